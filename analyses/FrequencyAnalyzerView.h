@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/ViewWindow.h"
+
+// Bar chart of how many draws of the chosen period contain each number; the period buttons repaint it.
+class FrequencyAnalyzerView final : public ViewWindow {
+public:
+    static constexpr const char* kCaption = "Frequency Analyzer";
+
+    FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
+
+    void Paint(Canvas& canvas) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "history/DrawHistory.h"
+#include "history/DrawNumbers.h"
+
+#include <array>
+#include <cstdint>
+
+// The process-wide values every window reads and the handlers change, and the draw
+// history. The application owns one; every test builds a fresh one.
+struct SharedState {
+    explicit SharedState(DrawHistory drawHistory)
+        : history(std::move(drawHistory))
+    {
+    }
+
+    std::int16_t ViewState = 0;           // 0..13, see ViewCode
+    std::int16_t TestedNumber = 1;        // 1..44
+    std::int16_t TimePeriod = 1;          // 1..6
+    std::int16_t SelectedDraw = 0;        // DrawIndex chosen in a date selector
+    std::int16_t EntrySlot = 208;         // RecentDraws row chosen in the entry selector, 1..209
+    DrawNumbers EntrySet{};               // the entry being edited: zeros first, then ascending
+    std::int16_t EntryInvalid = 1;        // 1 while EntrySet has an empty place
+    std::int16_t LastClickX = 0;
+    std::int16_t LastClickY = 0;
+    std::int16_t ConjunctionClickX = 1000; // below 650: a click is pending
+    std::array<std::uint8_t, 6> RandomSet{};
+
+    DrawHistory history;
+};

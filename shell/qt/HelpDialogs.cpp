@@ -1,0 +1,3 @@
+#include "shell/qt/HelpDialogs.h"
+
+void ShowHelpDialog(QWidget*, int) { }

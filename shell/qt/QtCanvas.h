@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/Canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+// Paints into a window's backing image, pixel-exact: lines, boxes and frames are
+// filled pixel runs rather than stroked paths, so the one-pixel marks and the
+// excluded end points come out as the views expect. The clip limits a repaint to
+// the invalidated rectangle; coordinates are logical pixels of the 640 x 441 canvas.
+class QtCanvas final : public Canvas {
+public:
+    QtCanvas(QImage& image, const QFont& font, QRect clip = QRect(0, 0, kCanvasWidth, kCanvasHeight));
+
+    void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour) override;
+    void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) override;
+    void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) override;
+    void DrawText(int x, int y, std::string_view text, Colour colour) override;
+    void DrawPicture(int x, int y, Picture picture) override;
+
+    static QColor ToQColor(Colour colour);
+
+private:
+    // A pen of width w centred on the pixel at (x, y).
+    void Stamp(int x, int y, int width, const QColor& colour);
+    void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
+
+    QPainter m_painter;
+    QFont m_font;
+};

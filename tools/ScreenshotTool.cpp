@@ -1,0 +1,183 @@
+// Runs the real analyzer offscreen, performs a script of actions and writes PNGs of
+// the window, its title bar included. See the README for the script format.
+
+#include "shell/RandomSource.h"
+#include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/ProgramResources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+namespace {
+
+constexpr int kTitleBarHeight = 22;
+
+// The frame, or the modal dialog over it, with a title bar drawn above it as the
+// desktop would.
+QImage Capture(QWidget& window)
+{
+    const QPixmap body = window.grab();
+    QImage shot(body.width(), body.height() + kTitleBarHeight, QImage::Format_RGB32);
+    QPainter painter(&shot);
+    QLinearGradient gradient(0, 0, shot.width(), 0);
+    gradient.setColorAt(0, QColor(0, 0, 128));
+    gradient.setColorAt(1, QColor(16, 132, 208));
+    painter.fillRect(0, 0, shot.width(), kTitleBarHeight, gradient);
+    QFont font = ProgramFont();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 0, shot.width() - 16, kTitleBarHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                     window.windowTitle());
+    painter.drawPixmap(0, kTitleBarHeight, body);
+    return shot;
+}
+
+QWidget* ActiveDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+class ScriptRunner {
+public:
+    ScriptRunner(AnalyzerFrame& frame, std::deque<QString> steps)
+        : m_frame(frame)
+        , m_steps(std::move(steps))
+    {
+    }
+
+    // Each step runs from the event loop, so a step that opens a modal dialog lets
+    // the next steps run inside the dialog's own loop.
+    void Next()
+    {
+        if (m_steps.empty()) {
+            QApplication::exit(m_failed ? 1 : 0);
+            return;
+        }
+        const QString step = m_steps.front();
+        m_steps.pop_front();
+        QTimer::singleShot(0, [this] { Next(); });
+        Run(step);
+    }
+
+private:
+    void Run(const QString& step)
+    {
+        const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString verb = words.value(0);
+        bool ok = true;
+        if (verb == QLatin1String("button")) {
+            QPushButton* button = m_frame.Button(words.value(1).toInt(&ok));
+            if (button != nullptr)
+                button->click();
+            else
+                Fail(step, "no such button on the top window");
+        } else if (verb == QLatin1String("menu")) {
+            QAction* action = m_frame.MenuAction(words.value(1).toInt(&ok));
+            if (action != nullptr)
+                action->trigger();
+            else
+                Fail(step, "no such menu item on the top window");
+        } else if (verb == QLatin1String("click")) {
+            m_frame.Application().LeftButtonDown(words.value(1).toInt(&ok), words.value(2).toInt(&ok));
+        } else if (verb == QLatin1String("key")) {
+            QWidget* target = ActiveDialog();
+            if (target == nullptr)
+                target = &m_frame;
+            const int key = words.value(1) == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target->focusWidget() != nullptr ? target->focusWidget() : target, &press);
+        } else if (verb == QLatin1String("shot")) {
+            QWidget* target = ActiveDialog();
+            if (target == nullptr) {
+                m_frame.FlushPendingPaint();
+                target = &m_frame;
+            }
+            if (!Capture(*target).save(words.value(1)))
+                Fail(step, "cannot write the file");
+        } else {
+            Fail(step, "unknown step");
+        }
+        if (!ok)
+            Fail(step, "a number is expected");
+    }
+
+    void Fail(const QString& step, const char* why)
+    {
+        std::fprintf(stderr, "lotto-screenshot: %s: %s\n", qPrintable(step), why);
+        m_failed = true;
+    }
+
+    AnalyzerFrame& m_frame;
+    std::deque<QString> m_steps;
+    bool m_failed = false;
+};
+
+std::deque<QString> ReadSteps(const QString& text)
+{
+    std::deque<QString> steps;
+    for (QString line : text.split(QRegularExpression(QStringLiteral("[;\n]")))) {
+        line = line.trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            steps.push_back(line);
+    }
+    return steps;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora-lotto-analyzer"));
+
+    const QStringList arguments = QApplication::arguments();
+    QString script;
+    std::uint32_t seed = 1;
+    for (int index = 1; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (argument == QLatin1String("-e") && index + 1 < arguments.size()) {
+            script += arguments[++index] + QLatin1Char('\n');
+        } else if (argument == QLatin1String("--seed") && index + 1 < arguments.size()) {
+            seed = arguments[++index].toUInt();
+        } else {
+            QFile file(argument);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                std::fprintf(stderr, "lotto-screenshot: cannot read %s\n", qPrintable(argument));
+                return 2;
+            }
+            script += QTextStream(&file).readAll() + QLatin1Char('\n');
+        }
+    }
+    if (script.trimmed().isEmpty()) {
+        std::fprintf(stderr, "usage: lotto-screenshot [--seed N] [-e 'step; step'] [SCRIPT]\n");
+        return 2;
+    }
+
+    ClockRandomSource random(seed);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.show();
+    ScriptRunner runner(frame, ReadSteps(script));
+    QTimer::singleShot(0, [&runner] { runner.Next(); });
+    return QApplication::exec();
+}
