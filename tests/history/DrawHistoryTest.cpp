@@ -1,0 +1,143 @@
+#include "history/DrawHistory.h"
+#include "history/PeriodTables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DrawNumbers Draw(int a, int b, int c, int d, int e, int f)
+{
+    return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
+            static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)};
+}
+
+// A history of n draws where draw d is recognisable by its first number.
+std::vector<DrawNumbers> NumberedDraws(int count)
+{
+    std::vector<DrawNumbers> draws;
+    for (int index = 0; index < count; ++index)
+        draws.push_back(Draw(1 + index % 38, 39, 40, 41, 42, 43));
+    return draws;
+}
+
+void ExpectFormsAgree(const DrawHistory& history)
+{
+    const int total = history.TotalDraws();
+    ASSERT_EQ(total, static_cast<int>(history.DrawArchive().size()));
+    EXPECT_EQ(total, history.RingWraps() * 208 + history.RingPosition());
+    for (int row = 1; row <= 208; ++row) {
+        const int index = total - 209 + row;
+        EXPECT_EQ(history.RecentDraws()[row], history.ArchiveDraw(index)) << "row " << row;
+        EXPECT_EQ(history.RingSlot(DrawHistory::RingSlotOf(index)), history.ArchiveDraw(index)) << "index " << index;
+    }
+    EXPECT_EQ(history.RecentDraws()[209], DrawNumbers{});
+}
+
+TEST(DrawHistory, BuiltInHistoryIsConsistentAndValid)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    EXPECT_EQ(history.TotalDraws(), 217);
+    EXPECT_EQ(history.RingPosition(), 9);
+    EXPECT_EQ(history.RingWraps(), 1);
+    for (int index = 0; index < 217; ++index)
+        EXPECT_TRUE(IsValidDraw(history.ArchiveDraw(index))) << "draw " << index;
+    // The ring holds archive draws 9..216, slot 10 the oldest and slot 9 the newest.
+    EXPECT_EQ(history.RingSlot(10), history.ArchiveDraw(9));
+    EXPECT_EQ(history.RingSlot(208), history.ArchiveDraw(207));
+    EXPECT_EQ(history.RingSlot(1), history.ArchiveDraw(208));
+    EXPECT_EQ(history.RingSlot(9), history.ArchiveDraw(216));
+    EXPECT_EQ(history.RecentDraws()[1], history.ArchiveDraw(9));
+    EXPECT_EQ(history.RecentDraws()[208], history.ArchiveDraw(216));
+    ExpectFormsAgree(history);
+}
+
+TEST(DrawHistory, BuiltInHistoryKeepsTheRecordedEnds)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    const struct {
+        int index;
+        DrawNumbers numbers;
+    } cases[] = {
+        {0, Draw(6, 8, 17, 19, 34, 41)},    {1, Draw(5, 8, 16, 33, 40, 44)},
+        {2, Draw(2, 5, 8, 16, 22, 25)},     {214, Draw(2, 5, 9, 23, 32, 34)},
+        {215, Draw(4, 13, 23, 32, 34, 44)}, {216, Draw(15, 18, 20, 41, 43, 44)},
+    };
+    for (const auto& draw : cases)
+        EXPECT_EQ(history.ArchiveDraw(draw.index), draw.numbers) << "draw " << draw.index;
+}
+
+TEST(DrawHistory, RingSlotOfWrapsEvery208Draws)
+{
+    EXPECT_EQ(DrawHistory::RingSlotOf(216), 9);
+    EXPECT_EQ(DrawHistory::RingSlotOf(208), 1);
+    EXPECT_EQ(DrawHistory::RingSlotOf(207), 208);
+    EXPECT_EQ(DrawHistory::RingSlotOf(0), 1);
+}
+
+TEST(DrawHistory, RingAtSlot208UnrollsFromSlot1)
+{
+    const DrawHistory history = DrawHistory::FromArchive(NumberedDraws(416));
+    EXPECT_EQ(history.RingPosition(), 208);
+    EXPECT_EQ(history.RecentDraws()[1], history.RingSlot(1));
+    EXPECT_EQ(history.RecentDraws()[208], history.RingSlot(208));
+    ExpectFormsAgree(history);
+}
+
+TEST(DrawHistory, NewDrawAtRingEndWrapsTheRing)
+{
+    DrawHistory history = DrawHistory::FromArchive(NumberedDraws(416));
+    const int wraps = history.RingWraps();
+    history.StoreDraw(209, Draw(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(history.RingPosition(), 1);
+    EXPECT_EQ(history.RingWraps(), wraps + 1);
+    EXPECT_EQ(history.TotalDraws(), history.RingWraps() * 208 + 1);
+    EXPECT_EQ(history.RecentDraws()[208], Draw(1, 2, 3, 4, 5, 6));
+    ExpectFormsAgree(history);
+}
+
+TEST(DrawHistory, NewDrawMovesEveryRowTowardsTheOldest)
+{
+    DrawHistory history = DrawHistory::BuiltIn();
+    const DrawNumbers oldRow2 = history.RecentDraws()[2];
+    history.StoreDraw(209, Draw(3, 12, 17, 25, 31, 40));
+    EXPECT_EQ(history.TotalDraws(), 218);
+    EXPECT_EQ(history.RecentDraws()[1], oldRow2);
+    EXPECT_EQ(history.RecentDraws()[208], Draw(3, 12, 17, 25, 31, 40));
+    EXPECT_EQ(history.ArchiveDraw(217), Draw(3, 12, 17, 25, 31, 40));
+    // The draw pushed out of the ring stays in the archive.
+    EXPECT_EQ(history.ArchiveDraw(9), DrawHistory::BuiltIn().ArchiveDraw(9));
+    ExpectFormsAgree(history);
+}
+
+TEST(DrawHistory, CorrectingTheNewestDrawChangesAllForms)
+{
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(208, Draw(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(history.TotalDraws(), 217);
+    EXPECT_EQ(history.ArchiveDraw(216), Draw(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(history.RingSlot(history.RingPosition()), Draw(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(history.RecentDraws()[208], Draw(1, 2, 3, 4, 5, 6));
+    ExpectFormsAgree(history);
+}
+
+TEST(DrawHistory, CorrectingAnOldDrawChangesAllForms)
+{
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(1, Draw(7, 8, 9, 10, 11, 12));
+    EXPECT_EQ(history.ArchiveDraw(9), Draw(7, 8, 9, 10, 11, 12));
+    ExpectFormsAgree(history);
+}
+
+TEST(PeriodTables, PeriodsEndAtTheNewestRow)
+{
+    for (int period = 1; period <= 5; ++period) {
+        EXPECT_EQ(PeriodDraws[period], 209 - PeriodStart[period]) << "period " << period;
+        EXPECT_EQ(PeriodHalf[period], PeriodDraws[period] / 2) << "period " << period;
+    }
+    int visited = 0;
+    for (int row = PeriodStart[6]; row <= 208; ++row)
+        ++visited;
+    EXPECT_EQ(visited, 0);
+}
+
+} // namespace

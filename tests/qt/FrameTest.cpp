@@ -1,0 +1,105 @@
+#include "shell/CommandNumbers.h"
+#include "shell/RandomSource.h"
+#include "shell/ViewWindow.h"
+#include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/QtCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct RunningFrame {
+    RunningFrame()
+        : frame(random, DrawHistory::BuiltIn())
+    {
+        frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
+        frame.show();
+    }
+
+    void Click(int button)
+    {
+        QPushButton* push = frame.Button(button);
+        ASSERT_NE(push, nullptr) << button;
+        QTest::mouseClick(push, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    void Choose(int command)
+    {
+        QAction* action = frame.MenuAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    ClockRandomSource random{3};
+    AnalyzerFrame frame;
+    std::vector<int> dialogs;
+};
+
+TEST(AnalyzerFrame, ShowsTheTopWindowsCaptionButtonsAndMenuWithHelpAtTheRight)
+{
+    RunningFrame running;
+    EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
+    for (int id = 1000; id <= 1010; ++id)
+        EXPECT_NE(running.frame.Button(id), nullptr) << id;
+    auto* help = qobject_cast<QToolButton*>(running.frame.menuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), QStringLiteral("Help"));
+    EXPECT_EQ(running.frame.CanvasWidget()->size(), QSize(kCanvasWidth, kCanvasHeight));
+
+    running.Click(1000);
+    EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Analyzer"));
+    EXPECT_EQ(running.frame.Button(1000), nullptr);
+    EXPECT_NE(running.frame.Button(717), nullptr);
+    EXPECT_NE(running.frame.MenuAction(109), nullptr);
+    EXPECT_EQ(running.frame.MenuAction(kCommandAbout), nullptr);
+    EXPECT_EQ(running.frame.size(), running.frame.minimumSize()); // fixed size, same for every window
+}
+
+TEST(AnalyzerFrame, ClosingAViewRestoresTheMainWindowWithItsMenuEnabled)
+{
+    RunningFrame running;
+    const QSize mainSize = running.frame.size();
+    running.Click(1004);
+    running.Click(1020);
+    EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Chart"));
+    running.Click(1017);
+    EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Chart - Select Date"));
+    for (int command : {301, 302, 303, 304, 401, 402, 403, 404, 1131}) {
+        ASSERT_NE(running.frame.MenuAction(command), nullptr) << command;
+        EXPECT_TRUE(running.frame.MenuAction(command)->isEnabled()) << command;
+    }
+    running.Click(1013);
+    EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
+    ASSERT_NE(running.frame.MenuAction(kCommandAbout), nullptr);
+    EXPECT_TRUE(running.frame.MenuAction(kCommandAbout)->isEnabled());
+    EXPECT_EQ(running.frame.size(), mainSize);
+}
+
+TEST(AnalyzerFrame, ChartAreaRepaintDoesNotEraseTheBackingImage)
+{
+    RunningFrame running;
+    running.frame.DrawNow([](Canvas& canvas) { canvas.DrawLine(5, 5, 6, 5, LineStyle::Solid, 1, Colour::Red); });
+    running.frame.InvalidateChartArea();
+    const QImage& image = running.frame.BackingImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QtCanvas::ToQColor(Colour::Red));
+    // The title picture is painted there again.
+    EXPECT_NE(image.pixelColor(220 + 99, 40 + 85), QtCanvas::ToQColor(Colour::LightGrey));
+}
+
+TEST(AnalyzerFrame, HelpCommandsReachTheDialogRunner)
+{
+    RunningFrame running;
+    running.Choose(kCommandAbout);
+    EXPECT_EQ(running.dialogs, std::vector<int>{kCommandAbout});
+    EXPECT_EQ(running.frame.Application().State().ViewState, 0);
+}
+
+} // namespace

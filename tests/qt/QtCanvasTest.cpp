@@ -1,0 +1,119 @@
+#include "shell/qt/ProgramResources.h"
+#include "shell/qt/QtCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+// A blank white canvas image, so light grey fills show.
+struct CanvasImage {
+    CanvasImage()
+        : image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+    }
+
+    QColor At(int x, int y) const { return image.pixelColor(x, y); }
+    bool Is(int x, int y, Colour colour) const { return At(x, y) == QtCanvas::ToQColor(colour); }
+
+    QImage image;
+};
+
+TEST(QtCanvas, LinesStopBeforeTheirLastPointInEveryDirection)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+        std::vector<std::pair<int, int>> painted;
+        std::vector<std::pair<int, int>> untouched;
+    };
+    const std::vector<Case> cases = {
+        {10, 10, 14, 10, {{10, 10}, {13, 10}}, {{14, 10}, {9, 10}}},
+        {14, 10, 10, 10, {{14, 10}, {11, 10}}, {{10, 10}, {15, 10}}},
+        {10, 10, 10, 14, {{10, 10}, {10, 13}}, {{10, 14}}},
+        {10, 14, 10, 10, {{10, 14}, {10, 11}}, {{10, 10}}},
+        {10, 10, 14, 14, {{10, 10}, {12, 12}, {13, 13}}, {{14, 14}, {11, 10}}},
+        {10, 10, 10, 10, {}, {{10, 10}}},
+    };
+    for (const auto& c : cases) {
+        CanvasImage target;
+        {
+            QtCanvas canvas(target.image, ProgramFont());
+            canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, LineStyle::Solid, 1, Colour::Red);
+        }
+        for (auto [x, y] : c.painted)
+            EXPECT_TRUE(target.Is(x, y, Colour::Red)) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2 << " at " << x << "," << y;
+        for (auto [x, y] : c.untouched)
+            EXPECT_EQ(target.At(x, y), QColor(Qt::white)) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2 << " at " << x << "," << y;
+    }
+}
+
+TEST(QtCanvas, WidePensAreCentredAndDottedPensSkipEveryOtherPixel)
+{
+    CanvasImage target;
+    {
+        QtCanvas canvas(target.image, ProgramFont());
+        canvas.DrawLine(10, 20, 30, 20, LineStyle::Solid, 3, Colour::Blue);
+        canvas.DrawLine(10, 40, 20, 40, LineStyle::Dotted, 1, Colour::Magenta);
+    }
+    for (int y : {19, 20, 21})
+        EXPECT_TRUE(target.Is(15, y, Colour::Blue)) << y;
+    EXPECT_EQ(target.At(15, 18), QColor(Qt::white));
+    EXPECT_EQ(target.At(15, 22), QColor(Qt::white));
+    EXPECT_TRUE(target.Is(10, 40, Colour::Magenta));
+    EXPECT_EQ(target.At(11, 40), QColor(Qt::white));
+    EXPECT_TRUE(target.Is(12, 40, Colour::Magenta));
+}
+
+TEST(QtCanvas, BoxFillsLightGreyAndFrameLeavesTheInside)
+{
+    CanvasImage target;
+    {
+        QtCanvas canvas(target.image, ProgramFont());
+        canvas.DrawBox(10, 10, 20, 20, 1, Colour::Red);
+        canvas.DrawFrame(40, 10, 50, 20, 1, Colour::Green);
+    }
+    EXPECT_TRUE(target.Is(10, 10, Colour::Red));
+    EXPECT_TRUE(target.Is(19, 19, Colour::Red));
+    EXPECT_EQ(target.At(20, 20), QColor(Qt::white));
+    EXPECT_TRUE(target.Is(15, 15, Colour::LightGrey));
+    // The frame closes through all four corners, its inside untouched.
+    for (auto [x, y] : {std::pair{40, 10}, {50, 10}, {50, 20}, {40, 20}, {45, 20}})
+        EXPECT_TRUE(target.Is(x, y, Colour::Green)) << x << "," << y;
+    EXPECT_EQ(target.At(45, 15), QColor(Qt::white));
+}
+
+TEST(QtCanvas, ClipKeepsARepaintInsideItsRectangle)
+{
+    CanvasImage target;
+    {
+        QtCanvas canvas(target.image, ProgramFont(), QRect(3, 3, 634, 391));
+        canvas.DrawLine(0, 1, 640, 1, LineStyle::Solid, 1, Colour::Red);
+        canvas.DrawLine(0, 100, 640, 100, LineStyle::Solid, 1, Colour::Red);
+    }
+    EXPECT_EQ(target.At(100, 1), QColor(Qt::white));
+    EXPECT_EQ(target.At(2, 100), QColor(Qt::white));
+    EXPECT_TRUE(target.Is(3, 100, Colour::Red));
+    EXPECT_TRUE(target.Is(636, 100, Colour::Red));
+    EXPECT_EQ(target.At(637, 100), QColor(Qt::white));
+}
+
+TEST(QtCanvas, TextIsOpaqueOnLightGrey)
+{
+    CanvasImage target;
+    {
+        QtCanvas canvas(target.image, ProgramFont());
+        canvas.DrawText(100, 100, "   ", Colour::Black);
+        canvas.DrawText(100, 200, "44", Colour::Red);
+    }
+    // Blanks wipe what stood there.
+    EXPECT_TRUE(target.Is(101, 102, Colour::LightGrey));
+    bool red = false;
+    for (int x = 100; x < 120; ++x)
+        for (int y = 200; y < 215; ++y)
+            red = red || target.Is(x, y, Colour::Red);
+    EXPECT_TRUE(red);
+}
+
+} // namespace
