@@ -1,3 +1,14 @@
 #include "shell/qt/HelpDialogs.h"
 
-void ShowHelpDialog(QWidget*, int) { }
+#include "shell/DialogResources.h"
+#include "shell/qt/ResourceDialog.h"
+
+void ShowHelpDialog(QWidget* owner, int command)
+{
+    const DialogResource* resource = DialogForCommand(command);
+    if (resource == nullptr)
+        return;
+    // Built afresh for every command and discarded when it ends; its result means nothing.
+    ResourceDialog dialog(*resource, owner);
+    dialog.exec();
+}

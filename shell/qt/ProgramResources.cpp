@@ -7,6 +7,7 @@ QFont ProgramFont()
 {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/lotto/DejaVuSansCondensed.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/lotto/DejaVuSansCondensed-Bold.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("DejaVu Sans Condensed") : families.front();
     }();
