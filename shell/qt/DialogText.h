@@ -9,6 +9,8 @@ class QFontMetricsF;
 // between words into lines one character height apart, and never drawn outside its
 // rectangle.
 class DialogText final : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Alignment { Left, Centred };
 

@@ -31,6 +31,20 @@ QPoint ClientOrigin(QWidget* owner)
     return client->mapToGlobal(QPoint(0, 0));
 }
 
+// Two help dialogs end a little above the bottom of their OK button; the client area
+// grows to hold every push button whole.
+QSize ButtonsExtent(const DialogResource& resource, const DialogUnits& units)
+{
+    QSize extent;
+    for (const DialogControl& control : resource.controls) {
+        if (control.kind == DialogControlKind::PushButton) {
+            const QRect button = units.ToPixels(control.rect);
+            extent = extent.expandedTo(QSize(button.right() + 1, button.bottom() + 1));
+        }
+    }
+    return extent;
+}
+
 } // namespace
 
 ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* owner)
@@ -44,7 +58,7 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* owner)
     const DialogUnits units(font);
     m_lineHeight = units.CharHeight();
     const QRect frame = units.ToPixels(resource.rect);
-    setFixedSize(frame.size());
+    setFixedSize(frame.size().expandedTo(ButtonsExtent(resource, units)));
     move(ClientOrigin(owner) + frame.topLeft());
     for (const DialogControl& control : resource.controls)
         AddControl(control, units.ToPixels(control.rect));

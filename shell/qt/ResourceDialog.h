@@ -11,6 +11,8 @@
 // texts, the application icon and a black frame. It takes no input besides ending:
 // the OK button, Enter, Escape and the title bar's close all end it the same way.
 class ResourceDialog final : public QDialog {
+    Q_OBJECT
+
 public:
     ResourceDialog(const DialogResource& resource, QWidget* owner);
 
