@@ -1,10 +1,11 @@
+#include "qt/RunningFrame.h"
 #include "shell/CommandNumbers.h"
 #include "shell/DialogResources.h"
-#include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
 #include "shell/qt/DialogText.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/HelpDialogs.h"
 #include "shell/qt/ResourceDialog.h"
 
 #include <gtest/gtest.h>
@@ -89,21 +90,14 @@ void End(QDialog& dialog, Ending ending)
     }
 }
 
-struct DialogFrame {
-    DialogFrame()
-        : frame(random, DrawHistory::BuiltIn())
-    {
-        frame.show();
-    }
+// The shared running frame, with the real dialogs instead of a record of them.
+struct DialogFrame : RunningFrame {
+    DialogFrame() { frame.SetDialogRunner(&ShowHelpDialog); }
 
     void Press(const std::vector<int>& buttons)
     {
-        for (int id : buttons) {
-            QPushButton* button = frame.Button(id);
-            ASSERT_NE(button, nullptr) << id;
-            button->click();
-            QCoreApplication::processEvents();
-        }
+        for (int id : buttons)
+            Click(id);
     }
 
     // Chooses the menu command, looks at the dialog it opens and ends it.
@@ -142,9 +136,6 @@ struct DialogFrame {
         QCoreApplication::processEvents();
         return seen;
     }
-
-    ClockRandomSource random{5};
-    AnalyzerFrame frame;
 };
 
 TEST(HelpDialogs, EachCommandOpensItsDialogWithItsCaptionAndTexts)
