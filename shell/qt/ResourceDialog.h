@@ -18,7 +18,7 @@ public:
 
     // The font of the dialogs: the program's font at a size at which every help
     // text fits its rectangle; the About box's "System" font is its bold face.
-    static QFont FontFor(DialogFont font);
+    static QFont FontFor(DialogFont kind);
 
     // Escape and the title bar's close end the dialog as OK does.
     void reject() override;
