@@ -6,6 +6,11 @@
 
 namespace CountChart {
 
+const char* PeriodTitle(int period)
+{
+    return period >= 1 && period <= 5 ? kPeriodTitles[period] : kPeriodTitles[0];
+}
+
 Extremes FindExtremes(const DrawCountTable& counts, int skipped)
 {
     Extremes extremes;

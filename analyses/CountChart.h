@@ -24,6 +24,16 @@ constexpr int kTensRowY = 363;
 constexpr int kUnitsRowY = 376;
 constexpr int kLabelStepHeight = 16;   // labelled steps are more than this many pixels apart
 
+// The titles of the five periods that end at the newest draw, by TimePeriod 1..5.
+constexpr const char* kPeriodTitles[] = {"",
+                                         "Past 2 Years - 208 Draws",
+                                         "Past Year - 104 Draws",
+                                         "Past 6 Months - 52 Draws",
+                                         "Past 3 Months - 26 Draws",
+                                         "Past 6 Weeks - 12 Draws"};
+// The title of TimePeriod 1..5; an empty text for any other value.
+const char* PeriodTitle(int period);
+
 constexpr int LabelColumn(int number) { return 13 * number + 40; }
 constexpr int BarColumn(int number) { return 13 * number + 44; }
 
