@@ -103,3 +103,42 @@ TEST(AnalyzerFrame, HelpCommandsReachTheDialogRunner)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AnalyzerFrame, EveryViewOpensAndExitsThroughItsButtons)
+{
+    const struct {
+        std::vector<int> open;
+        int viewState;
+        int exit;
+        int below;
+    } cases[] = {
+        {{1000}, 1, 1013, 0}, {{1001}, 2, 1013, 0}, {{1002}, 3, 1013, 0}, {{1003}, 4, 1013, 0},
+        {{1004}, 5, 1013, 0}, {{1005}, 6, 1013, 0}, {{1006}, 7, 1013, 0}, {{1007}, 8, 1013, 0},
+        {{1008}, 9, 1013, 0}, {{1009}, 10, 1013, 0}, {{1004, 1020}, 11, 1017, 5},
+        {{1007, 1020}, 12, 1017, 8}, {{1006, 1020}, 13, 1017, 7},
+    };
+    for (const auto& c : cases) {
+        RunningFrame running;
+        for (int button : c.open)
+            running.Click(button);
+        EXPECT_EQ(running.frame.Application().State().ViewState, c.viewState);
+        running.Click(c.exit);
+        EXPECT_EQ(running.frame.Application().State().ViewState, c.below) << c.viewState;
+    }
+}
+
+TEST(AnalyzerFrame, NumberButtonsWrapTheTestedNumber)
+{
+    RunningFrame running;
+    running.Click(1001);
+    running.Click(kButtonNumberDown);
+    EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
+    running.Click(kButtonNumberUp);
+    EXPECT_EQ(running.frame.Application().State().TestedNumber, 1);
+    running.Choose(644);
+    EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
+}
+
+} // namespace
