@@ -3,6 +3,7 @@
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
 #include "shell/qt/QtCanvas.h"
+#include "RunningFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct RunningFrame {
-    RunningFrame()
-        : frame(random, DrawHistory::BuiltIn())
-    {
-        frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
-        frame.show();
-    }
-
-    void Click(int button)
-    {
-        QPushButton* push = frame.Button(button);
-        ASSERT_NE(push, nullptr) << button;
-        QTest::mouseClick(push, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
-    void Choose(int command)
-    {
-        QAction* action = frame.MenuAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-        QCoreApplication::processEvents();
-    }
-
-    ClockRandomSource random{3};
-    AnalyzerFrame frame;
-    std::vector<int> dialogs;
-};
 
 TEST(AnalyzerFrame, ShowsTheTopWindowsCaptionButtonsAndMenuWithHelpAtTheRight)
 {
