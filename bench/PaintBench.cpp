@@ -1,6 +1,7 @@
 // The full paint of each window into the real backing image, beside a plain fill of
 // that image, which is the floor every paint stands on.
 
+#include "shell/CommandNumbers.h"
 #include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
@@ -42,6 +43,22 @@ void PaintWindow(benchmark::State& state)
 }
 BENCHMARK(PaintWindow)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)
     ->Arg(1007)->Arg(1008)->Arg(1009);
+
+// A panel redraw sent while its view is open: the patterns marks (1005, CM_DRAW_PATTERNS)
+// or the skipping habit table (1008, CM_DRAW_SKIP_TABLE), drawn into the backing image.
+void PanelRedraw(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    const int button = static_cast<int>(state.range(0));
+    frame.Application().PressButton(button);
+    const int command = button == 1005 ? CM_DRAW_PATTERNS : CM_DRAW_SKIP_TABLE;
+    for (auto _ : state) {
+        frame.Application().SendCommand(command);
+        benchmark::DoNotOptimize(frame.BackingImage().constBits());
+    }
+}
+BENCHMARK(PanelRedraw)->Arg(1005)->Arg(1008);
 
 } // namespace
 

@@ -1,5 +1,4 @@
-#include "RunningFrame.h"
-#include "shell/qt/ProgramResources.h"
+#include "qt/RunningFrame.h"
 #include "shell/qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +6,6 @@
 #include <QImage>
 
 namespace {
-
-// The top window painted afresh onto a light grey image.
-QImage FreshPaint(RunningFrame& running)
-{
-    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(image, ProgramFont());
-    running.frame.Application().Paint(canvas);
-    return image;
-}
 
 // The first pixel of the chart area where the two images differ, or "none".
 std::string FirstDifference(const QImage& left, const QImage& right)
@@ -40,7 +29,7 @@ TEST(Analyses, PeriodButtonsRepaintTheWholeChart)
             running.Click(button);
             const QImage repainted = running.frame.BackingImage().copy();
             // Nothing of the previous period is left: the repaint equals a paint on a blank image.
-            EXPECT_EQ(FirstDifference(repainted, FreshPaint(running)), "none") << view << " button " << button;
+            EXPECT_EQ(FirstDifference(repainted, running.FreshPaint()), "none") << view << " button " << button;
         }
         EXPECT_NE(FirstDifference(running.frame.BackingImage(), twoYears), "none") << view;
     }
@@ -53,7 +42,7 @@ TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
     const QColor yellow = QtCanvas::ToQColor(Colour::Yellow);
     running.ClickCanvas(13 * 17 + 44, 200); // the bar column of 17
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 17);
-    EXPECT_EQ(FirstDifference(running.frame.BackingImage(), FreshPaint(running)), "none");
+    EXPECT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "none");
     // 17's column holds no bar: only the guide lines of lower numbers may cross it.
     const QImage& image = running.frame.BackingImage();
     for (int y = 30; y < 355; ++y)
@@ -74,7 +63,7 @@ TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
             yellowText = yellowText || running.frame.BackingImage().pixelColor(x, y) == yellow;
     }
     EXPECT_TRUE(yellowText);
-    EXPECT_EQ(FirstDifference(running.frame.BackingImage(), FreshPaint(running)), "none");
+    EXPECT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "none");
 }
 
 TEST(Analyses, RegressionNumberButtonsRepaintEverything)
@@ -83,7 +72,7 @@ TEST(Analyses, RegressionNumberButtonsRepaintEverything)
     running.Click(1001);
     for (int button : {1016, 1016, 1015, 1015, 1015}) {
         running.Click(button);
-        EXPECT_EQ(FirstDifference(running.frame.BackingImage(), FreshPaint(running)), "none") << button;
+        EXPECT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "none") << button;
     }
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
 }

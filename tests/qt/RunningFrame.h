@@ -2,17 +2,20 @@
 
 #include "shell/RandomSource.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/ProgramResources.h"
+#include "shell/qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
 #include <vector>
 
-// The real frame, shown offscreen, with input given as a user gives it: button
-// clicks, menu actions and mouse clicks on the canvas.
+// The real frame, shown offscreen on the built-in history (or the one given) with a
+// fixed random sequence; dialogs are recorded instead of run.
 struct RunningFrame {
     explicit RunningFrame(DrawHistory history = DrawHistory::BuiltIn())
         : frame(random, std::move(history))
@@ -37,11 +40,23 @@ struct RunningFrame {
         QCoreApplication::processEvents();
     }
 
-    // A left click at canvas point (x, y).
+    // A left click on the canvas at client point (x, y).
     void ClickCanvas(int x, int y)
     {
         QTest::mouseClick(frame.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         QCoreApplication::processEvents();
+    }
+
+    SharedState& State() { return frame.Application().State(); }
+
+    // What a whole paint of the top window, on an erased canvas, gives now.
+    QImage FreshPaint()
+    {
+        QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, ProgramFont());
+        frame.Application().Paint(canvas);
+        return image;
     }
 
     ClockRandomSource random{3};
