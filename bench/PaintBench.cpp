@@ -60,6 +60,22 @@ void PanelRedraw(benchmark::State& state)
 }
 BENCHMARK(PanelRedraw)->Arg(1005)->Arg(1008);
 
+// A period button pressed in the frequency (1000) or conjunction (1002) analyzer: the
+// chart area repainted into the backing image, alternating the 6-week and 2-year periods.
+void PeriodRepaint(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.Application().PressButton(static_cast<int>(state.range(0)));
+    bool sixWeeks = false;
+    for (auto _ : state) {
+        sixWeeks = !sixWeeks;
+        frame.Application().PressButton(sixWeeks ? kButtonPeriodTwoYears + 4 : kButtonPeriodTwoYears);
+        benchmark::DoNotOptimize(frame.BackingImage().constBits());
+    }
+}
+BENCHMARK(PeriodRepaint)->Arg(1000)->Arg(1002);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -76,7 +76,7 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     QVarLengthArray<QRect, 1024> stamps;
     for (int step = 0; x != x2 || y != y2; ++step) {
         if (!dotted || step % 2 == 0)
-            stamps.append(QRect(x - half, y - half, width, width));
+            AddStamp(stamps, QRect(x - half, y - half, width, width));
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -93,6 +93,23 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     m_painter.setBrush(qcolour);
     m_painter.drawRects(stamps.constData(), static_cast<int>(stamps.size()));
     m_painter.setBrush(Qt::NoBrush);
+}
+
+// Consecutive stamps of a solid line that touch along a row or a column become one
+// rectangle, so a long shallow line is a few runs rather than a stamp per pixel.
+void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp)
+{
+    if (!stamps.isEmpty()) {
+        QRect& last = stamps.last();
+        const bool sameRows = last.top() == stamp.top() && last.height() == stamp.height();
+        const bool sameColumns = last.left() == stamp.left() && last.width() == stamp.width();
+        if ((sameRows && stamp.left() <= last.right() + 1 && stamp.right() >= last.left() - 1)
+            || (sameColumns && stamp.top() <= last.bottom() + 1 && stamp.bottom() >= last.top() - 1)) {
+            last = last.united(stamp);
+            return;
+        }
+    }
+    stamps.append(stamp);
 }
 
 // A one-pixel dotted run along a row or a column, drawn as one fill with a 2 x 2

@@ -113,6 +113,45 @@ TEST(QtCanvas, DottedRunsStartOnTheirFirstPixelInEveryDirection)
     }
 }
 
+TEST(QtCanvas, WideSlantedLinesCoverEveryStampOfTheirPath)
+{
+    struct Case {
+        int x1, y1, x2, y2, width;
+    };
+    const Case cases[] = {{9, 297, 629, 280, 3}, {597, 284, 629, 161, 3}, {40, 100, 10, 120, 2}, {100, 10, 101, 60, 1}};
+    for (const auto& c : cases) {
+        // The pixels a square stamp of the pen's width covers at every Bresenham step.
+        QImage expected(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const int dx = std::abs(c.x2 - c.x1);
+        const int dy = -std::abs(c.y2 - c.y1);
+        const int sx = c.x1 < c.x2 ? 1 : -1;
+        const int sy = c.y1 < c.y2 ? 1 : -1;
+        int error = dx + dy;
+        for (int x = c.x1, y = c.y1; x != c.x2 || y != c.y2;) {
+            for (int py = y - c.width / 2; py < y - c.width / 2 + c.width; ++py) {
+                for (int px = x - c.width / 2; px < x - c.width / 2 + c.width; ++px)
+                    expected.setPixelColor(px, py, QtCanvas::ToQColor(Colour::Blue));
+            }
+            const int doubled = 2 * error;
+            if (doubled >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (doubled <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+        CanvasImage target;
+        {
+            QtCanvas canvas(target.image, ProgramFont());
+            canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, LineStyle::Solid, c.width, Colour::Blue);
+        }
+        EXPECT_TRUE(target.image == expected) << "(" << c.x1 << ',' << c.y1 << ")-(" << c.x2 << ',' << c.y2 << ')';
+    }
+}
+
 TEST(QtCanvas, BoxFillsLightGreyAndFrameLeavesTheInside)
 {
     CanvasImage target;
