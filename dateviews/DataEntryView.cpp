@@ -2,21 +2,19 @@
 
 #include "shell/AnalyzerApplication.h"
 #include "shell/CommandNumbers.h"
+#include "shell/NumberText.h"
 #include "shell/ViewCodes.h"
 #include "shell/WindowSystem.h"
-
-#include <cstdio>
 
 namespace {
 
 // Set during every paint, so a toggle without a new click finds no number.
 constexpr int kNoClickX = 1000;
 
+// "  5 ", " 17 ", and "  0 " for an empty place.
 std::string PlaceText(int number)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, " %2d ", number);
-    return text;
+    return ' ' + RightAlignedText(number, 2) + ' ';
 }
 
 } // namespace
@@ -82,9 +80,7 @@ void DataEntryView::DrawStaticLayout(Canvas& canvas) const
         const EntryGrid::Cell cell = EntryGrid::CellOf(number);
         const EntryGrid::Rect frame = EntryGrid::CellFrame(cell);
         canvas.DrawFrame(frame.left, frame.top, frame.right, frame.bottom, 3, Colour::Navy);
-        char text[4];
-        std::snprintf(text, sizeof text, "%2d", number);
-        canvas.DrawText(41 * cell.column + 52, 39 * cell.row + 151, text, Colour::Navy);
+        canvas.DrawText(41 * cell.column + 52, 39 * cell.row + 151, RightAlignedText(number, 2), Colour::Navy);
     }
 }
 

@@ -6,10 +6,10 @@
 #include "history/DrawCalendar.h"
 #include "shell/AnalyzerApplication.h"
 #include "shell/CommandNumbers.h"
+#include "shell/NumberText.h"
 #include "shell/ViewCodes.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -57,13 +57,6 @@ std::string Widened(std::string text, std::size_t width)
 {
     while (text.size() < width)
         text = ' ' + text + ' ';
-    return text;
-}
-
-std::string TwoCharacters(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", value);
     return text;
 }
 
@@ -247,7 +240,7 @@ void DateSelectorView::DrawCalendarPanel(Canvas& canvas) const
 
     // Every cell gets a frame: light grey wipes out the highlight of an earlier draw.
     const MonthGridCells grid = MonthGrid(date.month, date.year);
-    const std::string chosenDay = TwoCharacters(date.day);
+    const std::string chosenDay = RightAlignedText(date.day, 2);
     for (int row = 1; row <= 6; ++row) {
         for (int column = 1; column <= 7; ++column) {
             const std::string& cell = grid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
@@ -263,7 +256,7 @@ void DateSelectorView::DrawCalendarPanel(Canvas& canvas) const
         ? state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)]
         : state.history.ArchiveDraw(chosen);
     for (int place = 1; place <= 6; ++place) {
-        const std::string text = ' ' + TwoCharacters(numbers[static_cast<std::size_t>(place - 1)]) + ' ';
+        const std::string text = ' ' + RightAlignedText(numbers[static_cast<std::size_t>(place - 1)], 2) + ' ';
         canvas.DrawText(48 * place + 294, kNumbersY, text, Colour::Blue);
     }
 }

@@ -1,10 +1,10 @@
 #include "dateviews/TrendGraphView.h"
 
 #include "history/DrawCalendar.h"
+#include "shell/NumberText.h"
 #include "shell/ViewCodes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -15,13 +15,6 @@ constexpr double kMissStep = 1.0;
 // Exactly -6.33, not -38/6: a number drawn at its expected rate of 6 in 44 keeps
 // the line nearly level (6 * -6.33 + 38 * 1.0 = 0.02 per 44 draws).
 constexpr double kHitStep = -6.33;
-
-std::string TwoCharacters(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", value);
-    return text;
-}
 
 std::string DrawCountText(int followingDraws)
 {
@@ -40,7 +33,7 @@ std::string ToDateText(int index)
     text += "  ";
     text += MonthNames[static_cast<std::size_t>(date.month)];
     text += ' ';
-    text += TwoCharacters(date.day);
+    text += RightAlignedText(date.day, 2);
     text += ", ";
     text += std::to_string(date.year);
     return text;
@@ -79,7 +72,7 @@ void TrendGraphView::DrawTexts(Canvas& canvas, int followingDraws, int lastDraw)
     canvas.DrawText(10, 5, DrawCountText(followingDraws), Colour::Purple);
     canvas.DrawText(140, 5, m_dateText, Colour::Purple);
     canvas.DrawText(140, 20, ToDateText(lastDraw), Colour::Purple);
-    canvas.DrawText(610, 5, TwoCharacters(State().TestedNumber), Colour::Blue);
+    canvas.DrawText(610, 5, RightAlignedText(State().TestedNumber, 2), Colour::Blue);
 }
 
 void TrendGraphView::DrawGrid(Canvas& canvas) const
@@ -91,8 +84,8 @@ void TrendGraphView::DrawGrid(Canvas& canvas) const
                         Colour::Yellow);
         canvas.DrawLine(8, kMiddleLine - kGridPitch * k, 610, kMiddleLine - kGridPitch * k, LineStyle::Dotted, 1,
                         Colour::Yellow);
-        canvas.DrawText(613, kMiddleLine - 8 - kGridPitch * k, "+" + TwoCharacters(k), Colour::Blue);
-        canvas.DrawText(616, kMiddleLine - 8 + kGridPitch * k, "-" + TwoCharacters(k), Colour::Blue);
+        canvas.DrawText(613, kMiddleLine - 8 - kGridPitch * k, "+" + RightAlignedText(k, 2), Colour::Blue);
+        canvas.DrawText(616, kMiddleLine - 8 + kGridPitch * k, "-" + RightAlignedText(k, 2), Colour::Blue);
     }
 }
 
