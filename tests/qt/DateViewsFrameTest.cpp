@@ -1,0 +1,44 @@
+#include "shell/CommandNumbers.h"
+#include "shell/RandomSource.h"
+#include "shell/qt/AnalyzerFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+// The day cells framed in a colour: the frame's top edge runs through
+// (40c - 15 + 5, 36r + 55) for week row r and column c.
+int CellsFramedIn(const QImage& image, QRgb colour)
+{
+    int cells = 0;
+    for (int row = 1; row <= 6; ++row) {
+        for (int column = 1; column <= 7; ++column) {
+            if (image.pixel(40 * column - 10, 36 * row + 55) == colour)
+                ++cells;
+        }
+    }
+    return cells;
+}
+
+TEST(DateSelectorFrame, MonthChangeLeavesExactlyOneRedFrame)
+{
+    ClockRandomSource random{3};
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.Application().PressButton(1004);
+    const QRgb red = qRgb(255, 0, 0);
+    const QImage april = frame.BackingImage().copy();
+    EXPECT_EQ(CellsFramedIn(april, red), 1);
+    // April 2, 1997: week row 1, Wednesday.
+    EXPECT_EQ(april.pixel(40 * 4 - 10, 36 + 55), red);
+
+    frame.Application().PressButton(kButtonOneDrawBack);
+    const QImage march = frame.BackingImage().copy();
+    EXPECT_EQ(CellsFramedIn(march, red), 1);
+    // March 29, 1997: week row 5, Saturday; April's frame is gone.
+    EXPECT_EQ(march.pixel(40 * 7 - 10, 36 * 5 + 55), red);
+    EXPECT_NE(march.pixel(40 * 4 - 10, 36 + 55), red);
+}
+
+} // namespace
