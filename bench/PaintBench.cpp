@@ -4,10 +4,12 @@
 #include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/HistoryFileStore.h"
 #include "shell/qt/ProgramResources.h"
 #include "shell/qt/QtCanvas.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,6 +44,57 @@ void PaintWindow(benchmark::State& state)
 }
 BENCHMARK(PaintWindow)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)
     ->Arg(1007)->Arg(1008)->Arg(1009);
+
+// The sub-views of the date selectors: frequency chart (1004), data entry (1006)
+// and trend graph (1007), each opened at the selector's start position.
+void PaintSubView(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.Application().PressButton(static_cast<int>(state.range(0)));
+    frame.Application().PressButton(1020);
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    const QFont font = ProgramFont();
+    for (auto _ : state) {
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, font);
+        frame.Application().Paint(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
+
+// The frequency chart over the largest history the analyzer can hold, at its end.
+void PaintFrequencyChartOfLargestHistory(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    std::vector<DrawNumbers> draws;
+    for (int index = 0; index < DrawHistory::kMaxTotalDraws; ++index)
+        draws.push_back(DrawHistory::BuiltIn().ArchiveDraw(index % 217));
+    AnalyzerFrame frame(random, DrawHistory::FromArchive(std::move(draws)));
+    frame.Application().PressButton(1004);
+    frame.Application().PressButton(1020);
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    const QFont font = ProgramFont();
+    for (auto _ : state) {
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, font);
+        frame.Application().Paint(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PaintFrequencyChartOfLargestHistory);
+
+// One save of the whole history file: text, temporary file, flush, rename.
+void SaveHistoryFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    const DrawHistory history = DrawHistory::BuiltIn();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.Save(history));
+}
+BENCHMARK(SaveHistoryFile);
 
 } // namespace
 
