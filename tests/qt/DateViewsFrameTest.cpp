@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -39,6 +40,27 @@ TEST(DateSelectorFrame, MonthChangeLeavesExactlyOneRedFrame)
     // March 29, 1997: week row 5, Saturday; April's frame is gone.
     EXPECT_EQ(march.pixel(40 * 7 - 10, 36 * 5 + 55), red);
     EXPECT_NE(march.pixel(40 * 4 - 10, 36 + 55), red);
+}
+
+TEST(DataEntryFrame, ClicksOnTheCanvasToggleTheRedMark)
+{
+    ClockRandomSource random{3};
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.show();
+    for (int button : {1006, kButtonOneDrawAhead, kButtonOpenSubView})
+        frame.Application().PressButton(button);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb grey = qRgb(192, 192, 192);
+    // The red mark around 1 runs through (47, 146)-(73, 172).
+    EXPECT_EQ(frame.BackingImage().pixel(60, 146), grey);
+    QTest::mouseClick(frame.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 160));
+    EXPECT_EQ(frame.Application().State().EntrySet, (DrawNumbers{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(frame.BackingImage().pixel(60, 146), red);
+    QTest::mouseClick(frame.CanvasWidget(), Qt::RightButton, Qt::NoModifier, QPoint(100, 200));
+    EXPECT_EQ(frame.Application().State().EntrySet, (DrawNumbers{0, 0, 0, 0, 0, 1}));
+    QTest::mouseClick(frame.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 160));
+    EXPECT_EQ(frame.Application().State().EntrySet, DrawNumbers{});
+    EXPECT_EQ(frame.BackingImage().pixel(60, 146), grey);
 }
 
 } // namespace
