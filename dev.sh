@@ -2,11 +2,14 @@
 # Set-up, build and run for a Debian 12 machine.
 #   ./dev.sh run    install what is missing, build, start the analyzer
 #   ./dev.sh test   install what is missing, build, run the whole test suite headless
+#   ./dev.sh check  the deeper checks CI adds: the suite under AddressSanitizer and
+#                   UndefinedBehaviorSanitizer, and clang-tidy over the project's code
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-extra xvfb xauth)
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-extra xvfb xauth
+          clang-14 clang-tidy-14 libclang-rt-14-dev dpkg-dev)
 
 install_missing() {
   local missing=()
@@ -23,8 +26,19 @@ install_missing() {
 
 build() {
   local preset=$1
-  [ -f "build/CMakeCache.txt" ] && [ "$preset" = default ] || cmake --preset "$preset" -G Ninja >/dev/null
+  cmake --preset "$preset" -G Ninja >/dev/null
   cmake --build --preset "$preset"
+}
+
+tidy() {
+  echo "clang-tidy over the project's code"
+  run-clang-tidy-14 -p build -quiet -j "$(nproc)" \
+    "$PWD/(history|shell|analyses|dateviews|tools|bench)/" >build/clang-tidy.log 2>&1 || {
+    grep -E 'warning:|error:' build/clang-tidy.log | head -50
+    echo "clang-tidy found problems: build/clang-tidy.log"
+    return 1
+  }
+  echo "clang-tidy: no findings"
 }
 
 case "${1:-}" in
@@ -38,8 +52,15 @@ case "${1:-}" in
     build default
     ctest --preset default -j "$(nproc)"
     ;;
+  check)
+    install_missing
+    build default
+    tidy
+    build sanitize
+    ctest --preset sanitize -j "$(nproc)"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|check" >&2
     exit 2
     ;;
 esac

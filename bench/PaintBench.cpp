@@ -1,6 +1,7 @@
 // The full paint of each window into the real backing image, beside a plain fill of
 // that image, which is the floor every paint stands on.
 
+#include "shell/CommandNumbers.h"
 #include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
@@ -95,6 +96,23 @@ void SaveHistoryFile(benchmark::State& state)
         benchmark::DoNotOptimize(store.Save(history));
 }
 BENCHMARK(SaveHistoryFile);
+
+// A panel redraw sent while its view is open: the patterns marks (1005, CM_DRAW_PATTERNS),
+// the skipping habit table (1008, CM_DRAW_SKIP_TABLE) or the date selector's calendar
+// (1004, CM_DRAW_CALENDAR), drawn into the backing image.
+void PanelRedraw(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    const int button = static_cast<int>(state.range(0));
+    frame.Application().PressButton(button);
+    const int command = button == 1005 ? CM_DRAW_PATTERNS : button == 1008 ? CM_DRAW_SKIP_TABLE : CM_DRAW_CALENDAR;
+    for (auto _ : state) {
+        frame.Application().SendCommand(command);
+        benchmark::DoNotOptimize(frame.BackingImage().constBits());
+    }
+}
+BENCHMARK(PanelRedraw)->Arg(1005)->Arg(1008)->Arg(1004);
 
 } // namespace
 

@@ -123,7 +123,7 @@ MonthGridCells MonthGrid(int month, int year)
     const int length = MonthLength(month, year);
     const int first = MonthFirstWeekday(month, year);
     std::string rowText(14, ' ');
-    rowText += kGridSource.substr(0, static_cast<std::size_t>(2 * length));
+    rowText += kGridSource.substr(0, 2 * static_cast<std::size_t>(length));
     rowText.append(28, ' ');
     MonthGridCells grid;
     for (int row = 1; row <= 6; ++row) {
@@ -132,7 +132,7 @@ MonthGridCells MonthGrid(int month, int year)
             // Positions 2i + 13 and 2i + 14, counted from 1.
             const int start = 2 * i + 12;
             std::string cell = "  ";
-            if (start >= 0 && static_cast<std::size_t>(start + 2) <= rowText.size())
+            if (start >= 0 && static_cast<std::size_t>(start) + 2 <= rowText.size())
                 cell = rowText.substr(static_cast<std::size_t>(start), 2);
             grid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = cell;
         }

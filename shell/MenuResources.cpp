@@ -33,9 +33,8 @@ MenuPopup NumberToTestPopup()
     for (int group = 0; group < 7; ++group) {
         MenuPopup sub{kCaptions[group], {}, {}};
         for (int number = group * 7 + 1; number <= std::min(group * 7 + 7, 44); ++number) {
-            std::string text = std::to_string(number);
-            if (number == 8 || number == 9)
-                text = "  " + text;
+            std::string text = (number == 8 || number == 9) ? "  " : "";
+            text += std::to_string(number);
             sub.items.push_back({kCommandNumberFirst + number - 1, text});
         }
         popup.subPopups.push_back(std::move(sub));
@@ -68,7 +67,7 @@ MenuPopup GoPopup(const char* caption, int firstCommand)
 std::map<std::string, MenuResource, std::less<>> BuildMenus()
 {
     std::map<std::string, MenuResource, std::less<>> menus;
-    auto add = [&menus](std::string name, std::vector<MenuPopup> popups) {
+    auto add = [&menus](const std::string& name, std::vector<MenuPopup> popups) {
         menus[name] = MenuResource{name, std::move(popups)};
     };
     add("menum",

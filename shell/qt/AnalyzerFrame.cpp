@@ -169,7 +169,8 @@ void AnalyzerFrame::RebuildMenu()
         help->setMenu(menu);
         help->setPopupMode(QToolButton::InstantPopup);
         help->setAutoRaise(true);
-        help->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        help->setFocusPolicy(Qt::NoFocus);
+        help->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px 6px; } QToolButton::menu-indicator { image: none; width: 0px; }"));
         bar->setCornerWidget(help, Qt::TopRightCorner);
         help->show();
     }

@@ -85,12 +85,17 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
 {
     if (right <= left || bottom <= top)
         return;
-    FillPixels(left, top, right - 1, bottom - 1, ToQColor(Colour::LightGrey));
     const QColor qcolour = ToQColor(colour);
     const int half = width / 2;
     const int outer = width - 1 - half;
     const int lastX = right - 1;
     const int lastY = bottom - 1;
+    // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
+    if (lastX - left < width || lastY - top < width) {
+        FillPixels(left - half, top - half, lastX + outer, lastY + outer, qcolour);
+        return;
+    }
+    FillPixels(left, top, lastX, lastY, ToQColor(Colour::LightGrey));
     FillPixels(left - half, top - half, lastX + outer, top + outer, qcolour);
     FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
     FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
@@ -117,9 +122,15 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(m_font);
-    m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()), ToQColor(Colour::LightGrey));
+    const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+    m_painter.fillRect(cell, ToQColor(Colour::LightGrey));
+    // Glyphs that overhang their advance stay inside the cell, so drawing the same
+    // text again over itself changes nothing.
+    m_painter.save();
+    m_painter.setClipRect(cell, Qt::IntersectClip);
     m_painter.setPen(ToQColor(colour));
     m_painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    m_painter.restore();
 }
 
 void QtCanvas::DrawPicture(int x, int y, Picture picture)

@@ -1,3 +1,4 @@
+#include "qt/RunningFrame.h"
 #include "shell/CommandNumbers.h"
 #include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
@@ -13,35 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct RunningFrame {
-    RunningFrame()
-        : frame(random, DrawHistory::BuiltIn())
-    {
-        frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
-        frame.show();
-    }
-
-    void Click(int button)
-    {
-        QPushButton* push = frame.Button(button);
-        ASSERT_NE(push, nullptr) << button;
-        QTest::mouseClick(push, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
-    void Choose(int command)
-    {
-        QAction* action = frame.MenuAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-        QCoreApplication::processEvents();
-    }
-
-    ClockRandomSource random{3};
-    AnalyzerFrame frame;
-    std::vector<int> dialogs;
-};
 
 TEST(AnalyzerFrame, ShowsTheTopWindowsCaptionButtonsAndMenuWithHelpAtTheRight)
 {
@@ -100,6 +72,45 @@ TEST(AnalyzerFrame, HelpCommandsReachTheDialogRunner)
     running.Choose(kCommandAbout);
     EXPECT_EQ(running.dialogs, std::vector<int>{kCommandAbout});
     EXPECT_EQ(running.frame.Application().State().ViewState, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnalyzerFrame, EveryViewOpensAndExitsThroughItsButtons)
+{
+    const struct {
+        std::vector<int> open;
+        int viewState;
+        int exit;
+        int below;
+    } cases[] = {
+        {{1000}, 1, 1013, 0}, {{1001}, 2, 1013, 0}, {{1002}, 3, 1013, 0}, {{1003}, 4, 1013, 0},
+        {{1004}, 5, 1013, 0}, {{1005}, 6, 1013, 0}, {{1006}, 7, 1013, 0}, {{1007}, 8, 1013, 0},
+        {{1008}, 9, 1013, 0}, {{1009}, 10, 1013, 0}, {{1004, 1020}, 11, 1017, 5},
+        {{1007, 1020}, 12, 1017, 8}, {{1006, 1020}, 13, 1017, 7},
+    };
+    for (const auto& c : cases) {
+        RunningFrame running;
+        for (int button : c.open)
+            running.Click(button);
+        EXPECT_EQ(running.frame.Application().State().ViewState, c.viewState);
+        running.Click(c.exit);
+        EXPECT_EQ(running.frame.Application().State().ViewState, c.below) << c.viewState;
+    }
+}
+
+TEST(AnalyzerFrame, NumberButtonsWrapTheTestedNumber)
+{
+    RunningFrame running;
+    running.Click(1001);
+    running.Click(kButtonNumberDown);
+    EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
+    running.Click(kButtonNumberUp);
+    EXPECT_EQ(running.frame.Application().State().TestedNumber, 1);
+    running.Choose(644);
+    EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
 }
 
 } // namespace

@@ -117,3 +117,25 @@ TEST(QtCanvas, TextIsOpaqueOnLightGrey)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QtCanvas, DrawingTheSameTextOrBoxAgainChangesNoPixel)
+{
+    CanvasImage target;
+    auto paint = [&target] {
+        QtCanvas canvas(target.image, ProgramFont());
+        canvas.DrawText(100, 100, "Times 44 T", Colour::Navy);
+        canvas.DrawBox(50, 50, 51, 56, 1, Colour::Purple);
+        canvas.DrawBox(60, 50, 64, 53, 3, Colour::Red);
+    };
+    paint();
+    const QImage once = target.image.copy();
+    paint();
+    EXPECT_EQ(target.image, once);
+    EXPECT_TRUE(target.Is(50, 55, Colour::Purple));
+    EXPECT_EQ(target.At(51, 55), QColor(Qt::white));
+    EXPECT_EQ(target.At(50, 56), QColor(Qt::white));
+}
+
+} // namespace

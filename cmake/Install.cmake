@@ -1,0 +1,29 @@
+# Installs the program with its desktop entry and icons, and packages it for Debian.
+include(GNUInstallDirs)
+
+install(TARGETS lotto-analyzer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/velmora-lotto-analyzer.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(icon_root ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.png
+        DESTINATION ${icon_root}/32x32/apps RENAME velmora-lotto-analyzer.png)
+foreach(size 16 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icon-${size}.png
+          DESTINATION ${icon_root}/${size}x${size}/apps RENAME velmora-lotto-analyzer.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.svg
+        DESTINATION ${icon_root}/scalable/apps RENAME velmora-lotto-analyzer.svg)
+
+set(CPACK_PACKAGE_NAME velmora-lotto-analyzer)
+set(CPACK_PACKAGE_VENDOR "Velmora Lotto Analyzer developers")
+set(CPACK_PACKAGE_CONTACT "Velmora Lotto Analyzer developers <lotto-analyzer@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Analyzer for the results of the Velmora 'Lotto 6/44' lottery")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The Qt libraries the program links, found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+include(CPack)

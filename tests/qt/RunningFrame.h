@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/RandomSource.h"
+#include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/ProgramResources.h"
+#include "shell/qt/QtCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+// The real frame, shown offscreen on the built-in history with a fixed random
+// sequence; dialogs are recorded instead of run.
+struct RunningFrame {
+    RunningFrame()
+        : frame(random, DrawHistory::BuiltIn())
+    {
+        frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
+        frame.show();
+    }
+
+    void Click(int button)
+    {
+        QPushButton* push = frame.Button(button);
+        ASSERT_NE(push, nullptr) << button;
+        QTest::mouseClick(push, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    void Choose(int command)
+    {
+        QAction* action = frame.MenuAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // A left click on the canvas at client point (x, y).
+    void ClickCanvas(int x, int y)
+    {
+        QTest::mouseClick(frame.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        QCoreApplication::processEvents();
+    }
+
+    SharedState& State() { return frame.Application().State(); }
+
+    // What a whole paint of the top window, on an erased canvas, gives now.
+    QImage FreshPaint()
+    {
+        QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, ProgramFont());
+        frame.Application().Paint(canvas);
+        return image;
+    }
+
+    ClockRandomSource random{3};
+    AnalyzerFrame frame;
+    std::vector<int> dialogs;
+};

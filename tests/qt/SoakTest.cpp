@@ -1,0 +1,279 @@
+// Random user actions on the real windows, with the program's invariants checked
+// after every one. LOTTO_SOAK_ACTIONS and LOTTO_SOAK_SEED choose the run's length
+// and its actions; a failure prints the seed and the fewest actions that still fail.
+
+#include "shell/MenuResources.h"
+#include "shell/RandomSource.h"
+#include "shell/ViewWindow.h"
+#include "shell/qt/AnalyzerFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class ActionKind { Button, Menu, Click };
+
+struct Action {
+    ActionKind kind;
+    int first;
+    int second;
+};
+
+std::string Describe(const Action& action)
+{
+    switch (action.kind) {
+    case ActionKind::Button: return "button " + std::to_string(action.first);
+    case ActionKind::Menu: return "menu " + std::to_string(action.first);
+    case ActionKind::Click: return "click " + std::to_string(action.first) + " " + std::to_string(action.second);
+    }
+    return {};
+}
+
+const std::vector<std::string_view>& MenuNames()
+{
+    static const std::vector<std::string_view> names = {"menum", "menu1", "menu2", "menu3", "menu4", "menu5",
+                                                        "menu6", "menu7", "menu8", "menu9", "menu0", "menu_1",
+                                                        "menu_2", "menu_3"};
+    return names;
+}
+
+void CollectCommands(const MenuPopup& popup, std::set<int>& commands)
+{
+    for (const auto& sub : popup.subPopups)
+        CollectCommands(sub, commands);
+    for (const auto& item : popup.items)
+        commands.insert(item.command);
+}
+
+// Every menu command of every window, and every button id any window has.
+struct InputSpace {
+    InputSpace()
+    {
+        std::set<int> all;
+        for (auto name : MenuNames())
+            for (const auto& popup : MenuNamed(name).popups)
+                CollectCommands(popup, all);
+        commands.assign(all.begin(), all.end());
+        for (int id = 717; id <= 721; ++id)
+            buttons.push_back(id);
+        for (int id = 1000; id <= 1026; ++id)
+            buttons.push_back(id);
+    }
+
+    std::vector<int> commands;
+    std::vector<int> buttons;
+};
+
+const std::map<std::string, int>& ViewCodeOfCaption()
+{
+    static const std::map<std::string, int> codes = {
+        {"Velmora 'Lotto 6/44' Analyzer", 0},
+        {"Frequency Analyzer", 1},
+        {"Regression Analyzer", 2},
+        {"Conjunction Analyzer", 3},
+        {"'OVERDUE' Chart", 4},
+        {"Frequency Chart - Select Date", 5},
+        {"Patterns", 6},
+        {"Enter New or Change Old Data - Select Date", 7},
+        {"Archives - Trend Graph Select Date", 8},
+        {"Skipping Habit Table", 9},
+        {"Random Numbers Generator", 10},
+        {"Frequency Chart", 11},
+        {"Trend Graph", 12},
+        {"Enter New Data", 13},
+    };
+    return codes;
+}
+
+// The first invariant the application breaks, or nothing.
+std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
+{
+    const SharedState& state = application.State();
+    std::ostringstream why;
+    const auto code = ViewCodeOfCaption().find(application.TopWindow().Caption());
+    if (code == ViewCodeOfCaption().end() || code->second != state.ViewState) {
+        why << "ViewState " << state.ViewState << " but the top window is \"" << application.TopWindow().Caption()
+            << '"';
+        return why.str();
+    }
+    const int depth = state.ViewState == 0 ? 1 : state.ViewState <= 10 ? 2 : 3;
+    if (application.OpenWindowCount() != depth) {
+        why << application.OpenWindowCount() << " windows open in view " << state.ViewState;
+        return why.str();
+    }
+    const DrawHistory& history = state.history;
+    const auto archive = history.DrawArchive();
+    if (history.TotalDraws() != static_cast<int>(archive.size()))
+        return "TotalDraws " + std::to_string(history.TotalDraws()) + " but " + std::to_string(archive.size()) +
+               " draws in the archive";
+    for (std::size_t index = 0; index < archive.size(); ++index)
+        if (!IsValidDraw(archive[index]))
+            return "archive draw " + std::to_string(index) + " is not a valid draw";
+    const auto& recent = history.RecentDraws();
+    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
+        const int index = history.TotalDraws() - DrawHistory::kRingSlots + row - 1;
+        if (recent[static_cast<std::size_t>(row)] != archive[static_cast<std::size_t>(index)])
+            return "RecentDraws row " + std::to_string(row) + " differs from archive draw " + std::to_string(index);
+        if (history.RingSlot(DrawHistory::RingSlotOf(index)) != archive[static_cast<std::size_t>(index)])
+            return "ring slot of archive draw " + std::to_string(index) + " differs";
+    }
+    if (recent[DrawHistory::kNextDrawRow] != DrawNumbers{})
+        return "RecentDraws row 209 is not empty";
+    const DrawNumbers& entry = state.EntrySet;
+    for (std::size_t place = 0; place < entry.size(); ++place) {
+        const bool inRange = entry[place] == 0 || (entry[place] >= 1 && entry[place] <= 44);
+        const bool ordered = place == 0 || entry[place - 1] == 0 || entry[place - 1] < entry[place];
+        if (!inRange || !ordered || (place > 0 && entry[place] == 0 && entry[place - 1] != 0))
+            return "EntrySet is not zeros first, then ascending distinct numbers";
+    }
+    if (state.SelectedDraw < 0 || state.SelectedDraw >= history.TotalDraws())
+        return "SelectedDraw " + std::to_string(state.SelectedDraw) + " outside the history";
+    if (state.EntrySlot < 1 || state.EntrySlot > DrawHistory::kNextDrawRow)
+        return "EntrySlot " + std::to_string(state.EntrySlot) + " outside 1..209";
+    if (state.TestedNumber < 1 || state.TestedNumber > 44)
+        return "TestedNumber " + std::to_string(state.TestedNumber) + " outside 1..44";
+    if (state.TimePeriod < 1 || state.TimePeriod > 6)
+        return "TimePeriod " + std::to_string(state.TimePeriod) + " outside 1..6";
+    return std::nullopt;
+}
+
+// One run of the program through a list of actions on a fresh frame.
+class SoakRun {
+public:
+    SoakRun() { Start(); }
+
+    void Perform(const Action& action)
+    {
+        AnalyzerApplication& application = m_frame->Application();
+        switch (action.kind) {
+        case ActionKind::Button:
+            if (QPushButton* button = m_frame->Button(action.first); button != nullptr)
+                button->click();
+            else
+                application.PressButton(action.first); // a button the window lacks: inert
+            break;
+        case ActionKind::Menu:
+            if (QAction* item = m_frame->MenuAction(action.first); item != nullptr)
+                item->trigger();
+            else
+                application.ChooseMenuItem(action.first);
+            break;
+        case ActionKind::Click:
+            QTest::mouseClick(m_frame->CanvasWidget(), Qt::LeftButton, {}, QPoint(action.first, action.second));
+            break;
+        }
+        QCoreApplication::processEvents();
+        m_frame->FlushPendingPaint();
+        // "Exit Program" ends the run: the user starts the program again.
+        if (!m_frame->isVisible())
+            Start();
+    }
+
+    // The index of the first action after which an invariant breaks, with the reason.
+    std::optional<std::pair<std::size_t, std::string>> FirstFailure(const std::vector<Action>& actions)
+    {
+        for (std::size_t index = 0; index < actions.size(); ++index) {
+            Perform(actions[index]);
+            if (auto broken = BrokenInvariant(m_frame->Application()))
+                return std::pair{index, *broken};
+        }
+        return std::nullopt;
+    }
+
+private:
+    void Start()
+    {
+        m_frame.reset();
+        m_frame = std::make_unique<AnalyzerFrame>(m_random, DrawHistory::BuiltIn());
+        m_frame->show();
+    }
+
+    ClockRandomSource m_random{11};
+    std::unique_ptr<AnalyzerFrame> m_frame;
+};
+
+std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
+{
+    const InputSpace space;
+    std::mt19937 generator(seed);
+    auto pick = [&generator](int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator); };
+    std::vector<Action> actions;
+    actions.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        const int roll = pick(0, 99);
+        if (roll < 45) {
+            actions.push_back({ActionKind::Button, space.buttons[static_cast<std::size_t>(
+                                                       pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});
+        } else if (roll < 70) {
+            actions.push_back({ActionKind::Menu, space.commands[static_cast<std::size_t>(
+                                                     pick(0, static_cast<int>(space.commands.size()) - 1))], 0});
+        } else {
+            actions.push_back({ActionKind::Click, pick(0, kCanvasWidth - 1), pick(0, kCanvasHeight - 1)});
+        }
+    }
+    return actions;
+}
+
+bool Fails(const std::vector<Action>& actions)
+{
+    SoakRun run;
+    return run.FirstFailure(actions).has_value();
+}
+
+// Removes chunks of actions, halving their size, while the rest still fails.
+std::vector<Action> Shorten(std::vector<Action> actions)
+{
+    for (std::size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t start = 0; start < actions.size();) {
+            std::vector<Action> shorter(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(start));
+            const std::size_t end = std::min(actions.size(), start + chunk);
+            shorter.insert(shorter.end(), actions.begin() + static_cast<std::ptrdiff_t>(end), actions.end());
+            if (!shorter.empty() && Fails(shorter))
+                actions = std::move(shorter);
+            else
+                start += chunk;
+        }
+    }
+    return actions;
+}
+
+std::uint32_t EnvironmentNumber(const char* name, std::uint32_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value == nullptr ? fallback : static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
+}
+
+TEST(Soak, RandomActionsKeepEveryInvariant)
+{
+    const std::uint32_t seed = EnvironmentNumber("LOTTO_SOAK_SEED", 20261222);
+    const std::size_t count = EnvironmentNumber("LOTTO_SOAK_ACTIONS", 10000);
+    std::printf("soak: seed %u, %zu actions\n", seed, count);
+    const std::vector<Action> actions = GenerateActions(seed, count);
+    SoakRun run;
+    const auto failure = run.FirstFailure(actions);
+    if (!failure)
+        return;
+    const std::vector<Action> prefix(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(failure->first) + 1);
+    std::string steps;
+    for (const Action& action : Shorten(prefix))
+        steps += Describe(action) + "; ";
+    ADD_FAILURE() << "seed " << seed << ", action " << failure->first << ": " << failure->second
+                  << "\nfewest actions that still fail: " << steps;
+}
+
+} // namespace
