@@ -70,6 +70,7 @@ void PaintFrequencyChartOfLargestHistory(benchmark::State& state)
 {
     ClockRandomSource random(1);
     std::vector<DrawNumbers> draws;
+    draws.reserve(DrawHistory::kMaxTotalDraws);
     for (int index = 0; index < DrawHistory::kMaxTotalDraws; ++index)
         draws.push_back(DrawHistory::BuiltIn().ArchiveDraw(index % 217));
     AnalyzerFrame frame(random, DrawHistory::FromArchive(std::move(draws)));

@@ -55,8 +55,10 @@ const char* HintOf(int viewCode, int& x)
 // a longer text drawn there before.
 std::string Widened(std::string text, std::size_t width)
 {
-    while (text.size() < width)
-        text = ' ' + text + ' ';
+    while (text.size() < width) {
+        text.insert(0, 1, ' ');
+        text += ' ';
+    }
     return text;
 }
 

@@ -24,8 +24,10 @@ constexpr Control Menu(int id) { return {Control::Kind::Menu, id}; }
 // one space at both ends at a time.
 std::string Widened(std::string text, std::size_t width)
 {
-    while (text.size() < width)
-        text = ' ' + text + ' ';
+    while (text.size() < width) {
+        text.insert(0, 1, ' ');
+        text += ' ';
+    }
     return text;
 }
 
