@@ -9,7 +9,9 @@ tool=$1
 program=$2
 work=$(mktemp -d)
 chmod 755 "$work"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+running=
+# KEEP=1 keeps the work folder for a look after a failure.
+trap '[ -n "$running" ] && kill $running 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime HOME=$work
 mkdir -m 700 "$work/runtime"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -61,7 +63,8 @@ cp "$file" "$work/damaged.txt"
 mkdir -p "$work/damaged-run"
 XDG_DATA_HOME=$data "$tool" --user-data -e "$(views "$work/damaged-run")" > "$work/damaged.out" 2>&1 \
   || fail "the run on a damaged file: $(cat "$work/damaged.out")"
-grep -q "^message: History file not used" "$work/damaged.out" && grep -qxF "$file" "$work/damaged.out" || fail "the damaged file was not reported: $(cat "$work/damaged.out")"
+{ grep -q "^message: History file not used" "$work/damaged.out" && grep -qxF "$file" "$work/damaged.out"; } \
+  || fail "the damaged file was not reported: $(cat "$work/damaged.out")"
 grep -q "line 103: the number 45 lies outside 1..44" "$work/damaged.out" || fail "the bad line was not named: $(cat "$work/damaged.out")"
 kept=$(ls "$data"/velmora-lotto-analyzer/draws.damaged-*.txt 2>/dev/null | head -1)
 [ -n "$kept" ] || fail "the damaged file was not kept"
@@ -76,7 +79,7 @@ cp "$work/damaged.txt" "$file"
 XDG_DATA_HOME=$data "$program" & running=$!
 for _ in $(seq 50); do [ -e "$file" ] || break; sleep 0.1; done
 kill -0 $running 2>/dev/null || fail "the program ended on a damaged file"
-kill $running; wait $running 2>/dev/null
+kill $running; wait $running 2>/dev/null; running=
 [ -e "$file" ] && fail "the program left the damaged file in place"
 cmp -s "$(ls "$data"/velmora-lotto-analyzer/draws.damaged-*.txt | head -1)" "$work/damaged.txt" \
   || fail "the program did not keep the damaged file"
