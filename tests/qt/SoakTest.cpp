@@ -141,8 +141,18 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
         if (!inRange || !ordered || (place > 0 && entry[place] == 0 && entry[place - 1] != 0))
             return "EntrySet is not zeros first, then ascending distinct numbers";
     }
-    if (state.SelectedDraw < 0 || state.SelectedDraw >= history.TotalDraws())
+    // The data entry and its selector choose among the recent rows and the next draw,
+    // whose index is TotalDraws; the other date views among the recorded draws.
+    const bool entryViews = state.ViewState == 7 || state.ViewState == 13;
+    const bool archiveViews = state.ViewState == 5 || state.ViewState == 8 || state.ViewState == 11
+        || state.ViewState == 12;
+    if (entryViews && state.SelectedDraw != history.TotalDraws() - DrawHistory::kNextDrawRow + state.EntrySlot)
+        return "SelectedDraw " + std::to_string(state.SelectedDraw) + " does not follow EntrySlot "
+            + std::to_string(state.EntrySlot);
+    if (archiveViews && state.SelectedDraw >= history.TotalDraws())
         return "SelectedDraw " + std::to_string(state.SelectedDraw) + " outside the history";
+    if (state.SelectedDraw < 0 || state.SelectedDraw > history.TotalDraws())
+        return "SelectedDraw " + std::to_string(state.SelectedDraw) + " outside the history and its next draw";
     if (state.EntrySlot < 1 || state.EntrySlot > DrawHistory::kNextDrawRow)
         return "EntrySlot " + std::to_string(state.EntrySlot) + " outside 1..209";
     if (state.TestedNumber < 1 || state.TestedNumber > 44)
