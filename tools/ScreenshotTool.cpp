@@ -59,9 +59,10 @@ QWidget* ActiveDialog()
 
 class ScriptRunner {
 public:
-    ScriptRunner(AnalyzerFrame& frame, std::deque<QString> steps)
+    ScriptRunner(AnalyzerFrame& frame, std::deque<QString> steps, bool trace)
         : m_frame(frame)
         , m_steps(std::move(steps))
+        , m_trace(trace)
     {
     }
 
@@ -77,6 +78,10 @@ public:
         m_steps.pop_front();
         QTimer::singleShot(0, [this] { Next(); });
         Run(step);
+        if (m_trace) {
+            std::printf("done: %s\n", qPrintable(step));
+            std::fflush(stdout);
+        }
     }
 
 private:
@@ -132,6 +137,7 @@ private:
 
     AnalyzerFrame& m_frame;
     std::deque<QString> m_steps;
+    bool m_trace = false;
     bool m_failed = false;
 };
 
@@ -159,6 +165,7 @@ int main(int argc, char** argv)
     QString script;
     std::uint32_t seed = 1;
     bool userData = false;
+    bool trace = false;
     for (int index = 1; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
         if (argument == QLatin1String("-e") && index + 1 < arguments.size()) {
@@ -167,6 +174,8 @@ int main(int argc, char** argv)
             seed = arguments[++index].toUInt();
         } else if (argument == QLatin1String("--user-data")) {
             userData = true;
+        } else if (argument == QLatin1String("--trace")) {
+            trace = true;
         } else {
             QFile file(argument);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -177,7 +186,7 @@ int main(int argc, char** argv)
         }
     }
     if (script.trimmed().isEmpty()) {
-        std::fprintf(stderr, "usage: lotto-screenshot [--seed N] [--user-data] [-e 'step; step'] [SCRIPT]\n");
+        std::fprintf(stderr, "usage: lotto-screenshot [--seed N] [--user-data] [--trace] [-e 'step; step'] [SCRIPT]\n");
         return 2;
     }
 
@@ -198,7 +207,7 @@ int main(int argc, char** argv)
     if (loading.outcome == LoadOutcome::Damaged)
         frame.ShowMessage(MessageKind::Warning, "History file not used", loading.message);
     frame.show();
-    ScriptRunner runner(frame, ReadSteps(script));
+    ScriptRunner runner(frame, ReadSteps(script), trace);
     QTimer::singleShot(0, [&runner] { runner.Next(); });
     return QApplication::exec();
 }

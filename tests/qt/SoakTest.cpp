@@ -6,11 +6,13 @@
 #include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -201,20 +203,36 @@ public:
             Perform(actions[index]);
             if (auto broken = BrokenInvariant(m_frame->Application()))
                 return std::pair{index, *broken};
+            if (!m_problem.empty())
+                return std::pair{index, m_problem};
         }
         return std::nullopt;
     }
 
+    int TotalDraws() const { return m_frame->Application().State().history.TotalDraws(); }
+
 private:
+    // Starts the program on what the last run saved, as the user would.
     void Start()
     {
         m_frame.reset();
-        m_frame = std::make_unique<AnalyzerFrame>(m_random, DrawHistory::BuiltIn());
+        HistoryLoading loading = m_store.Load();
+        if (loading.outcome == LoadOutcome::Damaged)
+            m_problem = "the saved history was rejected: " + loading.message;
+        m_frame = std::make_unique<AnalyzerFrame>(m_random, std::move(loading.history));
+        m_frame->Application().SetHistoryStore(&m_store);
+        m_frame->SetMessagePresenter([this](MessageKind kind, const std::string& title, const std::string& text) {
+            if (kind == MessageKind::Error)
+                m_problem = "the program reported: " + title + ": " + text;
+        });
         m_frame->show();
     }
 
     ClockRandomSource m_random{11};
+    QTemporaryDir m_folder;
+    HistoryFileStore m_store{m_folder.path()};
     std::unique_ptr<AnalyzerFrame> m_frame;
+    std::string m_problem;
 };
 
 std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
@@ -224,9 +242,19 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
     auto pick = [&generator](int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator); };
     std::vector<Action> actions;
     actions.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
+    while (actions.size() < count) {
         const int roll = pick(0, 99);
-        if (roll < 45) {
+        if (roll < 2) {
+            // A whole new draw or correction, so saves happen often: the entry
+            // selector, a step, the data entry, six numbers on its grid, save.
+            for (int button : {1006, pick(1021, 1024), 1020})
+                actions.push_back({ActionKind::Button, button, 0});
+            for (int place = 0; place < 6; ++place) {
+                const int number = pick(1, 44);
+                actions.push_back({ActionKind::Click, 41 * ((number - 1) / 7) + 59, 39 * ((number - 1) % 7) + 158});
+            }
+            actions.push_back({ActionKind::Button, 1000, 0});
+        } else if (roll < 45) {
             actions.push_back({ActionKind::Button, space.buttons[static_cast<std::size_t>(
                                                        pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});
         } else if (roll < 70) {
@@ -236,6 +264,7 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
             actions.push_back({ActionKind::Click, pick(0, kCanvasWidth - 1), pick(0, kCanvasHeight - 1)});
         }
     }
+    actions.resize(count);
     return actions;
 }
 
@@ -276,8 +305,10 @@ TEST(Soak, RandomActionsKeepEveryInvariant)
     const std::vector<Action> actions = GenerateActions(seed, count);
     SoakRun run;
     const auto failure = run.FirstFailure(actions);
-    if (!failure)
+    if (!failure) {
+        std::printf("soak: %d draws at the end\n", run.TotalDraws());
         return;
+    }
     const std::vector<Action> prefix(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(failure->first) + 1);
     std::string steps;
     for (const Action& action : Shorten(prefix))
