@@ -65,27 +65,51 @@ void PaintSubView(benchmark::State& state)
 }
 BENCHMARK(PaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
 
-// The frequency chart over the largest history the analyzer can hold, at its end.
-void PaintFrequencyChartOfLargestHistory(benchmark::State& state)
+// A history of the given size: the built-in draws over and over.
+DrawHistory HistoryOfSize(int size)
+{
+    const DrawHistory builtIn = DrawHistory::BuiltIn();
+    std::vector<DrawNumbers> draws;
+    draws.reserve(static_cast<std::size_t>(size));
+    for (int index = 0; index < size; ++index)
+        draws.push_back(builtIn.ArchiveDraw(index % builtIn.TotalDraws()));
+    return DrawHistory::FromArchive(std::move(draws));
+}
+
+// How the views that read the whole history grow with it: the frequency chart at the
+// newest draw (11), the trend graph from the first draw (12) and the skipping habit
+// table over all draws (9), on 217 draws and on 9,000.
+void PaintOnHistory(benchmark::State& state)
 {
     ClockRandomSource random(1);
-    std::vector<DrawNumbers> draws;
-    draws.reserve(DrawHistory::kMaxTotalDraws);
-    for (int index = 0; index < DrawHistory::kMaxTotalDraws; ++index)
-        draws.push_back(DrawHistory::BuiltIn().ArchiveDraw(index % 217));
-    AnalyzerFrame frame(random, DrawHistory::FromArchive(std::move(draws)));
-    frame.Application().PressButton(1004);
-    frame.Application().PressButton(1020);
+    AnalyzerFrame frame(random, HistoryOfSize(static_cast<int>(state.range(1))));
+    AnalyzerApplication& application = frame.Application();
+    switch (state.range(0)) {
+    case 11:
+        application.PressButton(1004);
+        application.PressButton(1026);
+        application.PressButton(1020);
+        break;
+    case 12:
+        application.PressButton(1007);
+        application.PressButton(1020);
+        break;
+    default:
+        application.PressButton(1008);
+        application.ChooseMenuItem(106);
+        break;
+    }
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     const QFont font = ProgramFont();
     for (auto _ : state) {
         image.fill(QtCanvas::ToQColor(Colour::LightGrey));
         QtCanvas canvas(image, font);
-        frame.Application().Paint(canvas);
+        application.Paint(canvas);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(PaintFrequencyChartOfLargestHistory);
+BENCHMARK(PaintOnHistory)->Args({11, 217})->Args({11, 9000})->Args({12, 217})->Args({12, 9000})
+    ->Args({9, 217})->Args({9, 9000});
 
 // One save of the whole history file: text, temporary file, flush, rename.
 void SaveHistoryFile(benchmark::State& state)

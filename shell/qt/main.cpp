@@ -1,5 +1,6 @@
 #include "shell/RandomSource.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/FirstFrameQuit.h"
 #include "shell/qt/HistoryFileStore.h"
 #include "shell/qt/SingleCopyLock.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     AnalyzerFrame frame(random, std::move(loading.history));
     frame.Application().SetHistoryStore(&store);
     frame.move(0, 0);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
+        new FirstFrameQuit(*frame.CanvasWidget());
     frame.show();
     if (loading.outcome == LoadOutcome::Damaged) {
         QTimer::singleShot(0, &frame, [&frame, message = loading.message] {
