@@ -3,13 +3,15 @@
 #   ./dev.sh run    install what is missing, build, start the analyzer
 #   ./dev.sh test   install what is missing, build, run the whole test suite headless
 #   ./dev.sh check  the deeper checks CI adds: the suite under AddressSanitizer and
-#                   UndefinedBehaviorSanitizer, and clang-tidy over the project's code
+#                   UndefinedBehaviorSanitizer, clang-tidy over the project's code, and a
+#                   minute of fuzzing the history file reader
+#   ./dev.sh fuzz [SECONDS]  replay the fuzz corpus, then fuzz for SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libbenchmark-dev fonts-dejavu-extra xvfb xauth
-          clang-14 clang-tidy-14 libclang-rt-14-dev dpkg-dev)
+          clang-14 clang-tidy-14 libclang-rt-14-dev dpkg-dev time bc)
 
 install_missing() {
   local missing=()
@@ -41,6 +43,22 @@ tidy() {
   echo "clang-tidy: no findings"
 }
 
+fuzz() {
+  local seconds=${1:-60}
+  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz
+  echo "history file reader: replaying the corpus"
+  ./build-fuzz/history_file_fuzz -runs=0 fuzz/corpus
+  echo "history file reader: fuzzing for $seconds seconds"
+  local found
+  found=$(mktemp -d)
+  ./build-fuzz/history_file_fuzz -max_total_time="$seconds" -timeout=10 -max_len=20000 \
+    -artifact_prefix=build-fuzz/ "$found" fuzz/corpus 2>&1 | tail -n 3
+  local status=${PIPESTATUS[0]}
+  rm -rf "$found"
+  return "$status"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -58,9 +76,14 @@ case "${1:-}" in
     tidy
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
+    fuzz 60
+    ;;
+  fuzz)
+    install_missing
+    fuzz "${2:-60}"
     ;;
   *)
-    echo "usage: $0 run|test|check" >&2
+    echo "usage: $0 run|test|check|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

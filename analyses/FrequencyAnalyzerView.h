@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/CountChart.h"
 #include "shell/ViewWindow.h"
 
 // Bar chart of how many draws of the chosen period contain each number; the period buttons repaint it.
@@ -10,4 +11,8 @@ public:
     FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
 
     void Paint(Canvas& canvas) override;
+
+    // How many draws of RecentDraws rows PeriodStart[period]..208 contain each number;
+    // all zero for a period outside 1..5.
+    static DrawCountTable PeriodCounts(const DrawHistory& history, int period);
 };

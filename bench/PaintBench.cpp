@@ -5,10 +5,12 @@
 #include "shell/RandomSource.h"
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/HistoryFileStore.h"
 #include "shell/qt/ProgramResources.h"
 #include "shell/qt/QtCanvas.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,21 +46,114 @@ void PaintWindow(benchmark::State& state)
 BENCHMARK(PaintWindow)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)
     ->Arg(1007)->Arg(1008)->Arg(1009);
 
-// A panel redraw sent while its view is open: the patterns marks (1005, CM_DRAW_PATTERNS)
-// or the skipping habit table (1008, CM_DRAW_SKIP_TABLE), drawn into the backing image.
+// The sub-views of the date selectors: frequency chart (1004), data entry (1006)
+// and trend graph (1007), each opened at the selector's start position.
+void PaintSubView(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.Application().PressButton(static_cast<int>(state.range(0)));
+    frame.Application().PressButton(1020);
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    const QFont font = ProgramFont();
+    for (auto _ : state) {
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, font);
+        frame.Application().Paint(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
+
+// A history of the given size: the built-in draws over and over.
+DrawHistory HistoryOfSize(int size)
+{
+    const DrawHistory builtIn = DrawHistory::BuiltIn();
+    std::vector<DrawNumbers> draws;
+    draws.reserve(static_cast<std::size_t>(size));
+    for (int index = 0; index < size; ++index)
+        draws.push_back(builtIn.ArchiveDraw(index % builtIn.TotalDraws()));
+    return DrawHistory::FromArchive(std::move(draws));
+}
+
+// How the views that read the whole history grow with it: the frequency chart at the
+// newest draw (11), the trend graph from the first draw (12) and the skipping habit
+// table over all draws (9), on 217 draws and on 9,000.
+void PaintOnHistory(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, HistoryOfSize(static_cast<int>(state.range(1))));
+    AnalyzerApplication& application = frame.Application();
+    switch (state.range(0)) {
+    case 11:
+        application.PressButton(1004);
+        application.PressButton(1026);
+        application.PressButton(1020);
+        break;
+    case 12:
+        application.PressButton(1007);
+        application.PressButton(1020);
+        break;
+    default:
+        application.PressButton(1008);
+        application.ChooseMenuItem(106);
+        break;
+    }
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    const QFont font = ProgramFont();
+    for (auto _ : state) {
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, font);
+        application.Paint(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PaintOnHistory)->Args({11, 217})->Args({11, 9000})->Args({12, 217})->Args({12, 9000})
+    ->Args({9, 217})->Args({9, 9000});
+
+// One save of the whole history file: text, temporary file, flush, rename.
+void SaveHistoryFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    const DrawHistory history = DrawHistory::BuiltIn();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.Save(history));
+}
+BENCHMARK(SaveHistoryFile);
+
+// A panel redraw sent while its view is open: the patterns marks (1005, CM_DRAW_PATTERNS),
+// the skipping habit table (1008, CM_DRAW_SKIP_TABLE) or the date selector's calendar
+// (1004, CM_DRAW_CALENDAR), drawn into the backing image.
 void PanelRedraw(benchmark::State& state)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     const int button = static_cast<int>(state.range(0));
     frame.Application().PressButton(button);
-    const int command = button == 1005 ? CM_DRAW_PATTERNS : CM_DRAW_SKIP_TABLE;
+    const int command = button == 1005 ? CM_DRAW_PATTERNS : button == 1008 ? CM_DRAW_SKIP_TABLE : CM_DRAW_CALENDAR;
     for (auto _ : state) {
         frame.Application().SendCommand(command);
         benchmark::DoNotOptimize(frame.BackingImage().constBits());
     }
 }
-BENCHMARK(PanelRedraw)->Arg(1005)->Arg(1008);
+BENCHMARK(PanelRedraw)->Arg(1005)->Arg(1008)->Arg(1004);
+
+// A period button pressed in the frequency (1000) or conjunction (1002) analyzer: the
+// chart area repainted into the backing image, alternating the 6-week and 2-year periods.
+void PeriodRepaint(benchmark::State& state)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    frame.Application().PressButton(static_cast<int>(state.range(0)));
+    bool sixWeeks = false;
+    for (auto _ : state) {
+        sixWeeks = !sixWeeks;
+        frame.Application().PressButton(sixWeeks ? kButtonPeriodTwoYears + 4 : kButtonPeriodTwoYears);
+        benchmark::DoNotOptimize(frame.BackingImage().constBits());
+    }
+}
+BENCHMARK(PeriodRepaint)->Arg(1000)->Arg(1002);
 
 } // namespace
 

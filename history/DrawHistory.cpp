@@ -36,15 +36,17 @@ void DrawHistory::BuildRecentDraws()
     m_recent[kNextDrawRow] = DrawNumbers{};
 }
 
-void DrawHistory::StoreDraw(int row, const DrawNumbers& numbers)
+StoreOutcome DrawHistory::StoreDraw(int row, const DrawNumbers& numbers)
 {
     if (row < kNextDrawRow) {
         const int index = m_totalDraws - kNextDrawRow + row;
         m_archive[static_cast<std::size_t>(index)] = numbers;
         m_ring[static_cast<std::size_t>(RingSlotOf(index))] = numbers;
         m_recent[static_cast<std::size_t>(row)] = numbers;
-        return;
+        return StoreOutcome::Stored;
     }
+    if (!CanAppendDraw())
+        return StoreOutcome::HistoryFull;
     m_archive.push_back(numbers);
     m_ringPosition = static_cast<std::uint8_t>(m_ringPosition + 1);
     if (m_ringPosition > kRingSlots) {
@@ -53,4 +55,5 @@ void DrawHistory::StoreDraw(int row, const DrawNumbers& numbers)
     }
     m_ring[m_ringPosition] = numbers;
     BuildRecentDraws();
+    return StoreOutcome::Stored;
 }

@@ -12,13 +12,20 @@
 // in slots (d mod 208) + 1, with RingPosition at the newest and RingWraps the turns
 // made) and RecentDraws, the ring unrolled chronologically: rows 1..208 oldest to
 // newest, row 209 the next draw, still to be entered. Only StoreDraw changes it.
+enum class StoreOutcome : std::uint8_t { Stored, HistoryFull };
+
 class DrawHistory {
 public:
     static constexpr int kRingSlots = 208;
     static constexpr int kNextDrawRow = 209;
-    // The largest history every part of the program can show with a right date,
-    // the next draw included (see DrawCalendar: the day count must fit 16 bits).
+    // The largest history every part of the program can show with a right date, the
+    // next draw included: the day count of DrawDateOf((TotalDraws div 2) * 7 + 11 at
+    // most) must fit 16 bits. Draw 9359, a Saturday, counts 32764 days; draw 9360
+    // would count 32768. TotalDraws and RingWraps (at most 44 here) stay far inside
+    // their widths.
     static constexpr int kMaxTotalDraws = 9359;
+    // Fewer draws than the ring holds leave rows of RecentDraws without a draw.
+    static constexpr int kMinTotalDraws = kRingSlots;
 
     using RecentTable = std::array<DrawNumbers, kNextDrawRow + 1>; // rows 1..209, row 0 unused
 
@@ -44,8 +51,8 @@ public:
 
     // Stores the numbers for RecentDraws row 1..209 in all three forms: rows 1..208
     // correct a recorded draw, row 209 appends the next draw. The caller passes a
-    // valid draw and, for row 209, keeps TotalDraws below kMaxTotalDraws.
-    void StoreDraw(int row, const DrawNumbers& numbers);
+    // valid draw. A new draw beyond kMaxTotalDraws is refused and changes nothing.
+    StoreOutcome StoreDraw(int row, const DrawNumbers& numbers);
 
     bool CanAppendDraw() const { return m_totalDraws < kMaxTotalDraws; }
 

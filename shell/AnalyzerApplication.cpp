@@ -26,6 +26,19 @@ void AnalyzerApplication::Start()
     m_windowSystem.TopWindowChanged();
 }
 
+SaveOutcome AnalyzerApplication::SaveHistory()
+{
+    if (m_store == nullptr)
+        return SaveOutcome::Saved;
+    const HistorySaving saving = m_store->Save(m_state.history);
+    if (saving.outcome == SaveOutcome::Saved)
+        return SaveOutcome::Saved;
+    m_windowSystem.ShowMessage(MessageKind::Error, "The draw was not saved to disk",
+                               saving.problem + "\n\nThe analyzer keeps the draw while it runs; the history file "
+                                                "on disk is unchanged.");
+    return SaveOutcome::Failed;
+}
+
 bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
 {
     return std::any_of(m_stack.begin(), m_stack.end(), [&window](const auto& open) { return open.get() == &window; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryStore.h"
 #include "shell/SharedState.h"
 
 #include <functional>
@@ -24,6 +25,12 @@ public:
 
     // Creates the main window, which initialises the shared state.
     void Start();
+
+    // Where every stored draw is saved; without a store the history lives in memory only.
+    void SetHistoryStore(HistoryStore* store) { m_store = store; }
+    // Saves the whole history to the store; a failure is reported to the user and the
+    // history stays as it is in memory.
+    SaveOutcome SaveHistory();
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
@@ -57,6 +64,7 @@ private:
 
     WindowSystem& m_windowSystem;
     RandomSource& m_random;
+    HistoryStore* m_store = nullptr;
     SharedState m_state;
     std::vector<std::unique_ptr<ViewWindow>> m_stack;
     std::vector<std::unique_ptr<ViewWindow>> m_closed;

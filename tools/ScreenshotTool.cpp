@@ -3,6 +3,7 @@
 
 #include "shell/RandomSource.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/HistoryFileStore.h"
 #include "shell/qt/ProgramResources.h"
 
 #include <QAction>
@@ -58,9 +59,10 @@ QWidget* ActiveDialog()
 
 class ScriptRunner {
 public:
-    ScriptRunner(AnalyzerFrame& frame, std::deque<QString> steps)
+    ScriptRunner(AnalyzerFrame& frame, std::deque<QString> steps, bool trace)
         : m_frame(frame)
         , m_steps(std::move(steps))
+        , m_trace(trace)
     {
     }
 
@@ -76,6 +78,10 @@ public:
         m_steps.pop_front();
         QTimer::singleShot(0, [this] { Next(); });
         Run(step);
+        if (m_trace) {
+            std::printf("done: %s\n", qPrintable(step));
+            std::fflush(stdout);
+        }
     }
 
 private:
@@ -113,6 +119,9 @@ private:
             }
             if (!Capture(*target).save(words.value(1)))
                 Fail(step, "cannot write the file");
+        } else if (verb == QLatin1String("canvas")) {
+            if (!m_frame.BackingImage().save(words.value(1)))
+                Fail(step, "cannot write the file");
         } else {
             Fail(step, "unknown step");
         }
@@ -128,6 +137,7 @@ private:
 
     AnalyzerFrame& m_frame;
     std::deque<QString> m_steps;
+    bool m_trace = false;
     bool m_failed = false;
 };
 
@@ -154,12 +164,18 @@ int main(int argc, char** argv)
     const QStringList arguments = QApplication::arguments();
     QString script;
     std::uint32_t seed = 1;
+    bool userData = false;
+    bool trace = false;
     for (int index = 1; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
         if (argument == QLatin1String("-e") && index + 1 < arguments.size()) {
             script += arguments[++index] + QLatin1Char('\n');
         } else if (argument == QLatin1String("--seed") && index + 1 < arguments.size()) {
             seed = arguments[++index].toUInt();
+        } else if (argument == QLatin1String("--user-data")) {
+            userData = true;
+        } else if (argument == QLatin1String("--trace")) {
+            trace = true;
         } else {
             QFile file(argument);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -170,14 +186,28 @@ int main(int argc, char** argv)
         }
     }
     if (script.trimmed().isEmpty()) {
-        std::fprintf(stderr, "usage: lotto-screenshot [--seed N] [-e 'step; step'] [SCRIPT]\n");
+        std::fprintf(stderr, "usage: lotto-screenshot [--seed N] [--user-data] [--trace] [-e 'step; step'] [SCRIPT]\n");
         return 2;
     }
 
+    // With --user-data the tool starts from the user's history file and saves into
+    // it, as the program does; otherwise it shows the built-in history and keeps
+    // every change in memory, so pictures repeat.
     ClockRandomSource random(seed);
-    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    HistoryLoading loading = userData ? store.Load() : HistoryLoading{LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
+    AnalyzerFrame frame(random, std::move(loading.history));
+    if (userData)
+        frame.Application().SetHistoryStore(&store);
+    // Messages go to the standard output instead of a box that would stop the script.
+    frame.SetMessagePresenter([](MessageKind, const std::string& title, const std::string& text) {
+        std::printf("message: %s: %s\n", title.c_str(), text.c_str());
+        std::fflush(stdout);
+    });
+    if (loading.outcome == LoadOutcome::Damaged)
+        frame.ShowMessage(MessageKind::Warning, "History file not used", loading.message);
     frame.show();
-    ScriptRunner runner(frame, ReadSteps(script));
+    ScriptRunner runner(frame, ReadSteps(script), trace);
     QTimer::singleShot(0, [&runner] { runner.Next(); });
     return QApplication::exec();
 }

@@ -4,12 +4,14 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdlib>
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip)
     : m_painter(&image)
     , m_font(font)
+    , m_metrics(font)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -57,8 +59,13 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         FillPixels(x1 - half, from, x1 - half + width - 1, to, qcolour);
         return;
     }
+    if (dotted && width == 1 && (x1 == x2 || y1 == y2)) {
+        DrawDottedRun(x1, y1, x2, y2, qcolour);
+        return;
+    }
     // Bresenham from the first point, the last point excluded; a dotted pen paints
-    // every other pixel, starting with the first.
+    // every other pixel, starting with the first. The stamps go to the painter in one
+    // call: a long dotted guide line is hundreds of them.
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -66,9 +73,10 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     int error = dx + dy;
     int x = x1;
     int y = y1;
+    QVarLengthArray<QRect, 1024> stamps;
     for (int step = 0; x != x2 || y != y2; ++step) {
         if (!dotted || step % 2 == 0)
-            Stamp(x, y, width, qcolour);
+            AddStamp(stamps, QRect(x - half, y - half, width, width));
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -79,6 +87,49 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
             y += sy;
         }
     }
+    if (stamps.isEmpty())
+        return;
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(qcolour);
+    m_painter.drawRects(stamps.constData(), static_cast<int>(stamps.size()));
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+// Consecutive stamps of a solid line that touch along a row or a column become one
+// rectangle, so a long shallow line is a few runs rather than a stamp per pixel.
+void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp)
+{
+    if (!stamps.isEmpty()) {
+        QRect& last = stamps.last();
+        const bool sameRows = last.top() == stamp.top() && last.height() == stamp.height();
+        const bool sameColumns = last.left() == stamp.left() && last.width() == stamp.width();
+        if ((sameRows && stamp.left() <= last.right() + 1 && stamp.right() >= last.left() - 1)
+            || (sameColumns && stamp.top() <= last.bottom() + 1 && stamp.bottom() >= last.top() - 1)) {
+            last = last.united(stamp);
+            return;
+        }
+    }
+    stamps.append(stamp);
+}
+
+// A one-pixel dotted run along a row or a column, drawn as one fill with a 2 x 2
+// checker texture anchored at the first point, so the first pixel is on and every
+// other one after it.
+void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    QImage checker(2, 2, QImage::Format_ARGB32);
+    checker.fill(Qt::transparent);
+    checker.setPixelColor(0, 0, colour);
+    checker.setPixelColor(1, 1, colour);
+    QBrush brush(checker);
+    const int left = x1 == x2 ? x1 : (x1 < x2 ? x1 : x2 + 1);
+    const int right = x1 == x2 ? x1 : (x1 < x2 ? x2 - 1 : x1);
+    const int top = y1 == y2 ? y1 : (y1 < y2 ? y1 : y2 + 1);
+    const int bottom = y1 == y2 ? y1 : (y1 < y2 ? y2 - 1 : y1);
+    brush.setTransform(QTransform::fromTranslate(x1, y1));
+    m_painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), brush);
 }
 
 void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colour colour)
@@ -121,15 +172,23 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
 void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(m_font);
-    const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+    // A chart draws the same few texts many times (the digits of the number labels):
+    // each is laid out once per canvas.
+    auto laidOut = m_texts.find(qtext);
+    if (laidOut == m_texts.end()) {
+        QStaticText staticText(qtext);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.prepare(m_painter.transform(), m_font);
+        laidOut = m_texts.insert(qtext, LaidOutText{staticText, m_metrics.horizontalAdvance(qtext)});
+    }
+    const QRect cell(x, y, laidOut->advance, m_metrics.height());
     m_painter.fillRect(cell, ToQColor(Colour::LightGrey));
     // Glyphs that overhang their advance stay inside the cell, so drawing the same
     // text again over itself changes nothing.
     m_painter.save();
     m_painter.setClipRect(cell, Qt::IntersectClip);
     m_painter.setPen(ToQColor(colour));
-    m_painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    m_painter.drawStaticText(QPoint(x, y), laidOut->text);
     m_painter.restore();
 }
 

@@ -3,9 +3,13 @@
 #include "shell/Canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QStaticText>
+#include <QVarLengthArray>
 
 // Paints into a window's backing image, pixel-exact: lines, boxes and frames are
 // filled pixel runs rather than stroked paths, so the one-pixel marks and the
@@ -26,8 +30,16 @@ public:
 private:
     // A pen of width w centred on the pixel at (x, y).
     void Stamp(int x, int y, int width, const QColor& colour);
+    static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
+    void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
     void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
 
     QPainter m_painter;
     QFont m_font;
+    QFontMetrics m_metrics;
+    struct LaidOutText {
+        QStaticText text;
+        int advance = 0;
+    };
+    QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
 };

@@ -1,8 +1,11 @@
 #include "shell/RandomSource.h"
 #include "shell/qt/AnalyzerFrame.h"
+#include "shell/qt/FirstFrameQuit.h"
+#include "shell/qt/HistoryFileStore.h"
 #include "shell/qt/SingleCopyLock.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -15,9 +18,19 @@ int main(int argc, char** argv)
         return 0;
 
     ClockRandomSource random;
-    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    HistoryLoading loading = store.Load();
+    AnalyzerFrame frame(random, std::move(loading.history));
+    frame.Application().SetHistoryStore(&store);
     frame.move(0, 0);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
+        new FirstFrameQuit(*frame.CanvasWidget());
     frame.show();
+    if (loading.outcome == LoadOutcome::Damaged) {
+        QTimer::singleShot(0, &frame, [&frame, message = loading.message] {
+            frame.ShowMessage(MessageKind::Warning, "History file not used", message);
+        });
+    }
     QApplication::exec();
     return 0;
 }

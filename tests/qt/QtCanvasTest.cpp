@@ -66,6 +66,92 @@ TEST(QtCanvas, WidePensAreCentredAndDottedPensSkipEveryOtherPixel)
     EXPECT_TRUE(target.Is(12, 40, Colour::Magenta));
 }
 
+TEST(QtCanvas, DottedRunsStartOnTheirFirstPixelInEveryDirection)
+{
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"rightwards from an even x", 10, 40, 21, 40}, {"rightwards from an odd x", 41, 57, 100, 57},
+        {"leftwards", 99, 60, 40, 60},                 {"downwards from an odd y", 33, 11, 33, 30},
+        {"upwards", 70, 90, 70, 51},                   {"one pixel long", 5, 5, 6, 5},
+    };
+    for (const auto& c : cases) {
+        // Bresenham stamps every other pixel from the first point; the last point is not drawn.
+        std::vector<std::pair<int, int>> expected;
+        const int sx = c.x2 > c.x1 ? 1 : c.x2 < c.x1 ? -1 : 0;
+        const int sy = c.y2 > c.y1 ? 1 : c.y2 < c.y1 ? -1 : 0;
+        for (int step = 0, x = c.x1, y = c.y1; x != c.x2 || y != c.y2; ++step, x += sx, y += sy) {
+            if (step % 2 == 0)
+                expected.emplace_back(x, y);
+        }
+        for (const qreal ratio : {1.0, 2.0}) {
+            QImage image(static_cast<int>(kCanvasWidth * ratio), static_cast<int>(kCanvasHeight * ratio),
+                         QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            {
+                QtCanvas canvas(image, ProgramFont());
+                canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, LineStyle::Dotted, 1, Colour::Magenta);
+            }
+            int painted = 0;
+            const int step = static_cast<int>(ratio);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    painted += image.pixelColor(x, y) == QtCanvas::ToQColor(Colour::Magenta) ? 1 : 0;
+            }
+            EXPECT_EQ(painted, static_cast<int>(expected.size()) * step * step) << c.name << " ratio " << ratio;
+            for (const auto& [x, y] : expected) {
+                for (int dy = 0; dy < step; ++dy) {
+                    for (int dx = 0; dx < step; ++dx)
+                        EXPECT_EQ(image.pixelColor(x * step + dx, y * step + dy), QtCanvas::ToQColor(Colour::Magenta))
+                            << c.name << " ratio " << ratio << " at (" << x << ',' << y << ')';
+                }
+            }
+        }
+    }
+}
+
+TEST(QtCanvas, WideSlantedLinesCoverEveryStampOfTheirPath)
+{
+    struct Case {
+        int x1, y1, x2, y2, width;
+    };
+    const Case cases[] = {{9, 297, 629, 280, 3}, {597, 284, 629, 161, 3}, {40, 100, 10, 120, 2}, {100, 10, 101, 60, 1}};
+    for (const auto& c : cases) {
+        // The pixels a square stamp of the pen's width covers at every Bresenham step.
+        QImage expected(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const int dx = std::abs(c.x2 - c.x1);
+        const int dy = -std::abs(c.y2 - c.y1);
+        const int sx = c.x1 < c.x2 ? 1 : -1;
+        const int sy = c.y1 < c.y2 ? 1 : -1;
+        int error = dx + dy;
+        for (int x = c.x1, y = c.y1; x != c.x2 || y != c.y2;) {
+            for (int py = y - c.width / 2; py < y - c.width / 2 + c.width; ++py) {
+                for (int px = x - c.width / 2; px < x - c.width / 2 + c.width; ++px)
+                    expected.setPixelColor(px, py, QtCanvas::ToQColor(Colour::Blue));
+            }
+            const int doubled = 2 * error;
+            if (doubled >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (doubled <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+        CanvasImage target;
+        {
+            QtCanvas canvas(target.image, ProgramFont());
+            canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, LineStyle::Solid, c.width, Colour::Blue);
+        }
+        EXPECT_TRUE(target.image == expected) << "(" << c.x1 << ',' << c.y1 << ")-(" << c.x2 << ',' << c.y2 << ')';
+    }
+}
+
 TEST(QtCanvas, BoxFillsLightGreyAndFrameLeavesTheInside)
 {
     CanvasImage target;

@@ -14,11 +14,11 @@
 
 #include <vector>
 
-// The real frame, shown offscreen on the built-in history with a fixed random
-// sequence; dialogs are recorded instead of run.
+// The real frame, shown offscreen on the built-in history (or the one given) with a
+// fixed random sequence; dialogs are recorded instead of run.
 struct RunningFrame {
-    RunningFrame()
-        : frame(random, DrawHistory::BuiltIn())
+    explicit RunningFrame(DrawHistory history = DrawHistory::BuiltIn())
+        : frame(random, std::move(history))
     {
         frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
         frame.show();

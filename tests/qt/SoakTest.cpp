@@ -7,6 +7,7 @@
 #include "shell/ViewWindow.h"
 #include "shell/qt/AnalyzerFrame.h"
 #include "shell/qt/HelpDialogs.h"
+#include "shell/qt/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -145,8 +147,18 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
         if (!inRange || !ordered || (place > 0 && entry[place] == 0 && entry[place - 1] != 0))
             return "EntrySet is not zeros first, then ascending distinct numbers";
     }
-    if (state.SelectedDraw < 0 || state.SelectedDraw >= history.TotalDraws())
+    // The data entry and its selector choose among the recent rows and the next draw,
+    // whose index is TotalDraws; the other date views among the recorded draws.
+    const bool entryViews = state.ViewState == 7 || state.ViewState == 13;
+    const bool archiveViews = state.ViewState == 5 || state.ViewState == 8 || state.ViewState == 11
+        || state.ViewState == 12;
+    if (entryViews && state.SelectedDraw != history.TotalDraws() - DrawHistory::kNextDrawRow + state.EntrySlot)
+        return "SelectedDraw " + std::to_string(state.SelectedDraw) + " does not follow EntrySlot "
+            + std::to_string(state.EntrySlot);
+    if (archiveViews && state.SelectedDraw >= history.TotalDraws())
         return "SelectedDraw " + std::to_string(state.SelectedDraw) + " outside the history";
+    if (state.SelectedDraw < 0 || state.SelectedDraw > history.TotalDraws())
+        return "SelectedDraw " + std::to_string(state.SelectedDraw) + " outside the history and its next draw";
     if (state.EntrySlot < 1 || state.EntrySlot > DrawHistory::kNextDrawRow)
         return "EntrySlot " + std::to_string(state.EntrySlot) + " outside 1..209";
     if (state.TestedNumber < 1 || state.TestedNumber > 44)
@@ -195,15 +207,28 @@ public:
             Perform(actions[index]);
             if (auto broken = BrokenInvariant(m_frame->Application()))
                 return std::pair{index, *broken};
+            if (!m_problem.empty())
+                return std::pair{index, m_problem};
         }
         return std::nullopt;
     }
 
+    int TotalDraws() const { return m_frame->Application().State().history.TotalDraws(); }
+
 private:
+    // Starts the program on what the last run saved, as the user would.
     void Start()
     {
         m_frame.reset();
-        m_frame = std::make_unique<AnalyzerFrame>(m_random, DrawHistory::BuiltIn());
+        HistoryLoading loading = m_store.Load();
+        if (loading.outcome == LoadOutcome::Damaged)
+            m_problem = "the saved history was rejected: " + loading.message;
+        m_frame = std::make_unique<AnalyzerFrame>(m_random, std::move(loading.history));
+        m_frame->Application().SetHistoryStore(&m_store);
+        m_frame->SetMessagePresenter([this](MessageKind kind, const std::string& title, const std::string& text) {
+            if (kind == MessageKind::Error)
+                m_problem = "the program reported: " + title + ": " + text;
+        });
         // The About and help dialogs are built and shown for real, then closed at once:
         // the run has no input to give inside a modal dialog.
         m_frame->SetDialogRunner([](QWidget* owner, int command) {
@@ -217,7 +242,10 @@ private:
     }
 
     ClockRandomSource m_random{11};
+    QTemporaryDir m_folder;
+    HistoryFileStore m_store{m_folder.path()};
     std::unique_ptr<AnalyzerFrame> m_frame;
+    std::string m_problem;
 };
 
 std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
@@ -227,9 +255,19 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
     auto pick = [&generator](int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator); };
     std::vector<Action> actions;
     actions.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
+    while (actions.size() < count) {
         const int roll = pick(0, 99);
-        if (roll < 45) {
+        if (roll < 2) {
+            // A whole new draw or correction, so saves happen often: the entry
+            // selector, a step, the data entry, six numbers on its grid, save.
+            for (int button : {1006, pick(1021, 1024), 1020})
+                actions.push_back({ActionKind::Button, button, 0});
+            for (int place = 0; place < 6; ++place) {
+                const int number = pick(1, 44);
+                actions.push_back({ActionKind::Click, 41 * ((number - 1) / 7) + 59, 39 * ((number - 1) % 7) + 158});
+            }
+            actions.push_back({ActionKind::Button, 1000, 0});
+        } else if (roll < 45) {
             actions.push_back({ActionKind::Button, space.buttons[static_cast<std::size_t>(
                                                        pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});
         } else if (roll < 70) {
@@ -239,6 +277,7 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
             actions.push_back({ActionKind::Click, pick(0, kCanvasWidth - 1), pick(0, kCanvasHeight - 1)});
         }
     }
+    actions.resize(count);
     return actions;
 }
 
@@ -279,8 +318,10 @@ TEST(Soak, RandomActionsKeepEveryInvariant)
     const std::vector<Action> actions = GenerateActions(seed, count);
     SoakRun run;
     const auto failure = run.FirstFailure(actions);
-    if (!failure)
+    if (!failure) {
+        std::printf("soak: %d draws at the end\n", run.TotalDraws());
         return;
+    }
     const std::vector<Action> prefix(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(failure->first) + 1);
     std::string steps;
     for (const Action& action : Shorten(prefix))

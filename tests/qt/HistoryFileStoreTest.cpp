@@ -1,0 +1,132 @@
+#include "history/HistoryFile.h"
+#include "shell/qt/HistoryFileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(HistoryFileStore, NoFileStartsOnTheBuiltInHistory)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    const HistoryLoading loading = store.Load();
+    EXPECT_EQ(loading.outcome, LoadOutcome::Missing);
+    EXPECT_EQ(loading.history.TotalDraws(), 217);
+    EXPECT_TRUE(loading.message.empty());
+}
+
+TEST(HistoryFileStore, SavedHistoryLoadsBack)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
+    history.StoreDraw(207, {1, 2, 3, 4, 5, 6});
+    const HistorySaving saving = store.Save(history);
+    ASSERT_EQ(saving.outcome, SaveOutcome::Saved) << saving.problem;
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("data"))).entryList(QDir::Files), QStringList{"draws.txt"});
+
+    HistoryFileStore again(folder.filePath(QStringLiteral("data")));
+    const HistoryLoading loading = again.Load();
+    ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
+    ASSERT_EQ(loading.history.TotalDraws(), 218);
+    for (int index = 0; index < 218; ++index)
+        EXPECT_EQ(loading.history.ArchiveDraw(index), history.ArchiveDraw(index)) << index;
+    EXPECT_EQ(loading.history.RecentDraws()[208], (DrawNumbers{3, 12, 17, 25, 31, 40}));
+}
+
+TEST(HistoryFileStore, DamagedFileIsKeptReportedAndNeverOverwritten)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    std::string text = HistoryFile::Text(DrawHistory::BuiltIn());
+    text.replace(text.find("\n50 "), 5, "\n51 ");
+    const QByteArray damaged = QByteArray::fromStdString(text);
+    WriteAll(store.FilePath(), damaged);
+
+    const HistoryLoading loading = store.Load();
+    EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
+    EXPECT_EQ(loading.history.TotalDraws(), 217);
+    EXPECT_NE(loading.message.find(store.FilePath().toStdString()), std::string::npos) << loading.message;
+    EXPECT_NE(loading.message.find("line 53: the index is 51, expected 50"), std::string::npos) << loading.message;
+    EXPECT_FALSE(QFile::exists(store.FilePath()));
+    const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadAll(QDir(folder.path()).filePath(kept[0])), damaged);
+    EXPECT_NE(loading.message.find(kept[0].toStdString()), std::string::npos) << loading.message;
+
+    // Saving afterwards writes a new file and leaves the kept one alone.
+    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(ReadAll(QDir(folder.path()).filePath(kept[0])), damaged);
+    EXPECT_EQ(HistoryFileStore(folder.path()).Load().outcome, LoadOutcome::Loaded);
+}
+
+TEST(HistoryFileStore, ASecondDamagedFileGetsItsOwnName)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    for (int round = 0; round < 2; ++round) {
+        WriteAll(store.FilePath(), "not a history\n");
+        EXPECT_EQ(store.Load().outcome, LoadOutcome::Damaged);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::Files).size(), 2);
+}
+
+TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    WriteAll(store.FilePath(), QByteArray(static_cast<int>(HistoryFile::kMaxFileBytes) + 1, '#'));
+    const HistoryLoading loading = store.Load();
+    EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
+    EXPECT_NE(loading.message.find("larger than any history"), std::string::npos) << loading.message;
+}
+
+TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the end-to-end test covers this as another user";
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    const QByteArray before = ReadAll(store.FilePath());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
+    const HistorySaving saving = store.Save(history);
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
+    EXPECT_NE(saving.problem.find("cannot be written"), std::string::npos) << saving.problem;
+    EXPECT_EQ(ReadAll(store.FilePath()), before);
+}
+
+TEST(HistoryFileStore, AFolderThatCannotBeMadeIsReported)
+{
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("plain-file")), "x");
+    HistoryFileStore store(folder.filePath(QStringLiteral("plain-file/data")));
+    const HistorySaving saving = store.Save(DrawHistory::BuiltIn());
+    EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
+    EXPECT_NE(saving.problem.find("cannot be created"), std::string::npos) << saving.problem;
+}
+
+} // namespace
