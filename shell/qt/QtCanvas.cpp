@@ -1,6 +1,7 @@
 #include "shell/qt/QtCanvas.h"
 
 #include "shell/qt/ProgramResources.h"
+#include "shell/qt/TextCellCache.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -8,15 +9,26 @@
 
 #include <cstdlib>
 
-QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip)
-    : m_painter(&image)
+namespace {
+
+void SetRenderHints(QPainter& painter, const QFont& font)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, TextCells textCells)
+    : m_image(image)
+    , m_painter(&image)
     , m_font(font)
     , m_metrics(font)
+    , m_textCells(textCells)
 {
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    SetRenderHints(m_painter, m_font);
     m_painter.setClipRect(clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight)));
-    m_painter.setFont(m_font);
 }
 
 QColor QtCanvas::ToQColor(Colour colour)
@@ -169,27 +181,82 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
     }
 }
 
-void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
+const QtCanvas::LaidOutText& QtCanvas::LayOut(const QString& text)
 {
-    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     // A chart draws the same few texts many times (the digits of the number labels):
     // each is laid out once per canvas.
-    auto laidOut = m_texts.find(qtext);
+    auto laidOut = m_texts.find(text);
     if (laidOut == m_texts.end()) {
-        QStaticText staticText(qtext);
+        QStaticText staticText(text);
         staticText.setTextFormat(Qt::PlainText);
         staticText.prepare(m_painter.transform(), m_font);
-        laidOut = m_texts.insert(qtext, LaidOutText{staticText, m_metrics.horizontalAdvance(qtext)});
+        laidOut = m_texts.insert(text, LaidOutText{staticText, m_metrics.horizontalAdvance(text)});
     }
-    const QRect cell(x, y, laidOut->advance, m_metrics.height());
-    m_painter.fillRect(cell, ToQColor(Colour::LightGrey));
+    return *laidOut;
+}
+
+void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const
+{
+    const QRect cell(x, y, laidOut.advance, m_metrics.height());
+    painter.fillRect(cell, ToQColor(Colour::LightGrey));
     // Glyphs that overhang their advance stay inside the cell, so drawing the same
     // text again over itself changes nothing.
-    m_painter.save();
-    m_painter.setClipRect(cell, Qt::IntersectClip);
-    m_painter.setPen(ToQColor(colour));
-    m_painter.drawStaticText(QPoint(x, y), laidOut->text);
-    m_painter.restore();
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.setPen(colour);
+    painter.drawStaticText(QPoint(x, y), laidOut.text);
+    painter.restore();
+}
+
+// The cell alone, in an image like the canvas's own, so copying it to a whole device
+// pixel gives the pixels PaintCell would.
+QImage QtCanvas::RenderCell(const LaidOutText& laidOut, const QColor& colour) const
+{
+    const qreal ratio = m_image.devicePixelRatio();
+    QImage cell(qRound(laidOut.advance * ratio), qRound(m_metrics.height() * ratio), m_image.format());
+    cell.setDevicePixelRatio(ratio);
+    cell.setDotsPerMeterX(m_image.dotsPerMeterX());
+    cell.setDotsPerMeterY(m_image.dotsPerMeterY());
+    QPainter painter(&cell);
+    SetRenderHints(painter, m_font);
+    PaintCell(painter, 0, 0, laidOut, colour);
+    return cell;
+}
+
+bool QtCanvas::OnWholeDevicePixel(int logical) const
+{
+    const qreal device = logical * m_image.devicePixelRatio();
+    return device == static_cast<qreal>(static_cast<long long>(device));
+}
+
+void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
+{
+    if (text.empty())
+        return;
+    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QColor qcolour = ToQColor(colour);
+    if (m_textCells == TextCells::Cached && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
+        const TextCellCache::Key key{qtext,
+                                     qcolour.rgb(),
+                                     m_font,
+                                     m_image.devicePixelRatio(),
+                                     m_image.format(),
+                                     m_image.dotsPerMeterX(),
+                                     m_image.dotsPerMeterY()};
+        TextCellCache& cells = TextCellCache::Shared();
+        const QImage* cell = cells.Find(key);
+        if (cell == nullptr) {
+            const LaidOutText& laidOut = LayOut(qtext);
+            if (OnWholeDevicePixel(laidOut.advance) && OnWholeDevicePixel(m_metrics.height()))
+                cell = cells.Insert(key, RenderCell(laidOut, qcolour));
+        }
+        if (cell != nullptr) {
+            // The painter's clip (a chart-area repaint) applies to the copy as it would to the text.
+            m_painter.drawImage(QPoint(x, y), *cell);
+            return;
+        }
+    }
+    PaintCell(m_painter, x, y, LayOut(qtext), qcolour);
 }
 
 void QtCanvas::DrawPicture(int x, int y, Picture picture)

@@ -15,9 +15,15 @@
 // filled pixel runs rather than stroked paths, so the one-pixel marks and the
 // excluded end points come out as the views expect. The clip limits a repaint to
 // the invalidated rectangle; coordinates are logical pixels of the 640 x 441 canvas.
+// Texts are copied from the shared TextCellCache where their cell lies on whole device
+// pixels of the image (always, at a whole device pixel ratio); TextCells::Rendered draws
+// every text afresh, which is what a cached cell must equal.
 class QtCanvas final : public Canvas {
 public:
-    QtCanvas(QImage& image, const QFont& font, QRect clip = QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    enum class TextCells : std::uint8_t { Cached, Rendered };
+
+    QtCanvas(QImage& image, const QFont& font, QRect clip = QRect(0, 0, kCanvasWidth, kCanvasHeight),
+             TextCells textCells = TextCells::Cached);
 
     void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour) override;
     void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) override;
@@ -34,12 +40,20 @@ private:
     void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
     void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
 
-    QPainter m_painter;
-    QFont m_font;
-    QFontMetrics m_metrics;
     struct LaidOutText {
         QStaticText text;
         int advance = 0;
     };
+    const LaidOutText& LayOut(const QString& text);
+    // The cell of the text at (x, y): light grey, then the glyphs clipped to the cell.
+    void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const;
+    QImage RenderCell(const LaidOutText& laidOut, const QColor& colour) const;
+    bool OnWholeDevicePixel(int logical) const;
+
+    QImage& m_image;
+    QPainter m_painter;
+    QFont m_font;
+    QFontMetrics m_metrics;
+    TextCells m_textCells;
     QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
 };

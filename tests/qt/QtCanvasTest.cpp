@@ -1,5 +1,6 @@
 #include "shell/qt/ProgramResources.h"
 #include "shell/qt/QtCanvas.h"
+#include "shell/qt/TextCellCache.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,90 @@ TEST(QtCanvas, DrawingTheSameTextOrBoxAgainChangesNoPixel)
     EXPECT_TRUE(target.Is(50, 55, Colour::Purple));
     EXPECT_EQ(target.At(51, 55), QColor(Qt::white));
     EXPECT_EQ(target.At(50, 56), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+// The texts of a chart, drawn at even and odd positions, once rendered afresh and once
+// from the shared cells (the first call renders a cell, the second copies it).
+QImage TextsDrawn(qreal ratio, QRect clip, QtCanvas::TextCells textCells)
+{
+    QImage image(static_cast<int>(kCanvasWidth * ratio), static_cast<int>(kCanvasHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QtCanvas canvas(image, ProgramFont(), clip, textCells);
+    const std::pair<const char*, Colour> texts[] = {
+        {"44", Colour::Black}, {"44", Colour::Red}, {"1995-03-08", Colour::Navy}, {"Times 44 T", Colour::Black},
+        {" 7", Colour::Blue},  {"W", Colour::Purple}, {"'OVERDUE'", Colour::Black},
+    };
+    int row = 0;
+    for (const auto& [text, colour] : texts) {
+        for (int x : {100, 101})
+            canvas.DrawText(x + (x - 100) * 100, 100 + row * 20 + (x - 100), text, colour);
+        ++row;
+    }
+    return image;
+}
+
+TEST(QtCanvas, CachedTextDrawsExactlyThePixelsOfRenderedText)
+{
+    struct Case {
+        const char* name;
+        qreal ratio;
+        QRect clip;
+    };
+    const QRect whole(0, 0, kCanvasWidth, kCanvasHeight);
+    // A clip through the middle of the cells, across their rows and columns.
+    const QRect cutting(110, 105, 93, 97);
+    const Case cases[] = {
+        {"whole canvas", 1.0, whole},         {"clip cutting the cells", 1.0, cutting},
+        {"ratio 2", 2.0, whole},              {"ratio 2, clip cutting the cells", 2.0, cutting},
+        {"ratio 1.5, partly cached", 1.5, whole}, {"ratio 1.5, clip cutting the cells", 1.5, cutting},
+    };
+    for (const auto& c : cases) {
+        TextCellCache::Shared().Clear();
+        const QImage rendered = TextsDrawn(c.ratio, c.clip, QtCanvas::TextCells::Rendered);
+        EXPECT_EQ(TextCellCache::Shared().Cells(), 0) << c.name;
+        const QImage firstCached = TextsDrawn(c.ratio, c.clip, QtCanvas::TextCells::Cached);
+        EXPECT_GT(TextCellCache::Shared().Cells(), 0) << c.name;
+        const QImage cached = TextsDrawn(c.ratio, c.clip, QtCanvas::TextCells::Cached);
+        EXPECT_TRUE(firstCached == rendered) << c.name << ": a newly rendered cell differs";
+        EXPECT_TRUE(cached == rendered) << c.name << ": a copied cell differs";
+        bool drawn = false;
+        for (int y = 0; y < rendered.height() && !drawn; ++y)
+            for (int x = 0; x < rendered.width() && !drawn; ++x)
+                drawn = rendered.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_TRUE(drawn) << c.name;
+    }
+}
+
+TEST(QtCanvas, TextCellsStayWithinTheirLimit)
+{
+    TextCellCache::Shared().Clear();
+    CanvasImage target;
+    {
+        QtCanvas canvas(target.image, ProgramFont());
+        for (int count = 0; count < 20000; ++count)
+            canvas.DrawText(10, 10, "count " + std::to_string(count), Colour::Black);
+    }
+    EXPECT_GT(TextCellCache::Shared().Cells(), 0);
+    EXPECT_LT(TextCellCache::Shared().Cells(), 20000);
+    EXPECT_LE(TextCellCache::Shared().Bytes(), TextCellCache::kLimitBytes);
+    // The newest cell is still there and still right.
+    CanvasImage rendered;
+    {
+        QtCanvas canvas(rendered.image, ProgramFont(), QRect(0, 0, kCanvasWidth, kCanvasHeight),
+                        QtCanvas::TextCells::Rendered);
+        canvas.DrawText(10, 10, "count 19999", Colour::Black);
+    }
+    CanvasImage cached;
+    {
+        QtCanvas canvas(cached.image, ProgramFont());
+        canvas.DrawText(10, 10, "count 19999", Colour::Black);
+    }
+    EXPECT_TRUE(cached.image == rendered.image);
 }
 
 } // namespace
