@@ -35,6 +35,7 @@ QString HistoryFileStore::FilePath() const
 
 HistoryLoading HistoryFileStore::Load()
 {
+    RemoveUnfinishedSaves();
     QFile file(FilePath());
     if (!file.exists())
         return {LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
@@ -50,6 +51,17 @@ HistoryLoading HistoryFileStore::Load()
         return RejectFile(where + QString::fromStdString(reading.problem));
     }
     return {LoadOutcome::Loaded, DrawHistory::FromArchive(std::move(reading.draws)), {}};
+}
+
+void HistoryFileStore::RemoveUnfinishedSaves() const
+{
+    // A save that was cut off (the program killed, the machine down) leaves its
+    // temporary file beside the history, which it never replaced. Only one copy of
+    // the program runs, so no save is under way while it starts.
+    QDir folder(m_folder);
+    const QString pattern = QString::fromLatin1(kFileName) + QStringLiteral(".??????");
+    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
 }
 
 HistoryLoading HistoryFileStore::RejectFile(const QString& problem)

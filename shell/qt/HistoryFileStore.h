@@ -34,6 +34,7 @@ public:
     HistorySaving Save(const DrawHistory& history) override;
 
 private:
+    void RemoveUnfinishedSaves() const;
     HistoryLoading RejectFile(const QString& problem);
     QString KeptName() const;
 

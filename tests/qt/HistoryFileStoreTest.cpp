@@ -54,6 +54,23 @@ TEST(HistoryFileStore, SavedHistoryLoadsBack)
     EXPECT_EQ(loading.history.RecentDraws()[208], (DrawNumbers{3, 12, 17, 25, 31, 40}));
 }
 
+TEST(HistoryFileStore, AnUnfinishedSaveIsClearedAwayAndTheFileStands)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
+    ASSERT_EQ(store.Save(history).outcome, SaveOutcome::Saved);
+    // What a save killed halfway leaves: its temporary file, half written.
+    WriteAll(folder.filePath(QStringLiteral("draws.txt.Ab12Cd")), "0 1995-03-08 6 8 17");
+    WriteAll(folder.filePath(QStringLiteral("notes.txt")), "the user's own file");
+
+    const HistoryLoading loading = HistoryFileStore(folder.path()).Load();
+    ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
+    EXPECT_EQ(loading.history.TotalDraws(), 218);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"draws.txt", "notes.txt"}));
+}
+
 TEST(HistoryFileStore, DamagedFileIsKeptReportedAndNeverOverwritten)
 {
     QTemporaryDir folder;
