@@ -124,24 +124,52 @@ void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp
     stamps.append(stamp);
 }
 
-// A one-pixel dotted run along a row or a column, drawn as one fill with a 2 x 2
-// checker texture anchored at the first point, so the first pixel is on and every
-// other one after it.
+// A one-pixel dotted run along a row or a column: the first pixel is on and every
+// other one after it. At a whole device pixel ratio it is a copy from a strip of the
+// colour with every other pixel transparent, taken from the strip's first or second pixel
+// so that the run's first point is on. Otherwise it is one fill with a 2 x 2 checker
+// texture anchored at the first point, which gives the same pixels but fetches the
+// texture pixel by pixel, several times slower.
 void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour)
 {
     if (x1 == x2 && y1 == y2)
         return;
+    const int left = x1 == x2 ? x1 : (x1 < x2 ? x1 : x2 + 1);
+    const int right = x1 == x2 ? x1 : (x1 < x2 ? x2 - 1 : x1);
+    const int top = y1 == y2 ? y1 : (y1 < y2 ? y1 : y2 + 1);
+    const int bottom = y1 == y2 ? y1 : (y1 < y2 ? y2 - 1 : y1);
+    const QRect run(left, top, right - left + 1, bottom - top + 1);
+    const bool across = y1 == y2;
+    const int length = across ? run.width() : run.height();
+    const qreal ratio = m_image.devicePixelRatio();
+    if (ratio == static_cast<qreal>(static_cast<int>(ratio)) && length < kDottedStripLength) {
+        const int phase = std::abs(across ? left - x1 : top - y1) % 2;
+        const QImage& strip = DottedStrip(colour, across ? Qt::Horizontal : Qt::Vertical);
+        m_painter.drawImage(run, strip, across ? QRect(phase, 0, length, 1) : QRect(0, phase, 1, length));
+        return;
+    }
     QImage checker(2, 2, QImage::Format_ARGB32);
     checker.fill(Qt::transparent);
     checker.setPixelColor(0, 0, colour);
     checker.setPixelColor(1, 1, colour);
     QBrush brush(checker);
-    const int left = x1 == x2 ? x1 : (x1 < x2 ? x1 : x2 + 1);
-    const int right = x1 == x2 ? x1 : (x1 < x2 ? x2 - 1 : x1);
-    const int top = y1 == y2 ? y1 : (y1 < y2 ? y1 : y2 + 1);
-    const int bottom = y1 == y2 ? y1 : (y1 < y2 ? y2 - 1 : y1);
     brush.setTransform(QTransform::fromTranslate(x1, y1));
-    m_painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), brush);
+    m_painter.fillRect(run, brush);
+}
+
+const QImage& QtCanvas::DottedStrip(const QColor& colour, Qt::Orientation orientation)
+{
+    const std::pair key{colour.rgb(), orientation};
+    auto strip = m_dottedStrips.find(key);
+    if (strip == m_dottedStrips.end()) {
+        const bool across = orientation == Qt::Horizontal;
+        QImage image(across ? kDottedStripLength : 1, across ? 1 : kDottedStripLength,
+                     QImage::Format_ARGB32_Premultiplied);
+        for (int position = 0; position < kDottedStripLength; ++position)
+            image.setPixel(across ? position : 0, across ? 0 : position, position % 2 == 0 ? colour.rgba() : 0u);
+        strip = m_dottedStrips.insert(key, image);
+    }
+    return *strip;
 }
 
 void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colour colour)

@@ -38,6 +38,8 @@ private:
     void Stamp(int x, int y, int width, const QColor& colour);
     static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
     void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
+    static constexpr int kDottedStripLength = 1024;
+    const QImage& DottedStrip(const QColor& colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
 
     struct LaidOutText {
@@ -56,4 +58,5 @@ private:
     QFontMetrics m_metrics;
     TextCells m_textCells;
     QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
+    QHash<std::pair<QRgb, Qt::Orientation>, QImage> m_dottedStrips; // likewise
 };
