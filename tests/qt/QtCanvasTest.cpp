@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -307,6 +310,69 @@ TEST(QtCanvas, TextCellsStayWithinTheirLimit)
         canvas.DrawText(10, 10, "count 19999", Colour::Black);
     }
     EXPECT_TRUE(cached.image == rendered.image);
+}
+
+} // namespace
+
+namespace {
+
+// The dotted runs against one fill with a 2 x 2 checker texture anchored at the first
+// point, painted straight into an image, at both ratios and under a clip through the runs.
+TEST(QtCanvas, DottedRunsDrawThePixelsOfACheckerFill)
+{
+    struct Run {
+        int x1, y1, x2, y2;
+    };
+    const Run runs[] = {{10, 40, 621, 40}, {599, 57, 40, 57}, {33, 11, 33, 430}, {70, 400, 70, 3}, {5, 5, 6, 5}};
+    const QRect clip(20, 9, 400, 300);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const QRect& area : {QRect(0, 0, kCanvasWidth, kCanvasHeight), clip}) {
+            auto blank = [ratio] {
+                QImage image(static_cast<int>(kCanvasWidth * ratio), static_cast<int>(kCanvasHeight * ratio),
+                             QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                return image;
+            };
+            QImage drawn = blank();
+            QImage expected = blank();
+            {
+                QtCanvas canvas(drawn, ProgramFont(), area);
+                QPainter painter(&expected);
+                painter.setClipRect(area);
+                const QColor colour = QtCanvas::ToQColor(Colour::Magenta);
+                QImage checker(2, 2, QImage::Format_ARGB32);
+                checker.fill(Qt::transparent);
+                checker.setPixelColor(0, 0, colour);
+                checker.setPixelColor(1, 1, colour);
+                for (const Run& run : runs) {
+                    canvas.DrawLine(run.x1, run.y1, run.x2, run.y2, LineStyle::Dotted, 1, Colour::Magenta);
+                    QBrush brush(checker);
+                    brush.setTransform(QTransform::fromTranslate(run.x1, run.y1));
+                    const QRect line(QPoint(std::min(run.x1, run.x2), std::min(run.y1, run.y2)),
+                                     QPoint(std::max(run.x1, run.x2), std::max(run.y1, run.y2)));
+                    const bool across = run.y1 == run.y2;
+                    const bool forwards = across ? run.x1 < run.x2 : run.y1 < run.y2;
+                    // The last point is not drawn.
+                    painter.fillRect(across ? line.adjusted(forwards ? 0 : 1, 0, forwards ? -1 : 0, 0)
+                                            : line.adjusted(0, forwards ? 0 : 1, 0, forwards ? -1 : 0),
+                                     brush);
+                }
+            }
+            int differing = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixel(x, y) != expected.pixel(x, y)) {
+                        if (differing++ == 0)
+                            first = QPoint(x, y);
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0) << "ratio " << ratio << ", clip " << area.width() << 'x' << area.height()
+                                    << ", first at " << first.x() << ',' << first.y();
+        }
+    }
 }
 
 } // namespace
