@@ -12,7 +12,7 @@ constexpr int kSkippingHabitButton = 1008;
 constexpr int kTested = 44;
 
 // `total` draws of 1..6, except that the draws at `drawings` hold 44 in place of 6.
-DrawHistory HistoryWith(int total, std::vector<int> drawings)
+DrawHistory HistoryWith(int total, const std::vector<int>& drawings)
 {
     std::vector<DrawNumbers> draws(static_cast<std::size_t>(total), DrawNumbers{1, 2, 3, 4, 5, 6});
     for (const int index : drawings)

@@ -15,6 +15,7 @@ DrawNumbers Draw(int a, int b, int c, int d, int e, int f)
 std::vector<DrawNumbers> NumberedDraws(int count)
 {
     std::vector<DrawNumbers> draws;
+    draws.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         draws.push_back(Draw(1 + index % 38, 39, 40, 41, 42, 43));
     return draws;

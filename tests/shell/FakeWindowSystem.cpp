@@ -20,7 +20,7 @@ TestApplication::TestApplication(DrawHistory history)
     application->Start();
 }
 
-RecordingCanvas TestApplication::PaintTop()
+RecordingCanvas TestApplication::PaintTop() const
 {
     RecordingCanvas canvas;
     application->Paint(canvas);

@@ -41,7 +41,7 @@ struct TestApplication {
 
     SharedState& State() { return application->State(); }
     // Paints the top window afresh onto a new recording canvas.
-    RecordingCanvas PaintTop();
+    RecordingCanvas PaintTop() const;
 
     FakeWindowSystem windows;
     ClockRandomSource random{7};
