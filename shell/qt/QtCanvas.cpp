@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -20,15 +21,31 @@ void SetRenderHints(QPainter& painter, const QFont& font)
 
 } // namespace
 
-QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, TextCells textCells)
+QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painting)
     : m_image(image)
     , m_painter(&image)
     , m_font(font)
     , m_metrics(font)
-    , m_textCells(textCells)
+    , m_painting(painting)
 {
     SetRenderHints(m_painter, m_font);
-    m_painter.setClipRect(clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight)));
+    const QRect canvasClip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    m_painter.setClipRect(canvasClip);
+    // At a whole ratio n the painter fills exactly the n x n device pixels of each logical
+    // pixel, clipped to n times the clip; at a fractional one its rounding decides, so it
+    // keeps the fills.
+    const qreal ratio = image.devicePixelRatio();
+    if (painting == Painting::Fast && image.format() == QImage::Format_RGB32 && ratio >= 1.0
+        && ratio == static_cast<qreal>(static_cast<int>(ratio))) {
+        m_directScale = static_cast<int>(ratio);
+        m_deviceClip = QRect(canvasClip.topLeft() * m_directScale, canvasClip.size() * m_directScale)
+                           .intersected(image.rect());
+        // The painter has made the image its own (a painted image is never shared), so these
+        // are the very pixels it paints, and it paints them at once: a direct write and the
+        // painter's draws land in the order they are made.
+        m_bits = image.bits();
+        m_bytesPerLine = image.bytesPerLine();
+    }
 }
 
 QColor QtCanvas::ToQColor(Colour colour)
@@ -37,11 +54,24 @@ QColor QtCanvas::ToQColor(Colour colour)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// The charts make thousands of small fills (a one-pixel mark, a column of a block digit),
+// each a fraction of the cost of a painter call when written straight into the scan lines.
 void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor& colour)
 {
     if (right < left || bottom < top)
         return;
-    m_painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), colour);
+    const QRect pixels(left, top, right - left + 1, bottom - top + 1);
+    if (m_directScale == 0) {
+        m_painter.fillRect(pixels, colour);
+        return;
+    }
+    const QRect device =
+        QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale).intersected(m_deviceClip);
+    const QRgb opaque = colour.rgb();
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
+        std::fill(line + device.left(), line + device.right() + 1, opaque);
+    }
 }
 
 void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
@@ -263,7 +293,7 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
         return;
     const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QColor qcolour = ToQColor(colour);
-    if (m_textCells == TextCells::Cached && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
+    if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
         const TextCellCache::Key key{qtext,
                                      qcolour.rgb(),
                                      m_font,

@@ -15,15 +15,18 @@
 // filled pixel runs rather than stroked paths, so the one-pixel marks and the
 // excluded end points come out as the views expect. The clip limits a repaint to
 // the invalidated rectangle; coordinates are logical pixels of the 640 x 441 canvas.
-// Texts are copied from the shared TextCellCache where their cell lies on whole device
-// pixels of the image (always, at a whole device pixel ratio); TextCells::Rendered draws
-// every text afresh, which is what a cached cell must equal.
+// Two shortcuts give the painter's pixels faster: texts are copied from the shared
+// TextCellCache where their cell lies on whole device pixels of the image (always, at a
+// whole device pixel ratio), and solid fills are written straight into the scan lines of
+// an RGB32 image at a whole device pixel ratio. Painting::Reference takes neither: every
+// text is drawn afresh and every fill goes through QPainter::fillRect, which is what the
+// shortcuts must equal.
 class QtCanvas final : public Canvas {
 public:
-    enum class TextCells : std::uint8_t { Cached, Rendered };
+    enum class Painting : std::uint8_t { Fast, Reference };
 
     QtCanvas(QImage& image, const QFont& font, QRect clip = QRect(0, 0, kCanvasWidth, kCanvasHeight),
-             TextCells textCells = TextCells::Cached);
+             Painting painting = Painting::Fast);
 
     void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour) override;
     void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) override;
@@ -56,7 +59,13 @@ private:
     QPainter m_painter;
     QFont m_font;
     QFontMetrics m_metrics;
-    TextCells m_textCells;
+    Painting m_painting;
+    // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
+    // they go through the painter; the clip in device pixels and the painter's own pixels.
+    int m_directScale = 0;
+    QRect m_deviceClip;
+    uchar* m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
     QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
     QHash<std::pair<QRgb, Qt::Orientation>, QImage> m_dottedStrips; // likewise
 };

@@ -234,12 +234,12 @@ namespace {
 
 // The texts of a chart, drawn at even and odd positions, once rendered afresh and once
 // from the shared cells (the first call renders a cell, the second copies it).
-QImage TextsDrawn(qreal ratio, QRect clip, QtCanvas::TextCells textCells)
+QImage TextsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting)
 {
     QImage image(static_cast<int>(kCanvasWidth * ratio), static_cast<int>(kCanvasHeight * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
-    QtCanvas canvas(image, ProgramFont(), clip, textCells);
+    QtCanvas canvas(image, ProgramFont(), clip, painting);
     const std::pair<const char*, Colour> texts[] = {
         {"44", Colour::Black}, {"44", Colour::Red}, {"1995-03-08", Colour::Navy}, {"Times 44 T", Colour::Black},
         {" 7", Colour::Blue},  {"W", Colour::Purple}, {"'OVERDUE'", Colour::Black},
@@ -270,11 +270,11 @@ TEST(QtCanvas, CachedTextDrawsExactlyThePixelsOfRenderedText)
     };
     for (const auto& c : cases) {
         TextCellCache::Shared().Clear();
-        const QImage rendered = TextsDrawn(c.ratio, c.clip, QtCanvas::TextCells::Rendered);
+        const QImage rendered = TextsDrawn(c.ratio, c.clip, QtCanvas::Painting::Reference);
         EXPECT_EQ(TextCellCache::Shared().Cells(), 0) << c.name;
-        const QImage firstCached = TextsDrawn(c.ratio, c.clip, QtCanvas::TextCells::Cached);
+        const QImage firstCached = TextsDrawn(c.ratio, c.clip, QtCanvas::Painting::Fast);
         EXPECT_GT(TextCellCache::Shared().Cells(), 0) << c.name;
-        const QImage cached = TextsDrawn(c.ratio, c.clip, QtCanvas::TextCells::Cached);
+        const QImage cached = TextsDrawn(c.ratio, c.clip, QtCanvas::Painting::Fast);
         EXPECT_TRUE(firstCached == rendered) << c.name << ": a newly rendered cell differs";
         EXPECT_TRUE(cached == rendered) << c.name << ": a copied cell differs";
         bool drawn = false;
@@ -301,7 +301,7 @@ TEST(QtCanvas, TextCellsStayWithinTheirLimit)
     CanvasImage rendered;
     {
         QtCanvas canvas(rendered.image, ProgramFont(), QRect(0, 0, kCanvasWidth, kCanvasHeight),
-                        QtCanvas::TextCells::Rendered);
+                        QtCanvas::Painting::Reference);
         canvas.DrawText(10, 10, "count 19999", Colour::Black);
     }
     CanvasImage cached;
