@@ -376,3 +376,64 @@ TEST(QtCanvas, DottedRunsDrawThePixelsOfACheckerFill)
 }
 
 } // namespace
+
+namespace {
+
+// Lines, boxes and frames of widths 1 to 3 in every direction, some running off the canvas,
+// with a text and a picture drawn over and under them, once with the painter's fills and
+// once with the fast ones.
+QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting)
+{
+    QImage image(qRound(kCanvasWidth * ratio), qRound(kCanvasHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QtCanvas canvas(image, ProgramFont(), clip, painting);
+    canvas.DrawPicture(60, 150, Picture::TitlePicture);
+    for (int width = 1; width <= 3; ++width) {
+        const int at = width * 40;
+        canvas.DrawLine(at, 5, at + 97, 5, LineStyle::Solid, width, Colour::Red);
+        canvas.DrawLine(at + 97, 9, at, 9, LineStyle::Solid, width, Colour::Blue);
+        canvas.DrawLine(at, 20, at, 121, LineStyle::Solid, width, Colour::Green);
+        canvas.DrawLine(at + 5, 121, at + 5, 20, LineStyle::Solid, width, Colour::Navy);
+        canvas.DrawLine(-10, at + 300, 700, at + 300, LineStyle::Solid, width, Colour::Magenta);
+        canvas.DrawLine(at + 500, -5, at + 500, 460, LineStyle::Solid, width, Colour::Purple);
+        canvas.DrawText(at, 30, "44", Colour::Black);
+        canvas.DrawLine(at - 3, 34, at + 30, 34, LineStyle::Solid, width, Colour::Red);
+        canvas.DrawBox(at + 200, 20, at + 201, 27, width, Colour::Purple); // all outline
+        canvas.DrawBox(at + 200, 40, at + 233, 71, width, Colour::Red);
+        canvas.DrawBox(at + 200, 100, at + 203, 102, width, Colour::Blue);
+        canvas.DrawBox(-1, at + 150, 30, at + 160, width, Colour::Green);
+        canvas.DrawFrame(at + 300, 20, at + 331, 61, width, Colour::Magenta);
+        canvas.DrawFrame(at + 300, 130, at + 301, 131, width, Colour::Navy);
+        canvas.DrawFrame(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, width, Colour::Black);
+        canvas.DrawText(at + 205, 45, "Times", Colour::Navy);
+    }
+    canvas.DrawPicture(250, 280, Picture::TitlePicture);
+    return image;
+}
+
+TEST(QtCanvas, DirectFillsGiveExactlyThePixelsOfThePaintersFills)
+{
+    // A clip through the marks, and one on odd coordinates, off the whole pixels at ratio 1.5.
+    const QRect clips[] = {QRect(0, 0, kCanvasWidth, kCanvasHeight), QRect(ChartArea::kLeft, ChartArea::kTop, 634, 391),
+                           QRect(45, 7, 251, 311), QRect(43, 3, 333, 99)};
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        for (const QRect& clip : clips) {
+            const QImage painted = FillsDrawn(ratio, clip, QtCanvas::Painting::Reference);
+            const QImage direct = FillsDrawn(ratio, clip, QtCanvas::Painting::Fast);
+            int differing = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x) {
+                    if (painted.pixel(x, y) != direct.pixel(x, y) && differing++ == 0)
+                        first = QPoint(x, y);
+                }
+            }
+            EXPECT_EQ(differing, 0) << "ratio " << ratio << ", clip " << clip.x() << ',' << clip.y() << ' '
+                                    << clip.width() << 'x' << clip.height() << ", first at " << first.x() << ','
+                                    << first.y();
+        }
+    }
+}
+
+} // namespace
