@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -67,10 +68,20 @@ void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor
     }
     const QRect device =
         QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale).intersected(m_deviceClip);
-    const QRgb opaque = colour.rgb();
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
-        std::fill(line + device.left(), line + device.right() + 1, opaque);
+    if (device.isEmpty())
+        return;
+    // The first row pixel by pixel, the others as copies of it, which the library makes
+    // many pixels at a time; a one-pixel column is simply a pixel a row.
+    const auto row = [this, &device](int y) {
+        return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + device.left();
+    };
+    QRgb* const first = row(device.top());
+    std::fill_n(first, device.width(), colour.rgb());
+    for (int y = device.top() + 1; y <= device.bottom(); ++y) {
+        if (device.width() == 1)
+            *row(y) = *first;
+        else
+            std::memcpy(row(y), first, static_cast<std::size_t>(device.width()) * sizeof(QRgb));
     }
 }
 
