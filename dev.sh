@@ -6,6 +6,7 @@
 #                   UndefinedBehaviorSanitizer, clang-tidy over the project's code, and a
 #                   minute of fuzzing the history file reader
 #   ./dev.sh fuzz [SECONDS]  replay the fuzz corpus, then fuzz for SECONDS (default 60)
+#   ./dev.sh package         build the Debian package, install it, start it once
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -59,6 +60,24 @@ fuzz() {
   return "$status"
 }
 
+package() {
+  rm -rf build/package
+  cpack --config build/CPackConfig.cmake -G DEB -B build/package
+  local deb
+  deb=$(ls build/package/velmora-lotto-analyzer_*.deb)
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get install -y -q --reinstall "./$deb"
+  echo "starting the installed analyzer"
+  local runtime
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME=$runtime \
+    /usr/bin/lotto-analyzer --quit-after-first-frame
+  rm -rf "$runtime"
+  echo "package: $deb installed and started"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -77,13 +96,19 @@ case "${1:-}" in
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
     fuzz 60
+    package
+    ;;
+  package)
+    install_missing
+    build default
+    package
     ;;
   fuzz)
     install_missing
     fuzz "${2:-60}"
     ;;
   *)
-    echo "usage: $0 run|test|check|fuzz [SECONDS]" >&2
+    echo "usage: $0 run|test|check|fuzz [SECONDS]|package" >&2
     exit 2
     ;;
 esac

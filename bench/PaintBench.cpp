@@ -25,8 +25,21 @@ void PlainFill(benchmark::State& state)
 }
 BENCHMARK(PlainFill);
 
+// Paints the top window whole, on an erased image, as uncovering it would.
+void RepaintWhole(benchmark::State& state, AnalyzerApplication& application)
+{
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    const QFont font = ProgramFont();
+    for (auto _ : state) {
+        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+        QtCanvas canvas(image, font);
+        application.Paint(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 // Opens the window a main-window button leads to (0: the main window itself) and
-// repaints it whole, as uncovering it would.
+// repaints it whole.
 void PaintWindow(benchmark::State& state)
 {
     ClockRandomSource random(1);
@@ -34,14 +47,7 @@ void PaintWindow(benchmark::State& state)
     const int button = static_cast<int>(state.range(0));
     if (button != 0)
         frame.Application().PressButton(button);
-    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-    const QFont font = ProgramFont();
-    for (auto _ : state) {
-        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-        QtCanvas canvas(image, font);
-        frame.Application().Paint(canvas);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    RepaintWhole(state, frame.Application());
 }
 BENCHMARK(PaintWindow)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)
     ->Arg(1007)->Arg(1008)->Arg(1009);
@@ -54,14 +60,7 @@ void PaintSubView(benchmark::State& state)
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     frame.Application().PressButton(static_cast<int>(state.range(0)));
     frame.Application().PressButton(1020);
-    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-    const QFont font = ProgramFont();
-    for (auto _ : state) {
-        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-        QtCanvas canvas(image, font);
-        frame.Application().Paint(canvas);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    RepaintWhole(state, frame.Application());
 }
 BENCHMARK(PaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
 
@@ -99,14 +98,7 @@ void PaintOnHistory(benchmark::State& state)
         application.ChooseMenuItem(106);
         break;
     }
-    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-    const QFont font = ProgramFont();
-    for (auto _ : state) {
-        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-        QtCanvas canvas(image, font);
-        application.Paint(canvas);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    RepaintWhole(state, application);
 }
 BENCHMARK(PaintOnHistory)->Args({11, 217})->Args({11, 9000})->Args({12, 217})->Args({12, 9000})
     ->Args({9, 217})->Args({9, 9000});

@@ -193,14 +193,14 @@ void AnalyzerFrame::RebuildButtons()
         button->deleteLater();
     }
     m_buttons.clear();
-    for (const ButtonSpec& spec : m_application->TopWindow().Buttons()) {
-        auto* button = new QPushButton(QString::fromStdString(spec.text), m_canvas);
-        button->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    for (const ButtonSpec& control : m_application->TopWindow().Buttons()) {
+        auto* button = new QPushButton(QString::fromStdString(control.text), m_canvas);
+        button->setGeometry(control.x, control.y, control.width, control.height);
         button->setAutoDefault(false);
         button->setDefault(false);
         button->show();
-        connect(button, &QPushButton::clicked, this, [this, id = spec.id] { m_application->PressButton(id); });
-        m_buttons[spec.id] = button;
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { m_application->PressButton(id); });
+        m_buttons[control.id] = button;
     }
 }
 

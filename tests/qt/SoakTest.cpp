@@ -1,6 +1,6 @@
 // Random user actions on the real windows, with the program's invariants checked
 // after every one. LOTTO_SOAK_ACTIONS and LOTTO_SOAK_SEED choose the run's length
-// and its actions; a failure prints the seed and the fewest actions that still fail.
+// and its actions; a failure prints the run's seed and the fewest actions that still fail.
 
 #include "shell/MenuResources.h"
 #include "shell/RandomSource.h"
