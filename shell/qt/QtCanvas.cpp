@@ -57,12 +57,13 @@ QColor QtCanvas::ToQColor(Colour colour)
 
 // The charts make thousands of small fills (a one-pixel mark, a column of a block digit),
 // each a fraction of the cost of a painter call when written straight into the scan lines.
+// An opaque colour there simply replaces what stood, as the painter's fill does.
 void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor& colour)
 {
     if (right < left || bottom < top)
         return;
     const QRect pixels(left, top, right - left + 1, bottom - top + 1);
-    if (m_directScale == 0) {
+    if (m_directScale == 0 || colour.alpha() != 255) {
         m_painter.fillRect(pixels, colour);
         return;
     }
