@@ -5,8 +5,8 @@
 #include <chrono>
 
 ClockRandomSource::ClockRandomSource()
+    : m_engine(ClockSeededEngine())
 {
-    Reseed();
 }
 
 ClockRandomSource::ClockRandomSource(std::uint32_t seed)
@@ -14,12 +14,14 @@ ClockRandomSource::ClockRandomSource(std::uint32_t seed)
 {
 }
 
-void ClockRandomSource::Reseed()
+// Seeded once, at start: the running generator keeps sets independent however
+// quickly they are asked for.
+std::mt19937 ClockRandomSource::ClockSeededEngine()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
                        static_cast<std::uint32_t>(std::random_device{}())};
-    m_engine.seed(seed);
+    return std::mt19937(seed);
 }
 
 int ClockRandomSource::Uniform(int n)

@@ -17,10 +17,11 @@ public:
     ClockRandomSource();
     // A fixed sequence, for tests and reproducible screenshots.
     explicit ClockRandomSource(std::uint32_t seed);
-    void Reseed();
     int Uniform(int n) override;
 
 private:
+    static std::mt19937 ClockSeededEngine();
+
     std::mt19937 m_engine;
 };
 
