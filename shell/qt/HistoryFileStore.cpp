@@ -102,7 +102,9 @@ HistorySaving HistoryFileStore::Save(const DrawHistory& history)
         return {SaveOutcome::Failed,
                 Text(QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_folder)))};
     QSaveFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a disk that fills up) shows in the count that
+    // write returns: a buffered flush can lose it and commit a cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {SaveOutcome::Failed,
                 Text(QStringLiteral("The history file %1 cannot be written: %2.").arg(path, file.errorString()))};
     const std::string text = HistoryFile::Text(history);

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <unistd.h>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -118,22 +120,32 @@ TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
     EXPECT_NE(loading.message.find("larger than any history"), std::string::npos) << loading.message;
 }
 
+// A disk that fills up during a save: the file size limit makes every write past it
+// fail, for root too (a read-only folder does not stop root; the end-to-end test
+// covers that case as another user).
 TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders; the end-to-end test covers this as another user";
     QTemporaryDir folder;
     HistoryFileStore store(folder.path());
     ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
     const QByteArray before = ReadAll(store.FilePath());
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     const HistorySaving saving = store.Save(history);
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("cannot be written"), std::string::npos) << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"draws.txt"});
 }
 
 TEST(HistoryFileStore, AFolderThatCannotBeMadeIsReported)
