@@ -31,18 +31,22 @@ constexpr int kTitleBarHeight = 22;
 // desktop would.
 QImage Capture(QWidget& window)
 {
+    // On a scaled screen the grab is in device pixels; the shot keeps that resolution.
     const QPixmap body = window.grab();
-    QImage shot(body.width(), body.height() + kTitleBarHeight, QImage::Format_RGB32);
+    const qreal ratio = body.devicePixelRatio();
+    const QSize size(window.width(), window.height() + kTitleBarHeight);
+    QImage shot(size * ratio, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
     QPainter painter(&shot);
-    QLinearGradient gradient(0, 0, shot.width(), 0);
+    QLinearGradient gradient(0, 0, size.width(), 0);
     gradient.setColorAt(0, QColor(0, 0, 128));
     gradient.setColorAt(1, QColor(16, 132, 208));
-    painter.fillRect(0, 0, shot.width(), kTitleBarHeight, gradient);
+    painter.fillRect(0, 0, size.width(), kTitleBarHeight, gradient);
     QFont font = ProgramFont();
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(8, 0, shot.width() - 16, kTitleBarHeight), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(QRect(8, 0, size.width() - 16, kTitleBarHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      window.windowTitle());
     painter.drawPixmap(0, kTitleBarHeight, body);
     return shot;
