@@ -50,6 +50,16 @@ void RecordingCanvas::DrawPicture(int x, int y, Picture picture)
     m_calls.push_back({CanvasCall::Kind::Picture, x, y, 0, 0, LineStyle::Solid, 0, Colour::Black, {}, picture});
 }
 
+std::vector<CanvasCall> RecordingCanvas::LinesOf(Colour colour, int width) const
+{
+    std::vector<CanvasCall> result;
+    for (const auto& call : m_calls) {
+        if (call.kind == CanvasCall::Kind::Line && call.colour == colour && call.width == width)
+            result.push_back(call);
+    }
+    return result;
+}
+
 std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasCall::Kind kind) const
 {
     std::vector<CanvasCall> result;

@@ -33,6 +33,8 @@ public:
 
     const std::vector<CanvasCall>& Calls() const { return m_calls; }
     std::vector<CanvasCall> CallsOf(CanvasCall::Kind kind) const;
+    // The lines drawn in this colour with a pen of this width, in drawing order.
+    std::vector<CanvasCall> LinesOf(Colour colour, int width) const;
     // The texts drawn with their top-left corner at (x, y), in drawing order.
     std::vector<CanvasCall> TextsAt(int x, int y) const;
     bool HasText(int x, int y, std::string_view text, Colour colour) const;

@@ -16,12 +16,7 @@ using namespace DateViewFixtures;
 
 std::vector<CanvasCall> PurpleBars(const RecordingCanvas& canvas)
 {
-    std::vector<CanvasCall> bars;
-    for (const auto& line : canvas.CallsOf(CanvasCall::Kind::Line)) {
-        if (line.colour == Colour::Purple && line.width == 3)
-            bars.push_back(line);
-    }
-    return bars;
+    return canvas.LinesOf(Colour::Purple, 3);
 }
 
 int DottedGuides(const RecordingCanvas& canvas)

@@ -12,12 +12,7 @@ using namespace DateViewFixtures;
 
 std::vector<CanvasCall> TrendSegments(const RecordingCanvas& canvas)
 {
-    std::vector<CanvasCall> segments;
-    for (const auto& line : canvas.CallsOf(CanvasCall::Kind::Line)) {
-        if (line.colour == Colour::Red && line.width == 4)
-            segments.push_back(line);
-    }
-    return segments;
+    return canvas.LinesOf(Colour::Red, 4);
 }
 
 TEST(TrendGraph, FromTheFirstDrawCoversTheWholeHistory)

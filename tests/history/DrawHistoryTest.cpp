@@ -1,15 +1,10 @@
 #include "history/DrawHistory.h"
 #include "history/PeriodTables.h"
+#include "history/TestDraws.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-DrawNumbers Draw(int a, int b, int c, int d, int e, int f)
-{
-    return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-            static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)};
-}
 
 // A history of n draws where draw d is recognisable by its first number.
 std::vector<DrawNumbers> NumberedDraws(int count)
