@@ -1,4 +1,4 @@
-#include "shell/qt/PngFile.h"
+#include "qt/PngFile.h"
 
 #include <gtest/gtest.h>
 
