@@ -1,4 +1,5 @@
 #include "qt/PngFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -85,15 +82,12 @@ TEST(PngFile, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
     ASSERT_EQ(SavePng(Picture({8, 8}, QImage::Format_RGB32, 1), path).outcome, SaveOutcome::Saved);
     const QByteArray before = ReadAll(path);
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const PngSaving saving = SavePng(Picture({640, 441}, QImage::Format_RGB32, 1), path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    PngSaving saving;
+    {
+        const FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.IsSet());
+        saving = SavePng(Picture({640, 441}, QImage::Format_RGB32, 1), path);
+    }
 
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_TRUE(saving.problem.contains(QStringLiteral("cannot be written"))) << qPrintable(saving.problem);
