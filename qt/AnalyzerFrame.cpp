@@ -126,8 +126,8 @@ void AnalyzerFrame::FlushPendingPaint()
 void AnalyzerFrame::PaintWhole()
 {
     m_chartPaintPending = false;
-    m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
     QtCanvas canvas(m_backing, m_font);
+    canvas.Erase();
     m_application->Paint(canvas);
     if (m_canvas != nullptr)
         m_canvas->update();

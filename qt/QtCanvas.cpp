@@ -30,8 +30,13 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painti
     , m_painting(painting)
 {
     SetRenderHints(m_painter, m_font);
-    const QRect canvasClip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    m_clip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    const QRect& canvasClip = m_clip;
     m_painter.setClipRect(canvasClip);
+    if (painting == Painting::Fast) {
+        m_rendering = TextCellCache::Shared().RenderingNumber(
+            {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()});
+    }
     // At a whole ratio n the painter fills exactly the n x n device pixels of each logical
     // pixel, clipped to n times the clip; at a fractional one its rounding decides, so it
     // keeps the fills.
@@ -67,23 +72,16 @@ void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor
         m_painter.fillRect(pixels, colour);
         return;
     }
-    const QRect device =
-        QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale).intersected(m_deviceClip);
+    FillDevicePixels(QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale), colour.rgb());
+}
+
+void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
+{
+    const QRect device = pixels.intersected(m_deviceClip);
     if (device.isEmpty())
         return;
-    // The first row pixel by pixel, the others as copies of it, which the library makes
-    // many pixels at a time; a one-pixel column is simply a pixel a row.
-    const auto row = [this, &device](int y) {
-        return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + device.left();
-    };
-    QRgb* const first = row(device.top());
-    std::fill_n(first, device.width(), colour.rgb());
-    for (int y = device.top() + 1; y <= device.bottom(); ++y) {
-        if (device.width() == 1)
-            *row(y) = *first;
-        else
-            std::memcpy(row(y), first, static_cast<std::size_t>(device.width()) * sizeof(QRgb));
-    }
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + device.left(), device.width(), colour);
 }
 
 void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
@@ -94,6 +92,7 @@ void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
 
 void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour)
 {
+    m_grey = QRect();
     const QColor qcolour = ToQColor(colour);
     const int half = width / 2;
     const bool dotted = style == LineStyle::Dotted;
@@ -167,7 +166,8 @@ void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp
 }
 
 // A one-pixel dotted run along a row or a column: the first pixel is on and every
-// other one after it. At a whole device pixel ratio it is a copy from a strip of the
+// other one after it. Written straight into the scan lines where fills are; otherwise, at a
+// whole device pixel ratio, it is a copy from a strip of the
 // colour with every other pixel transparent, taken from the strip's first or second pixel
 // so that the run's first point is on. Otherwise it is one fill with a 2 x 2 checker
 // texture anchored at the first point, which gives the same pixels but fetches the
@@ -183,6 +183,18 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     const QRect run(left, top, right - left + 1, bottom - top + 1);
     const bool across = y1 == y2;
     const int length = across ? run.width() : run.height();
+    if (m_directScale != 0) {
+        const int scale = m_directScale;
+        const QRgb rgb = colour.rgb();
+        const int first = across ? x1 : y1;
+        for (int position = across ? left : top; position <= (across ? right : bottom); ++position) {
+            if ((position - first) % 2 == 0) {
+                const QPoint pixel = across ? QPoint(position, top) : QPoint(left, position);
+                FillDevicePixels(QRect(pixel * scale, QSize(scale, scale)), rgb);
+            }
+        }
+        return;
+    }
     const qreal ratio = m_image.devicePixelRatio();
     if (ratio == static_cast<qreal>(static_cast<int>(ratio)) && length < kDottedStripLength) {
         const int phase = std::abs(across ? left - x1 : top - y1) % 2;
@@ -201,15 +213,17 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
 
 const QImage& QtCanvas::DottedStrip(const QColor& colour, Qt::Orientation orientation)
 {
+    // Made once for the program: a strip depends on nothing but its colour and direction.
+    static QHash<std::pair<QRgb, Qt::Orientation>, QImage> strips;
     const std::pair key{colour.rgb(), orientation};
-    auto strip = m_dottedStrips.find(key);
-    if (strip == m_dottedStrips.end()) {
+    auto strip = strips.find(key);
+    if (strip == strips.end()) {
         const bool across = orientation == Qt::Horizontal;
         QImage image(across ? kDottedStripLength : 1, across ? 1 : kDottedStripLength,
                      QImage::Format_ARGB32_Premultiplied);
         for (int position = 0; position < kDottedStripLength; ++position)
             image.setPixel(across ? position : 0, across ? 0 : position, position % 2 == 0 ? colour.rgba() : 0u);
-        strip = m_dottedStrips.insert(key, image);
+        strip = strips.insert(key, image);
     }
     return *strip;
 }
@@ -225,14 +239,33 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     const int lastY = bottom - 1;
     // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
     if (lastX - left < width || lastY - top < width) {
+        m_grey = QRect();
         FillPixels(left - half, top - half, lastX + outer, lastY + outer, qcolour);
         return;
     }
-    FillPixels(left, top, lastX, lastY, ToQColor(Colour::LightGrey));
+    // A box on a background that is still light grey (the frame of a window, drawn first)
+    // needs no fill of its own.
+    const QRect interior = QRect(left, top, right - left, bottom - top).intersected(m_clip);
+    if (!m_grey.contains(interior))
+        FillPixels(left, top, lastX, lastY, ToQColor(Colour::LightGrey));
     FillPixels(left - half, top - half, lastX + outer, top + outer, qcolour);
     FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
     FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
     FillPixels(lastX - half, top - half, lastX + outer, lastY + outer, qcolour);
+    // Inside its outline the box is light grey now; at a fractional ratio the painter's
+    // rounding may let the outline reach a device pixel further in, so nothing is known.
+    if (m_directScale != 0)
+        m_grey = QRect(QPoint(left + outer + 1, top + outer + 1), QPoint(lastX - half - 1, lastY - half - 1))
+                     .intersected(m_clip);
+    else
+        m_grey = QRect();
+}
+
+void QtCanvas::Erase()
+{
+    FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToQColor(Colour::LightGrey));
+    if (m_painting == Painting::Fast)
+        m_grey = m_clip;
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)
@@ -251,10 +284,11 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
     }
 }
 
-const QtCanvas::LaidOutText& QtCanvas::LayOut(const QString& text)
+const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
 {
     // A chart draws the same few texts many times (the digits of the number labels):
     // each is laid out once per canvas.
+    const QString text = QString::fromLatin1(characters.data(), static_cast<qsizetype>(characters.size()));
     auto laidOut = m_texts.find(text);
     if (laidOut == m_texts.end()) {
         QStaticText staticText(text);
@@ -303,33 +337,53 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     if (text.empty())
         return;
-    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    m_grey = QRect();
     const QColor qcolour = ToQColor(colour);
     if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
-        const TextCellCache::Key key{qtext,
-                                     qcolour.rgb(),
-                                     m_font,
-                                     m_image.devicePixelRatio(),
-                                     m_image.format(),
-                                     m_image.dotsPerMeterX(),
-                                     m_image.dotsPerMeterY()};
         TextCellCache& cells = TextCellCache::Shared();
-        const QImage* cell = cells.Find(key);
+        const QImage* cell = cells.Find(text, qcolour.rgb(), m_rendering);
         if (cell == nullptr) {
-            const LaidOutText& laidOut = LayOut(qtext);
-            if (OnWholeDevicePixel(laidOut.advance) && OnWholeDevicePixel(m_metrics.height()))
-                cell = cells.Insert(key, RenderCell(laidOut, qcolour));
+            const LaidOutText& laidOut = LayOut(text);
+            const QRect area(x, y, laidOut.advance, m_metrics.height());
+            if (OnWholeDevicePixel(laidOut.advance) && OnWholeDevicePixel(m_metrics.height())) {
+                // Painted where it belongs and kept from there, when the clip leaves it whole.
+                if (m_clip.contains(area)) {
+                    PaintCell(m_painter, x, y, laidOut, qcolour);
+                    const qreal ratio = m_image.devicePixelRatio();
+                    const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(area.width() * ratio),
+                                       qRound(area.height() * ratio));
+                    cells.Insert(text, qcolour.rgb(), m_rendering, m_image.copy(device));
+                    return;
+                }
+                cell = cells.Insert(text, qcolour.rgb(), m_rendering, RenderCell(laidOut, qcolour));
+            }
         }
         if (cell != nullptr) {
-            // The painter's clip (a chart-area repaint) applies to the copy as it would to the text.
-            m_painter.drawImage(QPoint(x, y), *cell);
+            CopyCell(x, y, *cell);
             return;
         }
     }
-    PaintCell(m_painter, x, y, LayOut(qtext), qcolour);
+    PaintCell(m_painter, x, y, LayOut(text), qcolour);
+}
+
+// The painter's clip (a chart-area repaint) applies to the copy as it would to the text.
+void QtCanvas::CopyCell(int x, int y, const QImage& cell)
+{
+    if (m_directScale == 0 || cell.format() != m_image.format()) {
+        m_painter.drawImage(QPoint(x, y), cell);
+        return;
+    }
+    const QPoint at(x * m_directScale, y * m_directScale);
+    const QRect device = QRect(at, cell.size()).intersected(m_deviceClip);
+    const auto bytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+    for (int row = device.top(); row <= device.bottom(); ++row) {
+        std::memcpy(m_bits + row * m_bytesPerLine + device.left() * sizeof(QRgb),
+                    cell.constScanLine(row - at.y()) + (device.left() - at.x()) * sizeof(QRgb), bytes);
+    }
 }
 
 void QtCanvas::DrawPicture(int x, int y, Picture picture)
 {
+    m_grey = QRect();
     m_painter.drawImage(QPoint(x, y), PictureImage(picture));
 }

@@ -34,6 +34,9 @@ public:
     void DrawText(int x, int y, std::string_view text, Colour colour) override;
     void DrawPicture(int x, int y, Picture picture) override;
 
+    // Paints the whole clip light grey, a window's background before its paint.
+    void Erase();
+
     static QColor ToQColor(Colour colour);
 
 private:
@@ -42,14 +45,16 @@ private:
     static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
     void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
     static constexpr int kDottedStripLength = 1024;
-    const QImage& DottedStrip(const QColor& colour, Qt::Orientation orientation);
+    static const QImage& DottedStrip(const QColor& colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
+    void FillDevicePixels(const QRect& pixels, QRgb colour); // straight into the scan lines
+    void CopyCell(int x, int y, const QImage& cell);
 
     struct LaidOutText {
         QStaticText text;
         int advance = 0;
     };
-    const LaidOutText& LayOut(const QString& text);
+    const LaidOutText& LayOut(std::string_view characters);
     // The cell of the text at (x, y): light grey, then the glyphs clipped to the cell.
     void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const;
     QImage RenderCell(const LaidOutText& laidOut, const QColor& colour) const;
@@ -60,6 +65,10 @@ private:
     QFont m_font;
     QFontMetrics m_metrics;
     Painting m_painting;
+    QRect m_clip;
+    int m_rendering = 0; // names the font and image to the text cell cache
+    // A rectangle known to be light grey and untouched since: a box drawn on it needs no fill.
+    QRect m_grey;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;
@@ -67,5 +76,4 @@ private:
     uchar* m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
-    QHash<std::pair<QRgb, Qt::Orientation>, QImage> m_dottedStrips; // likewise
 };
