@@ -77,11 +77,28 @@ void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor
 
 void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
 {
-    const QRect device = pixels.intersected(m_deviceClip);
-    if (device.isEmpty())
+    const int left = std::max(pixels.left(), m_deviceClip.left());
+    const int right = std::min(pixels.right(), m_deviceClip.right());
+    const int top = std::max(pixels.top(), m_deviceClip.top());
+    const int bottom = std::min(pixels.bottom(), m_deviceClip.bottom());
+    if (right < left || bottom < top)
         return;
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + device.left(), device.width(), colour);
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    const auto row = [this, left](int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + left; };
+    // Narrow runs (a bar, a one-pixel mark) pixel by pixel; wide ones as copies of their
+    // first row, which the library makes many pixels at a time.
+    if (width <= 4) {
+        for (int y = top; y <= bottom; ++y) {
+            QRgb* const pixel = row(y);
+            for (std::size_t x = 0; x < width; ++x)
+                pixel[x] = colour;
+        }
+        return;
+    }
+    QRgb* const first = row(top);
+    std::fill_n(first, width, colour);
+    for (int y = top + 1; y <= bottom; ++y)
+        std::memcpy(row(y), first, width * sizeof(QRgb));
 }
 
 void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
@@ -184,15 +201,7 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     const bool across = y1 == y2;
     const int length = across ? run.width() : run.height();
     if (m_directScale != 0) {
-        const int scale = m_directScale;
-        const QRgb rgb = colour.rgb();
-        const int first = across ? x1 : y1;
-        for (int position = across ? left : top; position <= (across ? right : bottom); ++position) {
-            if ((position - first) % 2 == 0) {
-                const QPoint pixel = across ? QPoint(position, top) : QPoint(left, position);
-                FillDevicePixels(QRect(pixel * scale, QSize(scale, scale)), rgb);
-            }
-        }
+        DrawDirectDottedRun(run, across, across ? x1 : y1, colour.rgb());
         return;
     }
     const qreal ratio = m_image.devicePixelRatio();
@@ -209,6 +218,38 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     QBrush brush(checker);
     brush.setTransform(QTransform::fromTranslate(x1, y1));
     m_painter.fillRect(run, brush);
+}
+
+// The run's pixels whose distance from the first point is even, each n x n device pixels
+// at ratio n, written a device row at a time.
+void QtCanvas::DrawDirectDottedRun(const QRect& run, bool across, int first, QRgb colour)
+{
+    const int scale = m_directScale;
+    const int clipLeft = m_deviceClip.left();
+    const int clipRight = m_deviceClip.right();
+    const int clipTop = std::max(run.top() * scale, m_deviceClip.top());
+    const int clipBottom = std::min(run.bottom() * scale + scale - 1, m_deviceClip.bottom());
+    const int start = across ? run.left() : run.top();
+    const int end = across ? run.right() : run.bottom();
+    const int firstOn = start + std::abs(start - first) % 2;
+    for (int y = clipTop; y <= clipBottom; ++y) {
+        auto* const line = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
+        if (!across) {
+            // A column: this device row belongs to one logical pixel, on or off.
+            if (std::abs(y / scale - first) % 2 != 0)
+                continue;
+            for (int x = std::max(run.left() * scale, clipLeft); x <= std::min(run.left() * scale + scale - 1, clipRight);
+                 ++x)
+                line[x] = colour;
+            continue;
+        }
+        for (int position = firstOn; position <= end; position += 2) {
+            const int from = std::max(position * scale, clipLeft);
+            const int to = std::min(position * scale + scale - 1, clipRight);
+            for (int x = from; x <= to; ++x)
+                line[x] = colour;
+        }
+    }
 }
 
 const QImage& QtCanvas::DottedStrip(const QColor& colour, Qt::Orientation orientation)
@@ -263,7 +304,11 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
 
 void QtCanvas::Erase()
 {
-    FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToQColor(Colour::LightGrey));
+    // The whole image is one fill, the library's fastest.
+    if (m_directScale != 0 && m_deviceClip == m_image.rect())
+        m_image.fill(ToQColor(Colour::LightGrey));
+    else
+        FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToQColor(Colour::LightGrey));
     if (m_painting == Painting::Fast)
         m_grey = m_clip;
 }

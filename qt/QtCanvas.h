@@ -44,6 +44,7 @@ private:
     void Stamp(int x, int y, int width, const QColor& colour);
     static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
     void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
+    void DrawDirectDottedRun(const QRect& run, bool across, int first, QRgb colour);
     static constexpr int kDottedStripLength = 1024;
     static const QImage& DottedStrip(const QColor& colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
