@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QtMath>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -60,19 +61,32 @@ QColor QtCanvas::ToQColor(Colour colour)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+QRgb QtCanvas::ToRgb(Colour colour)
+{
+    static const auto table = [] {
+        std::array<QRgb, static_cast<std::size_t>(Colour::Violet) + 1> rgbs{};
+        for (std::size_t index = 0; index < rgbs.size(); ++index) {
+            const Rgb rgb = RgbOf(static_cast<Colour>(index));
+            rgbs[index] = qRgb(rgb.red, rgb.green, rgb.blue);
+        }
+        return rgbs;
+    }();
+    return table[static_cast<std::size_t>(colour)];
+}
+
 // The charts make thousands of small fills (a one-pixel mark, a column of a block digit),
 // each a fraction of the cost of a painter call when written straight into the scan lines.
 // An opaque colour there simply replaces what stood, as the painter's fill does.
-void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor& colour)
+void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
 {
     if (right < left || bottom < top)
         return;
     const QRect pixels(left, top, right - left + 1, bottom - top + 1);
-    if (m_directScale == 0 || colour.alpha() != 255) {
-        m_painter.fillRect(pixels, colour);
+    if (m_directScale == 0) {
+        m_painter.fillRect(pixels, QColor(colour));
         return;
     }
-    FillDevicePixels(QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale), colour.rgb());
+    FillDevicePixels(QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale), colour);
 }
 
 void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
@@ -101,7 +115,7 @@ void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
         std::memcpy(row(y), first, width * sizeof(QRgb));
 }
 
-void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
+void QtCanvas::Stamp(int x, int y, int width, QRgb colour)
 {
     const int half = width / 2;
     FillPixels(x - half, y - half, x - half + width - 1, y - half + width - 1, colour);
@@ -109,10 +123,11 @@ void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
 
 void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour)
 {
-    m_grey = QRect();
-    const QColor qcolour = ToQColor(colour);
+    const QRgb qcolour = ToRgb(colour);
     const int half = width / 2;
     const bool dotted = style == LineStyle::Dotted;
+    Touch(QRect(QPoint(std::min(x1, x2) - half, std::min(y1, y2) - half),
+                QPoint(std::max(x1, x2) + width - half, std::max(y1, y2) + width - half)));
     if (y1 == y2 && !dotted) {
         if (x1 == x2)
             return;
@@ -134,8 +149,8 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         return;
     }
     // Bresenham from the first point, the last point excluded; a dotted pen paints
-    // every other pixel, starting with the first. The stamps go to the painter in one
-    // call: a long dotted guide line is hundreds of them.
+    // every other pixel, starting with the first. The stamps are written straight into
+    // the image, or go to the painter in one call: a long dotted guide line is hundreds.
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -157,10 +172,15 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
             y += sy;
         }
     }
+    if (m_directScale != 0) {
+        for (const QRect& stamp : stamps)
+            FillDevicePixels(QRect(stamp.topLeft() * m_directScale, stamp.size() * m_directScale), qcolour);
+        return;
+    }
     if (stamps.isEmpty())
         return;
     m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(qcolour);
+    m_painter.setBrush(QColor(qcolour));
     m_painter.drawRects(stamps.constData(), static_cast<int>(stamps.size()));
     m_painter.setBrush(Qt::NoBrush);
 }
@@ -189,7 +209,7 @@ void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp
 // so that the run's first point is on. Otherwise it is one fill with a 2 x 2 checker
 // texture anchored at the first point, which gives the same pixels but fetches the
 // texture pixel by pixel, several times slower.
-void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour)
+void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, QRgb colour)
 {
     if (x1 == x2 && y1 == y2)
         return;
@@ -201,7 +221,7 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     const bool across = y1 == y2;
     const int length = across ? run.width() : run.height();
     if (m_directScale != 0) {
-        DrawDirectDottedRun(run, across, across ? x1 : y1, colour.rgb());
+        DrawDirectDottedRun(run, across, across ? x1 : y1, colour);
         return;
     }
     const qreal ratio = m_image.devicePixelRatio();
@@ -213,8 +233,8 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     }
     QImage checker(2, 2, QImage::Format_ARGB32);
     checker.fill(Qt::transparent);
-    checker.setPixelColor(0, 0, colour);
-    checker.setPixelColor(1, 1, colour);
+    checker.setPixel(0, 0, colour);
+    checker.setPixel(1, 1, colour);
     QBrush brush(checker);
     brush.setTransform(QTransform::fromTranslate(x1, y1));
     m_painter.fillRect(run, brush);
@@ -252,18 +272,18 @@ void QtCanvas::DrawDirectDottedRun(const QRect& run, bool across, int first, QRg
     }
 }
 
-const QImage& QtCanvas::DottedStrip(const QColor& colour, Qt::Orientation orientation)
+const QImage& QtCanvas::DottedStrip(QRgb colour, Qt::Orientation orientation)
 {
     // Made once for the program: a strip depends on nothing but its colour and direction.
     static QHash<std::pair<QRgb, Qt::Orientation>, QImage> strips;
-    const std::pair key{colour.rgb(), orientation};
+    const std::pair key{colour, orientation};
     auto strip = strips.find(key);
     if (strip == strips.end()) {
         const bool across = orientation == Qt::Horizontal;
         QImage image(across ? kDottedStripLength : 1, across ? 1 : kDottedStripLength,
                      QImage::Format_ARGB32_Premultiplied);
         for (int position = 0; position < kDottedStripLength; ++position)
-            image.setPixel(across ? position : 0, across ? 0 : position, position % 2 == 0 ? colour.rgba() : 0u);
+            image.setPixel(across ? position : 0, across ? 0 : position, position % 2 == 0 ? colour : 0u);
         strip = strips.insert(key, image);
     }
     return *strip;
@@ -273,33 +293,26 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
 {
     if (right <= left || bottom <= top)
         return;
-    const QColor qcolour = ToQColor(colour);
+    const QRgb qcolour = ToRgb(colour);
     const int half = width / 2;
     const int outer = width - 1 - half;
     const int lastX = right - 1;
     const int lastY = bottom - 1;
+    const QRect outline(QPoint(left - half, top - half), QPoint(lastX + outer, lastY + outer));
     // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
     if (lastX - left < width || lastY - top < width) {
-        m_grey = QRect();
-        FillPixels(left - half, top - half, lastX + outer, lastY + outer, qcolour);
+        Touch(outline);
+        FillPixels(outline.left(), outline.top(), outline.right(), outline.bottom(), qcolour);
         return;
     }
-    // A box on a background that is still light grey (the frame of a window, drawn first)
-    // needs no fill of its own.
-    const QRect interior = QRect(left, top, right - left, bottom - top).intersected(m_clip);
-    if (!m_grey.contains(interior))
-        FillPixels(left, top, lastX, lastY, ToQColor(Colour::LightGrey));
+    if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
+        FillPixels(left, top, lastX, lastY, ToRgb(Colour::LightGrey));
+    Touch(outline);
     FillPixels(left - half, top - half, lastX + outer, top + outer, qcolour);
     FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
     FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
     FillPixels(lastX - half, top - half, lastX + outer, lastY + outer, qcolour);
-    // Inside its outline the box is light grey now; at a fractional ratio the painter's
-    // rounding may let the outline reach a device pixel further in, so nothing is known.
-    if (m_directScale != 0)
-        m_grey = QRect(QPoint(left + outer + 1, top + outer + 1), QPoint(lastX - half - 1, lastY - half - 1))
-                     .intersected(m_clip);
-    else
-        m_grey = QRect();
+    MarkLightGrey(QRect(QPoint(left + outer + 1, top + outer + 1), QPoint(lastX - half - 1, lastY - half - 1)));
 }
 
 void QtCanvas::Erase()
@@ -308,9 +321,55 @@ void QtCanvas::Erase()
     if (m_directScale != 0 && m_deviceClip == m_image.rect())
         m_image.fill(ToQColor(Colour::LightGrey));
     else
-        FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToQColor(Colour::LightGrey));
-    if (m_painting == Painting::Fast)
-        m_grey = m_clip;
+        FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
+    m_erased = m_painting == Painting::Fast;
+    m_touched.fill(false);
+}
+
+// A draw may reach a device pixel beyond its logical rectangle at a fractional ratio: the
+// tiles of one pixel more around it count as touched.
+void QtCanvas::Touch(QRect area)
+{
+    if (!m_erased)
+        return;
+    area = area.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    if (area.isEmpty())
+        return;
+    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+        for (int column = area.left() / kTile; column <= area.right() / kTile; ++column)
+            m_touched[static_cast<std::size_t>(row * kTileColumns + column)] = true;
+}
+
+bool QtCanvas::Untouched(const QRect& interior) const
+{
+    if (!m_erased || interior.isEmpty())
+        return false;
+    // A fill may reach a device pixel beyond its logical rectangle as well.
+    const QRect area = interior.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+        for (int column = area.left() / kTile; column <= area.right() / kTile; ++column)
+            if (m_touched[static_cast<std::size_t>(row * kTileColumns + column)])
+                return false;
+    return true;
+}
+
+// The tiles wholly inside a box's interior, just filled, are light grey again. At a
+// fractional ratio the painter's rounding may let the outline reach a device pixel
+// further in, so nothing is known there.
+void QtCanvas::MarkLightGrey(const QRect& area)
+{
+    if (!m_erased || m_directScale == 0)
+        return;
+    const QRect inside = area.intersected(m_clip);
+    if (inside.isEmpty())
+        return;
+    const int firstRow = (inside.top() + kTile - 1) / kTile;
+    const int lastRow = (inside.bottom() + 1) / kTile - 1;
+    const int firstColumn = (inside.left() + kTile - 1) / kTile;
+    const int lastColumn = (inside.right() + 1) / kTile - 1;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            m_touched[static_cast<std::size_t>(row * kTileColumns + column)] = false;
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)
@@ -321,7 +380,9 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
     DrawLine(x1, y2, x1, y1, LineStyle::Solid, width, colour);
     // A wide pen fills the corners, as a joined outline would.
     if (width > 1) {
-        const QColor qcolour = ToQColor(colour);
+        const QRgb qcolour = ToRgb(colour);
+        Touch(QRect(QPoint(std::min(x1, x2) - width, std::min(y1, y2) - width),
+                    QPoint(std::max(x1, x2) + width, std::max(y1, y2) + width)));
         Stamp(x1, y1, width, qcolour);
         Stamp(x2, y1, width, qcolour);
         Stamp(x2, y2, width, qcolour);
@@ -344,7 +405,7 @@ const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
     return *laidOut;
 }
 
-void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const
+void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const
 {
     const QRect cell(x, y, laidOut.advance, m_metrics.height());
     painter.fillRect(cell, ToQColor(Colour::LightGrey));
@@ -352,14 +413,14 @@ void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& lai
     // text again over itself changes nothing.
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
-    painter.setPen(colour);
+    painter.setPen(QColor(colour));
     painter.drawStaticText(QPoint(x, y), laidOut.text);
     painter.restore();
 }
 
 // The cell alone, in an image like the canvas's own, so copying it to a whole device
 // pixel gives the pixels PaintCell would.
-QImage QtCanvas::RenderCell(const LaidOutText& laidOut, const QColor& colour) const
+QImage QtCanvas::RenderCell(const LaidOutText& laidOut, QRgb colour) const
 {
     const qreal ratio = m_image.devicePixelRatio();
     QImage cell(qRound(laidOut.advance * ratio), qRound(m_metrics.height() * ratio), m_image.format());
@@ -382,53 +443,78 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     if (text.empty())
         return;
-    m_grey = QRect();
-    const QColor qcolour = ToQColor(colour);
+    const QRgb qcolour = ToRgb(colour);
     if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
         TextCellCache& cells = TextCellCache::Shared();
-        const QImage* cell = cells.Find(text, qcolour.rgb(), m_rendering);
+        const QImage* cell = cells.Find(text, qcolour, m_rendering);
         if (cell == nullptr) {
             const LaidOutText& laidOut = LayOut(text);
             const QRect area(x, y, laidOut.advance, m_metrics.height());
             if (OnWholeDevicePixel(laidOut.advance) && OnWholeDevicePixel(m_metrics.height())) {
+                Touch(area);
                 // Painted where it belongs and kept from there, when the clip leaves it whole.
                 if (m_clip.contains(area)) {
                     PaintCell(m_painter, x, y, laidOut, qcolour);
                     const qreal ratio = m_image.devicePixelRatio();
                     const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(area.width() * ratio),
                                        qRound(area.height() * ratio));
-                    cells.Insert(text, qcolour.rgb(), m_rendering, m_image.copy(device));
+                    cells.Insert(text, qcolour, m_rendering, m_image.copy(device));
                     return;
                 }
-                cell = cells.Insert(text, qcolour.rgb(), m_rendering, RenderCell(laidOut, qcolour));
+                cell = cells.Insert(text, qcolour, m_rendering, RenderCell(laidOut, qcolour));
             }
         }
         if (cell != nullptr) {
-            CopyCell(x, y, *cell);
+            const qreal ratio = cell->devicePixelRatio();
+            Touch(QRect(x, y, qCeil(cell->width() / ratio), qCeil(cell->height() / ratio)));
+            CopyDevicePixels(x, y, *cell);
             return;
         }
     }
-    PaintCell(m_painter, x, y, LayOut(text), qcolour);
+    const LaidOutText& laidOut = LayOut(text);
+    Touch(QRect(x, y, laidOut.advance, m_metrics.height()));
+    PaintCell(m_painter, x, y, laidOut, qcolour);
 }
 
-// The painter's clip (a chart-area repaint) applies to the copy as it would to the text.
-void QtCanvas::CopyCell(int x, int y, const QImage& cell)
+// The painter's clip (a chart-area repaint) applies to the copy as it would to the image.
+void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
 {
-    if (m_directScale == 0 || cell.format() != m_image.format()) {
-        m_painter.drawImage(QPoint(x, y), cell);
+    if (m_directScale == 0 || source.format() != m_image.format()
+        || source.devicePixelRatio() != m_image.devicePixelRatio()) {
+        m_painter.drawImage(QPoint(x, y), source);
         return;
     }
     const QPoint at(x * m_directScale, y * m_directScale);
-    const QRect device = QRect(at, cell.size()).intersected(m_deviceClip);
+    const QRect device = QRect(at, source.size()).intersected(m_deviceClip);
+    if (device.isEmpty())
+        return;
     const auto bytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
     for (int row = device.top(); row <= device.bottom(); ++row) {
         std::memcpy(m_bits + row * m_bytesPerLine + device.left() * sizeof(QRgb),
-                    cell.constScanLine(row - at.y()) + (device.left() - at.x()) * sizeof(QRgb), bytes);
+                    source.constScanLine(row - at.y()) + (device.left() - at.x()) * sizeof(QRgb), bytes);
     }
 }
 
 void QtCanvas::DrawPicture(int x, int y, Picture picture)
 {
-    m_grey = QRect();
-    m_painter.drawImage(QPoint(x, y), PictureImage(picture));
+    const QImage& image = PictureImage(picture);
+    Touch(QRect(QPoint(x, y), image.deviceIndependentSize().toSize()));
+    if (m_directScale == 0 || image.hasAlphaChannel()) {
+        m_painter.drawImage(QPoint(x, y), image);
+        return;
+    }
+    // An opaque picture drawn at a whole ratio is the same device pixels wherever it
+    // stands: they are made once for the program and copied.
+    static QHash<std::pair<int, int>, QImage> devicePictures;
+    const std::pair key{static_cast<int>(picture), m_directScale};
+    auto found = devicePictures.find(key);
+    if (found == devicePictures.end()) {
+        QImage pixels(image.size() * m_directScale / image.devicePixelRatio(), m_image.format());
+        pixels.setDevicePixelRatio(m_image.devicePixelRatio());
+        QPainter painter(&pixels);
+        painter.drawImage(QPoint(0, 0), image);
+        painter.end();
+        found = devicePictures.insert(key, pixels);
+    }
+    CopyDevicePixels(x, y, *found);
 }
