@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -323,53 +324,41 @@ void QtCanvas::Erase()
     else
         FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
     m_erased = m_painting == Painting::Fast;
-    m_touched.fill(false);
+    m_drawn.clear();
 }
 
-// A draw may reach a device pixel beyond its logical rectangle at a fractional ratio: the
-// tiles of one pixel more around it count as touched.
-void QtCanvas::Touch(QRect area)
+void QtCanvas::Touch(const QRect& area)
 {
-    if (!m_erased)
-        return;
-    area = area.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
-    if (area.isEmpty())
-        return;
-    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
-        for (int column = area.left() / kTile; column <= area.right() / kTile; ++column)
-            m_touched[static_cast<std::size_t>(row * kTileColumns + column)] = true;
+    if (m_erased)
+        m_drawn.push_back(area);
 }
 
+// At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
+// beyond its logical rectangle: an interior two pixels clear of every draw is safe.
 bool QtCanvas::Untouched(const QRect& interior) const
 {
     if (!m_erased || interior.isEmpty())
         return false;
-    // A fill may reach a device pixel beyond its logical rectangle as well.
-    const QRect area = interior.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
-    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
-        for (int column = area.left() / kTile; column <= area.right() / kTile; ++column)
-            if (m_touched[static_cast<std::size_t>(row * kTileColumns + column)])
-                return false;
-    return true;
+    const int left = interior.left() - 2;
+    const int right = interior.right() + 2;
+    const int top = interior.top() - 2;
+    const int bottom = interior.bottom() + 2;
+    return std::none_of(m_drawn.begin(), m_drawn.end(), [=](const QRect& drawn) {
+        return drawn.left() <= right && drawn.right() >= left && drawn.top() <= bottom && drawn.bottom() >= top;
+    });
 }
 
-// The tiles wholly inside a box's interior, just filled, are light grey again. At a
+// Whatever was drawn wholly inside a box's interior has just been filled over. At a
 // fractional ratio the painter's rounding may let the outline reach a device pixel
 // further in, so nothing is known there.
-void QtCanvas::MarkLightGrey(const QRect& area)
+void QtCanvas::MarkLightGrey(const QRect& inside)
 {
     if (!m_erased || m_directScale == 0)
         return;
-    const QRect inside = area.intersected(m_clip);
-    if (inside.isEmpty())
-        return;
-    const int firstRow = (inside.top() + kTile - 1) / kTile;
-    const int lastRow = (inside.bottom() + 1) / kTile - 1;
-    const int firstColumn = (inside.left() + kTile - 1) / kTile;
-    const int lastColumn = (inside.right() + 1) / kTile - 1;
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            m_touched[static_cast<std::size_t>(row * kTileColumns + column)] = false;
+    std::erase_if(m_drawn, [&inside](const QRect& drawn) {
+        return drawn.left() >= inside.left() && drawn.right() <= inside.right() && drawn.top() >= inside.top()
+               && drawn.bottom() <= inside.bottom();
+    });
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)

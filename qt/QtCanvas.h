@@ -11,7 +11,7 @@
 #include <QStaticText>
 #include <QVarLengthArray>
 
-#include <array>
+#include <vector>
 
 // Paints into a window's backing image, pixel-exact: lines, boxes and frames are
 // filled pixel runs rather than stroked paths, so the one-pixel marks and the
@@ -65,14 +65,11 @@ private:
     QImage RenderCell(const LaidOutText& laidOut, QRgb colour) const;
     bool OnWholeDevicePixel(int logical) const;
 
-    // What has been drawn since the erase, in tiles of the canvas: a box whose interior
-    // covers only untouched tiles stands on light grey already.
-    static constexpr int kTile = 8;
-    static constexpr int kTileColumns = (kCanvasWidth + kTile - 1) / kTile;
-    static constexpr int kTileRows = (kCanvasHeight + kTile - 1) / kTile;
-    void Touch(QRect area);
+    // What has been drawn since the erase: a box whose interior is clear of all of it
+    // stands on light grey already.
+    void Touch(const QRect& area);
     bool Untouched(const QRect& interior) const;
-    void MarkLightGrey(const QRect& area);
+    void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;
     QPainter m_painter;
@@ -82,7 +79,7 @@ private:
     QRect m_clip;
     int m_rendering = 0; // names the font and image to the text cell cache
     bool m_erased = false;
-    std::array<bool, static_cast<std::size_t>(kTileColumns * kTileRows)> m_touched{};
+    std::vector<QRect> m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;
