@@ -213,7 +213,7 @@ std::optional<DateOrder> SettledOrder(std::span<const ResultsRecord> records, co
     return order;
 }
 
-std::string AtLine(int line, std::string problem)
+std::string AtLine(int line, const std::string& problem)
 {
     return line > 0 ? "line " + std::to_string(line) + ": " + problem : problem;
 }
@@ -353,7 +353,7 @@ std::string ResultsImport::Summary(const ImportPlan& plan)
     text += ", " + Count(static_cast<int>(plan.conflicts.size())) + " conflicting";
     if (plan.conflicts.empty())
         return text;
-    text += ':';
+    text += plan.outcome == ImportOutcome::Ready ? ", replaced by the file's numbers:" : ":";
     for (std::size_t at = 0; at < plan.conflicts.size() && at < kListedConflicts; ++at) {
         const ImportConflict& conflict = plan.conflicts[at];
         text += "\n  line " + std::to_string(conflict.line) + ", " + ResultsDate::Words(conflict.index) + ": "

@@ -59,6 +59,9 @@ struct ImportPlan {
 // without a gap; the dates keep it within what a history can hold.
 class ResultsImport {
 public:
+    // No results file of a whole history, prize fields and all, comes near this.
+    static constexpr std::int64_t kMaxFileBytes = 16 << 20;
+
     static ImportPlan Plan(std::string_view text, std::span<const DrawNumbers> held, const ImportOptions& options);
 
     // "1,234 rows: 1,100 already held, 130 new up to Saturday ..., 4 conflicting:"

@@ -1,4 +1,4 @@
-#include "history/ResultsFile.h"
+#include "history/TextFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -40,10 +40,12 @@ private:
 
 } // namespace
 
-FileReading ResultsFile::Read(const std::string& path)
+FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
 {
     // Non-blocking, so opening a FIFO does not wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0 && errno == ENOENT)
+        return {FileOutcome::Missing, {}, "there is no such file"};
     if (file.Get() < 0)
         return Refused("it cannot be read (" + SystemError(errno) + ")");
     struct stat status {};
@@ -53,9 +55,9 @@ FileReading ResultsFile::Read(const std::string& path)
         return Refused("it is a folder, not a file");
     if (!S_ISREG(status.st_mode))
         return Refused("it is not a regular file (a pipe, a device or a socket)");
-    if (status.st_size > kMaxFileBytes)
-        return Refused("it is " + std::to_string(status.st_size) + " bytes long, larger than the results of any history ("
-                       + std::to_string(kMaxFileBytes) + " bytes at most)");
+    if (status.st_size > maxBytes)
+        return Refused("it is " + std::to_string(status.st_size) + " bytes long, more than the "
+                       + std::to_string(maxBytes) + " it may be");
     FileReading reading;
     reading.text.resize(static_cast<std::size_t>(status.st_size));
     std::size_t done = 0;
