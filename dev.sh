@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libbenchmark-dev fonts-dejavu-extra xvfb xauth
           clang-14 clang-tidy-14 libclang-rt-14-dev dpkg-dev time bc
-          libboost-dev libcsv-dev)
+          libspng-dev libboost-dev libcsv-dev)
 
 install_missing() {
   local missing=()
@@ -37,7 +37,7 @@ build() {
 tidy() {
   echo "clang-tidy over the project's code"
   run-clang-tidy-14 -p build -quiet -j "$(nproc)" \
-    "$PWD/(history|shell|analysis|analyses|dateviews|reports|tools|bench|tests)/" >build/clang-tidy.log 2>&1 || {
+    "$PWD/(history|analysis|windowing|views|qt|app|reports|tools|bench|tests)/" >build/clang-tidy.log 2>&1 || {
     grep -E 'warning:|error:' build/clang-tidy.log | head -50
     echo "clang-tidy found problems: build/clang-tidy.log"
     return 1
