@@ -41,6 +41,7 @@ TEST(CountsToDate, CountsEveryDrawUpToTheChosenOne)
 {
     // Draws alternate between 1..6 and 1 7 8 9 10 44.
     std::vector<DrawNumbers> draws;
+    draws.reserve(208);
     for (int index = 0; index < 208; ++index)
         draws.push_back(index % 2 == 0 ? DrawNumbers{1, 2, 3, 4, 5, 6} : DrawNumbers{1, 7, 8, 9, 10, 44});
     const DrawHistory history = DrawHistory::FromArchive(std::move(draws));

@@ -11,6 +11,7 @@ using namespace ChartFixtures;
 DrawHistory EveryFourth()
 {
     std::vector<DrawNumbers> draws;
+    draws.reserve(700);
     for (int index = 0; index < 700; ++index)
         draws.push_back(index % 4 == 3 ? DrawNumbers{1, 2, 3, 4, 5, 44} : DrawNumbers{1, 2, 3, 4, 5, 6});
     return DrawHistory::FromArchive(std::move(draws));
