@@ -6,6 +6,7 @@
 #include "windowing/ViewWindow.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/HistoryFileStore.h"
+#include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 
@@ -113,6 +114,40 @@ void SaveHistoryFile(benchmark::State& state)
         benchmark::DoNotOptimize(store.Save(history));
 }
 BENCHMARK(SaveHistoryFile);
+
+// The main window's picture at the scale factor given (1 or 2), written as a PNG file:
+// by the program's own writer, and by Qt's image writer for comparison.
+QImage MainWindowPicture(qreal ratio)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    QImage image(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+    QtCanvas canvas(image, ProgramFont());
+    frame.Application().Paint(canvas);
+    return image;
+}
+
+void WritePicture(benchmark::State& state)
+{
+    const QImage picture = MainWindowPicture(static_cast<qreal>(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SavePng(picture, path));
+}
+BENCHMARK(WritePicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void WritePictureWithQt(benchmark::State& state)
+{
+    const QImage picture = MainWindowPicture(static_cast<qreal>(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture.save(path));
+}
+BENCHMARK(WritePictureWithQt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A panel redraw by its handler while its view is open, drawn into the backing image:
 // the patterns marks after a click on a row (1005), the skipping habit table after a

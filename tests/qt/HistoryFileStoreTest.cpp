@@ -1,15 +1,12 @@
 #include "history/HistoryFile.h"
 #include "qt/HistoryFileStore.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -132,15 +129,12 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const HistorySaving saving = store.Save(history);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    HistorySaving saving;
+    {
+        const FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.IsSet());
+        saving = store.Save(history);
+    }
 
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("cannot be written"), std::string::npos) << saving.problem;
