@@ -4,6 +4,7 @@
 #include "qt/HelpDialogs.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/ResultsDrop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -86,6 +87,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     };
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start();
+    m_drop = new ResultsDrop(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()

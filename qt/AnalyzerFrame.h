@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class RandomSource;
+class ResultsDrop;
 
 // The one top-level Qt window. It shows the ViewWindow on top of the application's
 // stack: its caption as title, its menu bar with "Help" at the right end, its push
@@ -37,6 +38,7 @@ public:
     QAction* MenuAction(int command) const;
     QPushButton* Button(int id) const;
     QWidget* CanvasWidget() const { return m_canvas; }
+    ResultsDrop& Drop() const { return *m_drop; }
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
@@ -61,6 +63,7 @@ private:
     QFont m_font;
     QImage m_backing;
     QWidget* m_canvas = nullptr;
+    ResultsDrop* m_drop = nullptr;
     std::vector<QMenu*> m_menus;
     std::map<int, QAction*> m_actions;
     std::map<int, QPushButton*> m_buttons;
