@@ -179,18 +179,26 @@ void WritePictureWithQt(benchmark::State& state)
 }
 BENCHMARK(WritePictureWithQt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// A panel redraw sent while its view is open: the patterns marks (1005, CM_DRAW_PATTERNS),
-// the skipping habit table (1008, CM_DRAW_SKIP_TABLE) or the date selector's calendar
-// (1004, CM_DRAW_CALENDAR), drawn into the backing image.
+// A panel redraw by its handler while its view is open, drawn into the backing image:
+// the patterns marks after a click on a row (1005), the skipping habit table after a
+// number command (1008) or the date selector's calendar after a step back and ahead
+// (1004).
 void PanelRedraw(benchmark::State& state)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    AnalyzerApplication& application = frame.Application();
     const int button = static_cast<int>(state.range(0));
-    frame.Application().PressButton(button);
-    const int command = button == 1005 ? CM_DRAW_PATTERNS : button == 1008 ? CM_DRAW_SKIP_TABLE : CM_DRAW_CALENDAR;
+    application.PressButton(button);
+    bool back = false;
     for (auto _ : state) {
-        frame.Application().SendCommand(command);
+        back = !back;
+        if (button == 1005)
+            application.LeftButtonDown(300, back ? 100 : 200);
+        else if (button == 1008)
+            application.ChooseMenuItem(back ? kCommandNumberFirst : kCommandNumberLast);
+        else
+            application.PressButton(back ? kButtonOneDrawBack : kButtonOneDrawAhead);
         benchmark::DoNotOptimize(frame.BackingImage().constBits());
     }
 }

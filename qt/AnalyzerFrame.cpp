@@ -2,8 +2,10 @@
 
 #include "windowing/ViewWindow.h"
 #include "qt/HelpDialogs.h"
+#include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/ResultsDrop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -84,8 +86,10 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
         case MessageKind::Error: QMessageBox::critical(this, qtitle, qtext); break;
         }
     };
+    m_pictures = new PictureShortcuts(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start();
+    m_drop = new ResultsDrop(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()

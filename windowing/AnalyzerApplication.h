@@ -31,6 +31,10 @@ public:
     // Saves the whole history to the store; a failure is reported to the user and the
     // history stays as it is in memory.
     SaveOutcome SaveHistory();
+    // Saves an imported history through the store, then runs on it with every view
+    // closed, since their rows, captions and entries belong to the history before. A
+    // failed save is reported and changes nothing.
+    SaveOutcome TakeImportedHistory(DrawHistory history);
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
@@ -46,7 +50,7 @@ public:
     void PressButton(int id);
     void ChooseMenuItem(int command);
     void LeftButtonDown(int x, int y);
-    void Paint(Canvas& canvas);
+    void Paint(Canvas& canvas) const;
 
     // Services for the windows.
     void Open(std::unique_ptr<ViewWindow> window);
