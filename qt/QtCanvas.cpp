@@ -98,7 +98,7 @@ void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
     const int bottom = std::min(pixels.bottom(), m_deviceClip.bottom());
     if (right < left || bottom < top)
         return;
-    const auto width = static_cast<std::size_t>(right - left + 1);
+    const auto width = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
     const auto row = [this, left](int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + left; };
     // Narrow runs (a bar, a one-pixel mark) pixel by pixel; wide ones as copies of their
     // first row, which the library makes many pixels at a time.
