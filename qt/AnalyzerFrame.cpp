@@ -5,6 +5,7 @@
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/WindowPicture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -128,9 +129,7 @@ void AnalyzerFrame::FlushPendingPaint()
 void AnalyzerFrame::PaintWhole()
 {
     m_chartPaintPending = false;
-    m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(m_backing, m_font);
-    m_application->Paint(canvas);
+    PaintTopWindow(*m_application, m_font, m_backing);
     if (m_canvas != nullptr)
         m_canvas->update();
 }
