@@ -5,6 +5,7 @@
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/ResultsDrop.h"
 #include "qt/WindowPicture.h"
 
 #include <QAction>
@@ -89,6 +90,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_pictures = new PictureShortcuts(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start();
+    m_drop = new ResultsDrop(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()
