@@ -10,6 +10,7 @@
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 #include "qt/TextCellCache.h"
+#include "qt/WindowPicture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -41,9 +42,7 @@ void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, Tex
             TextCellCache::Shared().Clear();
             state.ResumeTiming();
         }
-        QtCanvas canvas(image, font);
-        canvas.Erase();
-        application.Paint(canvas);
+        PaintTopWindow(application, font, image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -151,12 +150,7 @@ QImage MainWindowPicture(qreal ratio)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    QImage image(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(image, ProgramFont());
-    frame.Application().Paint(canvas);
-    return image;
+    return TopWindowPicture(frame.Application(), ratio);
 }
 
 void WritePicture(benchmark::State& state)
