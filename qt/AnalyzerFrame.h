@@ -24,7 +24,7 @@ class RandomSource;
 // before the canvas is next presented.
 class AnalyzerFrame final : public QMainWindow, public WindowSystem {
 public:
-    using DialogRunner = std::function<void(QWidget* owner, int command)>;
+    using DialogRunner = std::function<void(QWidget* owner, CommandId command)>;
     using MessagePresenter = std::function<void(MessageKind, const std::string& title, const std::string& text)>;
 
     AnalyzerFrame(RandomSource& random, DrawHistory history);
@@ -34,8 +34,8 @@ public:
 
     // The backing image with every pending repaint done.
     const QImage& BackingImage();
-    QAction* MenuAction(int command) const;
-    QPushButton* Button(int id) const;
+    QAction* MenuAction(CommandId command) const;
+    QPushButton* Button(ButtonId id) const;
     QWidget* CanvasWidget() const { return m_canvas; }
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
@@ -49,7 +49,7 @@ public:
     void MenuStateChanged() override;
     void InvalidateChartArea() override;
     void DrawNow(const std::function<void(Canvas&)>& draw) override;
-    void ShowDialog(int command) override;
+    void ShowDialog(CommandId command) override;
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) override;
     void Quit() override;
 
@@ -62,8 +62,8 @@ private:
     QImage m_backing;
     QWidget* m_canvas = nullptr;
     std::vector<QMenu*> m_menus;
-    std::map<int, QAction*> m_actions;
-    std::map<int, QPushButton*> m_buttons;
+    std::map<CommandId, QAction*> m_actions;
+    std::map<ButtonId, QPushButton*> m_buttons;
     bool m_chartPaintPending = false;
     DialogRunner m_dialogRunner;
     MessagePresenter m_messagePresenter;

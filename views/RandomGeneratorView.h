@@ -8,19 +8,16 @@
 // from its first display on.
 class RandomGeneratorView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Random Numbers Generator";
-
     // Block digits are 3 columns by 7 rows of cells.
     static constexpr int kGlyphColumns = 3;
     static constexpr int kGlyphRows = 7;
     // True where the glyph of `digit` (0..9) has a filled cell at (row, column).
     static bool GlyphCellFilled(int digit, int row, int column);
 
-    RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner);
+    RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
 
     void Paint(Canvas& canvas) const override;
 
 private:
-    void SortRandomSet();
     static void DrawDigit(Canvas& canvas, int digit, int x, int offset, Colour colour);
 };

@@ -1,6 +1,5 @@
 #include "windowing/AnalyzerApplication.h"
 
-#include "views/MainWindow.h"
 #include "windowing/ViewWindow.h"
 #include "windowing/WindowSystem.h"
 
@@ -20,9 +19,9 @@ AnalyzerApplication::~AnalyzerApplication()
         m_stack.pop_back();
 }
 
-void AnalyzerApplication::Start()
+void AnalyzerApplication::Start(const WindowKind& mainWindow)
 {
-    m_stack.push_back(std::make_unique<MainWindow>(*this));
+    m_stack.push_back(mainWindow.make(*this, nullptr, mainWindow));
     m_windowSystem.TopWindowChanged();
 }
 
@@ -44,7 +43,12 @@ bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
     return std::any_of(m_stack.begin(), m_stack.end(), [&window](const auto& open) { return open.get() == &window; });
 }
 
-void AnalyzerApplication::PressButton(int id)
+ViewCode AnalyzerApplication::ViewState() const
+{
+    return m_stack.empty() ? ViewCode::MainOnly : TopWindow().Kind().code;
+}
+
+void AnalyzerApplication::PressButton(ButtonId id)
 {
     if (m_stack.empty())
         return;
@@ -52,11 +56,11 @@ void AnalyzerApplication::PressButton(int id)
     const auto& buttons = top.Buttons();
     const bool hasButton = std::any_of(buttons.begin(), buttons.end(), [id](const auto& b) { return b.id == id; });
     if (hasButton)
-        top.Execute(id);
+        top.Execute(NumberOf(id));
     ReleaseClosedWindows();
 }
 
-void AnalyzerApplication::ChooseMenuItem(int command)
+void AnalyzerApplication::ChooseMenuItem(CommandId command)
 {
     if (m_stack.empty())
         return;
@@ -82,9 +86,9 @@ void AnalyzerApplication::Paint(Canvas& canvas) const
         TopWindow().Paint(canvas);
 }
 
-void AnalyzerApplication::Open(std::unique_ptr<ViewWindow> window)
+void AnalyzerApplication::Open(const WindowKind& kind, ViewWindow& owner)
 {
-    m_stack.push_back(std::move(window));
+    m_stack.push_back(kind.make(*this, &owner, kind));
     m_windowSystem.TopWindowChanged();
 }
 
@@ -98,11 +102,12 @@ void AnalyzerApplication::Close(ViewWindow& window)
     m_windowSystem.TopWindowChanged();
 }
 
-void AnalyzerApplication::SendCommand(int command)
+void AnalyzerApplication::SendCommand(CommandId command)
 {
+    const int number = NumberOf(command);
     for (auto window = m_stack.rbegin(); window != m_stack.rend(); ++window) {
-        if ((*window)->HasEntry(command)) {
-            (*window)->Execute(command);
+        if ((*window)->HasEntry(number)) {
+            (*window)->Execute(number);
             return;
         }
     }
@@ -121,7 +126,7 @@ void AnalyzerApplication::DrawNow(const ViewWindow& window, const std::function<
         m_windowSystem.DrawNow(draw);
 }
 
-void AnalyzerApplication::ShowDialog(const ViewWindow&, int command)
+void AnalyzerApplication::ShowDialog(const ViewWindow&, CommandId command)
 {
     m_windowSystem.ShowDialog(command);
 }

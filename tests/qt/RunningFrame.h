@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/IdPrinting.h"
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/ProgramResources.h"
@@ -20,11 +21,11 @@ struct RunningFrame {
     explicit RunningFrame(DrawHistory history = DrawHistory::BuiltIn())
         : frame(random, std::move(history))
     {
-        frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
+        frame.SetDialogRunner([this](QWidget*, CommandId command) { dialogs.push_back(command); });
         frame.show();
     }
 
-    void Click(int button)
+    void Click(ButtonId button)
     {
         QPushButton* push = frame.Button(button);
         ASSERT_NE(push, nullptr) << button;
@@ -32,7 +33,7 @@ struct RunningFrame {
         QCoreApplication::processEvents();
     }
 
-    void Choose(int command)
+    void Choose(CommandId command)
     {
         QAction* action = frame.MenuAction(command);
         ASSERT_NE(action, nullptr) << command;
@@ -48,6 +49,7 @@ struct RunningFrame {
     }
 
     SharedState& State() { return frame.Application().State(); }
+    ViewCode ViewState() { return frame.Application().ViewState(); }
 
     // What a whole paint of the top window, on an erased canvas, gives now.
     QImage FreshPaint()
@@ -61,5 +63,5 @@ struct RunningFrame {
 
     ClockRandomSource random{3};
     AnalyzerFrame frame;
-    std::vector<int> dialogs;
+    std::vector<CommandId> dialogs;
 };
