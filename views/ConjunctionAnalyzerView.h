@@ -6,9 +6,8 @@
 // How often every number was drawn together with the tested number; a click on a column chooses the number.
 class ConjunctionAnalyzerView final : public ViewWindow {
 public:
-    // A click is pending while ConjunctionClickX is below this.
+    // ConjunctionClickX while no click is pending.
     static constexpr int kNoClick = 1000;
-    static constexpr int kPendingBelow = 650;
 
     ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
 

@@ -3,7 +3,7 @@
 #include "windowing/ViewWindow.h"
 
 // The random set in six coloured boxes with block digits; "Generate New Random
-// Numbers" (1019) draws a new set and repaints the chart area. The set is shown
+// Numbers" draws a new set and repaints the chart area. The set is shown
 // sorted: opening the view and every new set sort it in place, so it stays sorted
 // from its first display on.
 class RandomGeneratorView final : public ViewWindow {

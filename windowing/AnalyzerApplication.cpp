@@ -126,7 +126,7 @@ void AnalyzerApplication::DrawNow(const ViewWindow& window, const std::function<
         m_windowSystem.DrawNow(draw);
 }
 
-void AnalyzerApplication::ShowDialog(const ViewWindow&, CommandId command)
+void AnalyzerApplication::ShowDialog(CommandId command)
 {
     m_windowSystem.ShowDialog(command);
 }

@@ -60,7 +60,7 @@ public:
     void SendCommand(CommandId command);
     void InvalidateChartArea(const ViewWindow& window);
     void DrawNow(const ViewWindow& window, const std::function<void(Canvas&)>& draw);
-    void ShowDialog(const ViewWindow& window, CommandId command);
+    void ShowDialog(CommandId command);
     void MenuStateChanged(const ViewWindow& window);
     void Quit();
 

@@ -98,14 +98,3 @@ constexpr CommandId MainHelpCommand(int item) { return static_cast<CommandId>(Nu
 
 constexpr int kGoSteps = 4;          // GoBackCommand(0..3), GoForwardCommand(0..3)
 constexpr int kMainHelpItems = 10;   // MainHelpCommand(0..9)
-
-// True for the About command and every help command.
-constexpr bool IsDialogCommand(CommandId command)
-{
-    const int number = NumberOf(command);
-    return command == CommandId::About
-        || (number >= NumberOf(CommandId::HelpFrequencyAnalyzer) && number <= NumberOf(CommandId::HelpRandomGenerator))
-        || command == CommandId::HelpFrequencyChartSelector || command == CommandId::HelpFrequencyChartView
-        || command == CommandId::HelpEntrySelector || command == CommandId::HelpDataEntryView
-        || command == CommandId::HelpTrendSelector || command == CommandId::HelpTrendGraphView;
-}

@@ -1,6 +1,7 @@
 #include "windowing/ViewWindow.h"
 
 #include "history/PeriodTables.h"
+#include "windowing/DialogResources.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 
@@ -83,12 +84,8 @@ void ViewWindow::AddSharedEntries()
         SetEntry(PeriodButton(period), [this, period] { SetTimePeriod(period); });
     SetEntry(ButtonId::ExitView, [this] { CloseView(); });
     SetEntry(ButtonId::LeaveSubView, [this] { LeaveSubView(); });
-    for (CommandId command : {CommandId::About, CommandId::HelpFrequencyChartSelector, CommandId::HelpFrequencyChartView,
-                              CommandId::HelpEntrySelector, CommandId::HelpDataEntryView, CommandId::HelpTrendSelector,
-                              CommandId::HelpTrendGraphView})
-        SetEntry(command, [this, command] { m_application.ShowDialog(*this, command); });
-    for (int item = 0; item < kMainHelpItems; ++item)
-        SetEntry(MainHelpCommand(item), [this, command = MainHelpCommand(item)] { m_application.ShowDialog(*this, command); });
+    for (const DialogResource& dialog : DialogResources())
+        SetEntry(dialog.command, [this, command = dialog.command] { m_application.ShowDialog(command); });
 }
 
 void ViewWindow::SetTestedNumber(int number)

@@ -1,5 +1,6 @@
 #include "qt/RunningFrame.h"
 #include "qt/QtCanvas.h"
+#include "views/ConjunctionAnalyzerView.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
 
     running.ClickCanvas(30, 200); // left of the chart: rejected
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 17);
-    EXPECT_EQ(running.frame.Application().State().ConjunctionClickX, 1000);
+    EXPECT_EQ(running.frame.Application().State().ConjunctionClickX, ConjunctionAnalyzerView::kNoClick);
 
     running.Click(ButtonId::ExitView);
     running.Click(ButtonId::RegressionAnalyses);

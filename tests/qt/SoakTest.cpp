@@ -230,13 +230,14 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
         if (roll < 2) {
             // A whole new draw or correction, so saves happen often: the entry
             // selector, a step, the data entry, six numbers on its grid, save.
-            for (int button : {1006, pick(1021, 1024), 1020})
+            const int step = pick(NumberOf(ButtonId::OneDrawBack), NumberOf(ButtonId::EightDrawsAhead));
+            for (int button : {NumberOf(ButtonId::EnterData), step, NumberOf(ButtonId::OpenSubView)})
                 actions.push_back({ActionKind::Button, button, 0});
             for (int place = 0; place < 6; ++place) {
                 const int number = pick(1, 44);
                 actions.push_back({ActionKind::Click, 41 * ((number - 1) / 7) + 59, 39 * ((number - 1) % 7) + 158});
             }
-            actions.push_back({ActionKind::Button, 1000, 0});
+            actions.push_back({ActionKind::Button, NumberOf(ButtonId::SaveEntry), 0});
         } else if (roll < 45) {
             actions.push_back({ActionKind::Button, space.buttons[static_cast<std::size_t>(
                                                        pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});

@@ -11,6 +11,17 @@
 
 namespace {
 
+// The About command and every help command: the commands that open a dialog.
+bool IsDialogCommand(CommandId command)
+{
+    const int number = NumberOf(command);
+    return command == CommandId::About
+        || (number >= NumberOf(CommandId::HelpFrequencyAnalyzer) && number <= NumberOf(CommandId::HelpRandomGenerator))
+        || command == CommandId::HelpFrequencyChartSelector || command == CommandId::HelpFrequencyChartView
+        || command == CommandId::HelpEntrySelector || command == CommandId::HelpDataEntryView
+        || command == CommandId::HelpTrendSelector || command == CommandId::HelpTrendGraphView;
+}
+
 struct DialogCase {
     CommandId command;
     const char* name;
