@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -100,9 +102,17 @@ int Answer(const QString& text)
     return static_cast<int>(ExitCode::Success);
 }
 
+std::unique_ptr<QCoreApplication> HeadlessApplication(int& argc, char** argv, const SubCommand* command)
+{
+    if (command == nullptr || command->needs == CommandNeeds::Core)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int RunHeadless(int argc, char** argv, const SubCommand* command)
 {
-    const QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = HeadlessApplication(argc, argv, command);
     NameTheProgram();
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandsText());

@@ -1,7 +1,7 @@
 // The full paint of each window into the real backing image, beside a plain fill of
 // that image, which is the floor every paint stands on.
 
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
@@ -10,6 +10,8 @@
 #include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/TextCellCache.h"
+#include "qt/WindowPicture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,9 +33,9 @@ BENCHMARK(PlainFill);
 // button, a sub-view by its selector's open button, at the selector's start position.
 void Open(AnalyzerApplication& application, std::int64_t argument)
 {
-    const WindowKind& kind = KindOf(static_cast<ViewCode>(argument));
+    const WindowDescriptor& kind = DescriptorOf(static_cast<ViewCode>(argument));
     if (kind.IsSubView()) {
-        application.PressButton(*KindOf(kind.selector).opener);
+        application.PressButton(*DescriptorOf(kind.selector).opener);
         application.PressButton(ButtonId::OpenSubView);
     } else if (kind.opener) {
         application.PressButton(*kind.opener);
@@ -42,29 +44,45 @@ void Open(AnalyzerApplication& application, std::int64_t argument)
 
 constexpr int Code(ViewCode code) { return static_cast<int>(code); }
 
-// Paints the top window whole, on an erased image, as uncovering it would.
-void RepaintWhole(benchmark::State& state, AnalyzerApplication& application)
+enum class TextCells : std::uint8_t { Warm, Empty };
+
+// Paints the top window whole, on an erased image, as uncovering it would: warm, with
+// every text cell already rendered, or as the first paint of the window, with none.
+void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, TextCells cells = TextCells::Warm)
 {
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     const QFont font = ProgramFont();
     for (auto _ : state) {
-        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-        QtCanvas canvas(image, font);
-        application.Paint(canvas);
+        if (cells == TextCells::Empty) {
+            state.PauseTiming();
+            TextCellCache::Shared().Clear();
+            state.ResumeTiming();
+        }
+        PaintTopWindow(application, font, image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-// Opens the main window (0), one of the ten views (1..10) or a sub-view (11..13) and
-// repaints it whole.
-void PaintWindow(benchmark::State& state)
+// Opens the main window (0), one of the ten views (1..10) or a sub-view (11..13, at
+// its selector's start position) and repaints it whole.
+void OpenWindow(benchmark::State& state, TextCells cells)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     Open(frame.Application(), state.range(0));
-    RepaintWhole(state, frame.Application());
+    RepaintWhole(state, frame.Application(), cells);
+}
+
+void PaintWindow(benchmark::State& state)
+{
+    OpenWindow(state, TextCells::Warm);
+}
+void FirstPaintWindow(benchmark::State& state)
+{
+    OpenWindow(state, TextCells::Empty);
 }
 BENCHMARK(PaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
+BENCHMARK(FirstPaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 
 // A history of the given size: the built-in draws over and over.
 DrawHistory HistoryOfSize(int size)
@@ -122,12 +140,7 @@ QImage MainWindowPicture(qreal ratio)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    QImage image(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(image, ProgramFont());
-    frame.Application().Paint(canvas);
-    return image;
+    return TopWindowPicture(frame.Application(), ratio);
 }
 
 void WritePicture(benchmark::State& state)

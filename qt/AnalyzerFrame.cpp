@@ -1,10 +1,13 @@
 #include "qt/AnalyzerFrame.h"
 
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "windowing/ViewWindow.h"
 #include "qt/HelpDialogs.h"
+#include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/ResultsDrop.h"
+#include "qt/WindowPicture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -85,8 +88,10 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
         case MessageKind::Error: QMessageBox::critical(this, qtitle, qtext); break;
         }
     };
+    m_pictures = new PictureShortcuts(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
-    m_application->Start(KindOf(ViewCode::MainOnly));
+    m_application->Start(DescriptorOf(ViewCode::MainOnly));
+    m_drop = new ResultsDrop(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()
@@ -127,9 +132,7 @@ void AnalyzerFrame::FlushPendingPaint()
 void AnalyzerFrame::PaintWhole()
 {
     m_chartPaintPending = false;
-    m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(m_backing, m_font);
-    m_application->Paint(canvas);
+    PaintTopWindow(*m_application, m_font, m_backing);
     if (m_canvas != nullptr)
         m_canvas->update();
 }

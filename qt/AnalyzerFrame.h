@@ -14,8 +14,10 @@
 
 class QAction;
 class QMenu;
+class PictureShortcuts;
 class QPushButton;
 class RandomSource;
+class ResultsDrop;
 
 // The one top-level Qt window. It shows the ViewWindow on top of the application's
 // stack: its caption as title, its menu bar with "Help" at the right end, its push
@@ -37,6 +39,10 @@ public:
     QAction* MenuAction(CommandId command) const;
     QPushButton* Button(ButtonId id) const;
     QWidget* CanvasWidget() const { return m_canvas; }
+    // Results files dropped onto the frame, imported once confirmed.
+    ResultsDrop& Drop() const { return *m_drop; }
+    // Ctrl+S, Ctrl+C and Ctrl+P: the picture of the window on top saved, copied, printed.
+    PictureShortcuts& Pictures() { return *m_pictures; }
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
@@ -61,11 +67,13 @@ private:
     QFont m_font;
     QImage m_backing;
     QWidget* m_canvas = nullptr;
+    ResultsDrop* m_drop = nullptr;
     std::vector<QMenu*> m_menus;
     std::map<CommandId, QAction*> m_actions;
     std::map<ButtonId, QPushButton*> m_buttons;
     bool m_chartPaintPending = false;
     DialogRunner m_dialogRunner;
     MessagePresenter m_messagePresenter;
+    PictureShortcuts* m_pictures = nullptr;
     std::unique_ptr<AnalyzerApplication> m_application;
 };

@@ -36,7 +36,7 @@ void DrawHeader(Canvas& canvas, int period, int tested, int drawn)
 } // namespace
 
 ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner,
-                                                 const WindowKind& kind)
+                                                 const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
 }

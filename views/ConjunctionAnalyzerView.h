@@ -9,7 +9,7 @@ public:
     // ConjunctionClickX while no click is pending.
     static constexpr int kNoClick = 1000;
 
-    ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;

@@ -34,7 +34,7 @@ int EntryGrid::NumberAt(int x, int y)
     return number <= kHighestNumber ? number : 0;
 }
 
-DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
     , m_dateText(DrawDateText(State().SelectedDraw))
 {

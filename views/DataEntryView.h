@@ -42,7 +42,7 @@ struct EntryGrid {
 class DataEntryView final : public ViewWindow {
 public:
     // Opens on the draw chosen in its selector: RecentDraws row EntrySlot, dated SelectedDraw.
-    DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     // What opening the view sets: no click yet, and EntrySet loaded from row EntrySlot.
     static void LoadEntry(SharedState& state, RandomSource& random);

@@ -1,7 +1,7 @@
 #include "views/DateSelectorView.h"
 
 #include "history/DrawCalendar.h"
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/NumberText.h"
 
@@ -51,7 +51,7 @@ constexpr DayCellFrame DayCellFrameOf(int row, int column)
 
 } // namespace
 
-DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
     SetEntry(ButtonId::OpenSubView, [this] { OpenSubView(); });
@@ -71,7 +71,7 @@ DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow*
 
 bool DateSelectorView::IsEntryKind() const
 {
-    return Kind().code == ViewCode::EntrySelector;
+    return Descriptor().code == ViewCode::EntrySelector;
 }
 
 void DateSelectorView::Paint(Canvas& canvas) const
@@ -153,7 +153,7 @@ void DateSelectorView::DrawStaticPanel(Canvas& canvas) const
     canvas.DrawFrame(313, 5, 632, 434, 3, Colour::Magenta);
     canvas.DrawText(340, 60, "Velmora 'Lotto 6/44' Numbers Drawn on:", Colour::Navy);
     int hintX = 0;
-    const char* hint = HintOf(Kind().code, hintX);
+    const char* hint = HintOf(Descriptor().code, hintX);
     canvas.DrawText(hintX, 276, hint, Colour::Navy);
 
     // A title row, a row of weekday heads and six week rows of 36 pixels over seven
@@ -209,12 +209,12 @@ void DateSelectorView::OpenSubView()
 {
     if (IsCovered())
         return;
-    SetMenuItemEnabled(Kind().help, false);
+    SetMenuItemEnabled(Descriptor().help, false);
     if (!IsEntryKind()) {
         for (int step = 0; step < kGoSteps; ++step)
             SetMenuItemEnabled(GoBackCommand(step), false);
         for (int step = 0; step < kGoSteps; ++step)
             SetMenuItemEnabled(GoForwardCommand(step), false);
     }
-    Application().Open(SubViewOf(Kind().code), *this);
+    Application().Open(SubViewOf(Descriptor().code), *this);
 }

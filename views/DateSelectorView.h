@@ -10,7 +10,7 @@
 // chosen draw.
 class DateSelectorView final : public ViewWindow {
 public:
-    DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

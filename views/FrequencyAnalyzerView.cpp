@@ -12,7 +12,7 @@ constexpr CountChart::BarStyle kBars{};
 } // namespace
 
 FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner,
-                                             const WindowKind& kind)
+                                             const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
 }

@@ -13,7 +13,7 @@ constexpr CountChart::ScaleStyle kScale{
 
 } // namespace
 
-FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
     , m_countLabel(DrawCountLabel(State().SelectedDraw))
 {

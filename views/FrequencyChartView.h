@@ -8,7 +8,7 @@
 class FrequencyChartView final : public ViewWindow {
 public:
     // Opens on the draw chosen in its selector, SelectedDraw.
-    FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

@@ -1,12 +1,12 @@
 #include "views/MainWindow.h"
 
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "windowing/AnalyzerApplication.h"
 
-MainWindow::MainWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+MainWindow::MainWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
-    for (const WindowKind& view : WindowKinds()) {
+    for (const WindowDescriptor& view : WindowDescriptors()) {
         if (view.opener)
             SetEntry(*view.opener, [this, &view] { OpenView(view); });
     }
@@ -21,7 +21,7 @@ void MainWindow::Paint(Canvas& canvas) const
     canvas.DrawPicture(kPictureX, kPictureY, Picture::TitlePicture);
 }
 
-void MainWindow::OpenView(const WindowKind& view)
+void MainWindow::OpenView(const WindowDescriptor& view)
 {
     if (IsCovered())
         return;

@@ -6,7 +6,7 @@
 //
 // How the program fits together: AnalyzerApplication owns the SharedState (the
 // process-wide settings and the DrawHistory) and a stack of ViewWindows, this main
-// window at the bottom. Each ViewWindow is plain C++: its WindowKind from the
+// window at the bottom. Each ViewWindow is plain C++: its WindowDescriptor from the
 // registry (caption, menu resource, button specs), a command table and a Paint that
 // draws through the Canvas interface. The Qt frame (qt/) shows the window on top of
 // the stack: its menu, its buttons and a backing image the window paints into; it
@@ -24,10 +24,10 @@ public:
     static constexpr int kPictureX = 220;
     static constexpr int kPictureY = 40;
 
-    MainWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    MainWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 
 private:
-    void OpenView(const WindowKind& view);
+    void OpenView(const WindowDescriptor& view);
 };

@@ -23,7 +23,7 @@ void DrawRatingScale(Canvas& canvas)
 
 } // namespace
 
-OverdueChartView::OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+OverdueChartView::OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
 }

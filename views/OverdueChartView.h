@@ -7,7 +7,7 @@
 // segments of the last two years, the newer segments weighing more.
 class OverdueChartView final : public ViewWindow {
 public:
-    OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 };

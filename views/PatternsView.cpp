@@ -20,7 +20,7 @@ std::optional<int> PatternsView::NumberAtRow(int y)
     return (y - kBandTop) / kRowPitch + 1;
 }
 
-PatternsView::PatternsView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+PatternsView::PatternsView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
 }

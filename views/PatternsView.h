@@ -22,7 +22,7 @@ public:
     // The column of RecentDraws row 1..208: x = 8 (two years back) to 629 (the newest).
     static constexpr int ColumnX(int row) { return 3 * row + 5; }
 
-    PatternsView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    PatternsView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;

@@ -51,7 +51,7 @@ bool RandomGeneratorView::GlyphCellFilled(int digit, int row, int column)
 }
 
 RandomGeneratorView::RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner,
-                                         const WindowKind& kind)
+                                         const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
     SetEntry(ButtonId::GenerateRandom, [this] {

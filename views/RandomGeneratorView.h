@@ -14,7 +14,7 @@ public:
     // True where the glyph of `digit` (0..9) has a filled cell at (row, column).
     static bool GlyphCellFilled(int digit, int row, int column);
 
-    RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

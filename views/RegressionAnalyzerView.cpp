@@ -88,7 +88,7 @@ void DrawRegressionLine(Canvas& canvas, int period, const PeriodRegression& regr
 } // namespace
 
 RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner,
-                                               const WindowKind& kind)
+                                               const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
 }

@@ -8,7 +8,7 @@
 // The tested number's drawings over two years with its least-squares regression per period.
 class RegressionAnalyzerView final : public ViewWindow {
 public:
-    RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

@@ -34,7 +34,7 @@ constexpr const char* kPeriodTitles[] = {
 
 } // namespace
 
-SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
 {
 }

@@ -9,7 +9,7 @@
 // changes redraw the table at once instead of repainting.
 class SkippingHabitView final : public ViewWindow {
 public:
-    SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

@@ -36,7 +36,7 @@ std::string ToDateText(int index)
 
 } // namespace
 
-TrendGraphView::TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+TrendGraphView::TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
     , m_dateText(DrawDateText(State().SelectedDraw))
 {

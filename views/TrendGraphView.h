@@ -12,7 +12,7 @@
 class TrendGraphView final : public ViewWindow {
 public:
     // Opens on the draw chosen in its selector, SelectedDraw, as the first graphed one.
-    TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

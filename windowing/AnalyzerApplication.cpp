@@ -19,7 +19,7 @@ AnalyzerApplication::~AnalyzerApplication()
         m_stack.pop_back();
 }
 
-void AnalyzerApplication::Start(const WindowKind& mainWindow)
+void AnalyzerApplication::Start(const WindowDescriptor& mainWindow)
 {
     m_stack.push_back(mainWindow.make(*this, nullptr, mainWindow));
     m_windowSystem.TopWindowChanged();
@@ -38,6 +38,24 @@ SaveOutcome AnalyzerApplication::SaveHistory()
     return SaveOutcome::Failed;
 }
 
+SaveOutcome AnalyzerApplication::TakeImportedHistory(DrawHistory history)
+{
+    if (m_store != nullptr) {
+        const HistorySaving saving = m_store->Save(history);
+        if (saving.outcome == SaveOutcome::Failed) {
+            m_windowSystem.ShowMessage(MessageKind::Error, "The results were not imported",
+                                       saving.problem + "\n\nThe history is unchanged.");
+            return SaveOutcome::Failed;
+        }
+    }
+    if (m_stack.size() > 1)
+        Close(*m_stack[1]);
+    ReleaseClosedWindows();
+    m_state.history = std::move(history);
+    m_windowSystem.TopWindowChanged();
+    return SaveOutcome::Saved;
+}
+
 bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
 {
     return std::any_of(m_stack.begin(), m_stack.end(), [&window](const auto& open) { return open.get() == &window; });
@@ -45,7 +63,7 @@ bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
 
 ViewCode AnalyzerApplication::ViewState() const
 {
-    return m_stack.empty() ? ViewCode::MainOnly : TopWindow().Kind().code;
+    return m_stack.empty() ? ViewCode::MainOnly : TopWindow().Descriptor().code;
 }
 
 void AnalyzerApplication::PressButton(ButtonId id)
@@ -86,7 +104,7 @@ void AnalyzerApplication::Paint(Canvas& canvas) const
         TopWindow().Paint(canvas);
 }
 
-void AnalyzerApplication::Open(const WindowKind& kind, ViewWindow& owner)
+void AnalyzerApplication::Open(const WindowDescriptor& kind, ViewWindow& owner)
 {
     m_stack.push_back(kind.make(*this, &owner, kind));
     m_windowSystem.TopWindowChanged();

@@ -13,7 +13,7 @@ class Canvas;
 class RandomSource;
 class ViewWindow;
 class WindowSystem;
-struct WindowKind;
+struct WindowDescriptor;
 
 // Owns the shared state and the stack of open windows: the main window at the
 // bottom, at most one view above it and at most one sub-view above that. The window
@@ -27,13 +27,17 @@ public:
     AnalyzerApplication& operator=(const AnalyzerApplication&) = delete;
 
     // Creates the main window of the given kind, which initialises the shared state.
-    void Start(const WindowKind& mainWindow);
+    void Start(const WindowDescriptor& mainWindow);
 
     // Where every stored draw is saved; without a store the history lives in memory only.
     void SetHistoryStore(HistoryStore* store) { m_store = store; }
     // Saves the whole history to the store; a failure is reported to the user and the
     // history stays as it is in memory.
     SaveOutcome SaveHistory();
+    // Saves an imported history through the store, then runs on it with every view
+    // closed, since their rows, captions and entries belong to the history before. A
+    // failed save is reported and changes nothing.
+    SaveOutcome TakeImportedHistory(DrawHistory history);
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
@@ -55,7 +59,7 @@ public:
 
     // Services for the windows.
     // Opens a window of the kind above owner.
-    void Open(const WindowKind& kind, ViewWindow& owner);
+    void Open(const WindowDescriptor& kind, ViewWindow& owner);
     void Close(ViewWindow& window);
     void SendCommand(CommandId command);
     void InvalidateChartArea(const ViewWindow& window);

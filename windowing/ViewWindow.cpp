@@ -5,7 +5,7 @@
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 
-ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : m_application(application)
     , m_owner(owner)
     , m_kind(kind)
@@ -102,7 +102,7 @@ void ViewWindow::SetTimePeriod(int period)
 
 void ViewWindow::CloseView()
 {
-    if (m_application.TopWindow().Kind().IsSubView())
+    if (m_application.TopWindow().Descriptor().IsSubView())
         return;
     if (m_owner != nullptr) {
         m_owner->SetMenuItemEnabled(CommandId::About, true);
@@ -122,6 +122,6 @@ void ViewWindow::LeaveSubView()
         m_owner->SetMenuItemEnabled(GoForwardCommand(step), true);
     }
     if (m_kind.IsSubView())
-        m_owner->SetMenuItemEnabled(m_owner->Kind().help, true);
+        m_owner->SetMenuItemEnabled(m_owner->Descriptor().help, true);
     m_application.Close(*this);
 }

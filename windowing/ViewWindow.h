@@ -3,7 +3,7 @@
 #include "windowing/Canvas.h"
 #include "windowing/MenuResources.h"
 #include "windowing/SharedState.h"
-#include "windowing/WindowKind.h"
+#include "windowing/WindowDescriptor.h"
 
 #include <functional>
 #include <map>
@@ -21,12 +21,12 @@ class ViewWindow {
 public:
     using Handler = std::function<void()>;
 
-    ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind);
+    ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
     virtual ~ViewWindow() = default;
     ViewWindow(const ViewWindow&) = delete;
     ViewWindow& operator=(const ViewWindow&) = delete;
 
-    const WindowKind& Kind() const { return m_kind; }
+    const WindowDescriptor& Descriptor() const { return m_kind; }
     const std::string& Caption() const { return m_kind.caption; }
     const MenuResource& Menu() const { return m_menu; }
     const std::vector<ButtonSpec>& Buttons() const { return m_kind.buttons; }
@@ -73,7 +73,7 @@ private:
 
     AnalyzerApplication& m_application;
     ViewWindow* m_owner;
-    const WindowKind& m_kind;
+    const WindowDescriptor& m_kind;
     const MenuResource& m_menu;
     std::map<int, Handler> m_table;
     std::set<CommandId> m_greyedItems;

@@ -3,7 +3,7 @@
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
 #include "qt/AnalyzerFrame.h"
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(AnalyzerFrame, ShowsTheTopWindowsCaptionButtonsAndMenuWithHelpAtTheRight)
 {
     RunningFrame running;
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
-    for (const ButtonSpec& button : KindOf(ViewCode::MainOnly).buttons)
+    for (const ButtonSpec& button : DescriptorOf(ViewCode::MainOnly).buttons)
         EXPECT_NE(running.frame.Button(button.id), nullptr) << button.id;
     auto* help = qobject_cast<QToolButton*>(running.frame.menuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(help, nullptr);
@@ -83,12 +83,12 @@ namespace {
 
 TEST(AnalyzerFrame, EveryViewOpensAndExitsThroughItsButtons)
 {
-    for (const WindowKind& kind : WindowKinds()) {
+    for (const WindowDescriptor& kind : WindowDescriptors()) {
         if (kind.code == ViewCode::MainOnly)
             continue;
         RunningFrame running;
         if (kind.IsSubView()) {
-            running.Click(*KindOf(kind.selector).opener);
+            running.Click(*DescriptorOf(kind.selector).opener);
             running.Click(ButtonId::OpenSubView);
         } else {
             running.Click(*kind.opener);

@@ -2,7 +2,7 @@
 // after every one. LOTTO_SOAK_ACTIONS and LOTTO_SOAK_SEED choose the run's length
 // and its actions; a failure prints the run's seed and the fewest actions that still fail.
 
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "windowing/MenuResources.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
@@ -66,7 +66,7 @@ struct InputSpace {
     {
         std::set<int> allCommands;
         std::set<int> allButtons;
-        for (const WindowKind& kind : WindowKinds()) {
+        for (const WindowDescriptor& kind : WindowDescriptors()) {
             for (const auto& popup : MenuNamed(kind.menu).popups)
                 CollectCommands(popup, allCommands);
             for (const ButtonSpec& button : kind.buttons)
@@ -85,7 +85,7 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
 {
     const SharedState& state = application.State();
     std::ostringstream why;
-    const WindowKind& top = application.TopWindow().Kind();
+    const WindowDescriptor& top = application.TopWindow().Descriptor();
     const ViewCode view = application.ViewState();
     const int depth = view == ViewCode::MainOnly ? 1 : top.IsSubView() ? 3 : 2;
     if (application.OpenWindowCount() != depth) {

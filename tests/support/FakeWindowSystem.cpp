@@ -1,6 +1,6 @@
 #include "support/FakeWindowSystem.h"
 
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 
 void FakeWindowSystem::TopWindowChanged()
 {
@@ -19,7 +19,7 @@ TestApplication::TestApplication(DrawHistory history)
     : application(std::make_unique<AnalyzerApplication>(windows, random, std::move(history)))
 {
     windows.application = application.get();
-    application->Start(KindOf(ViewCode::MainOnly));
+    application->Start(DescriptorOf(ViewCode::MainOnly));
 }
 
 RecordingCanvas TestApplication::PaintTop() const

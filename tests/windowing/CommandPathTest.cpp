@@ -1,5 +1,5 @@
 #include "support/FakeWindowSystem.h"
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/ViewCodes.h"
 #include "windowing/ViewWindow.h"
@@ -101,7 +101,7 @@ TEST(WindowFamily, EveryViewOpensWithItsCaptionMenuAndButtons)
         EXPECT_EQ(top.Menu().popups.back().caption, "Help") << c.name;
         EXPECT_EQ(test.application->OpenWindowCount(), static_cast<int>(c.presses.size()) + 1) << c.name;
     }    // Every kind of the registry but the main window has its case here.
-    EXPECT_EQ(OpenCases().size() + 1, WindowKinds().size());
+    EXPECT_EQ(OpenCases().size() + 1, WindowDescriptors().size());
 }
 
 TEST(WindowFamily, ExitReturnsEveryViewToTheStateBelow)
@@ -112,7 +112,7 @@ TEST(WindowFamily, ExitReturnsEveryViewToTheStateBelow)
             test.application->PressButton(press);
         const bool subView = c.presses.size() == 2;
         // A sub-view returns to its selector, a view to the main window.
-        const ViewCode below = subView ? KindOf(c.viewState).selector : ViewCode::MainOnly;
+        const ViewCode below = subView ? DescriptorOf(c.viewState).selector : ViewCode::MainOnly;
         test.application->PressButton(subView ? ButtonId::LeaveSubView : ButtonId::ExitView);
         EXPECT_EQ(test.application->ViewState(), below) << c.name;
         EXPECT_EQ(test.application->OpenWindowCount(), subView ? 2 : 1) << c.name;
@@ -152,7 +152,7 @@ TEST(WindowFamily, SubViewGreysTheSelectorMenuUntilItLeaves)
             EXPECT_EQ(selector.IsMenuItemEnabled(command), !c.navigation) << c.button << " item " << command;
         // The selector's Exit is inert while its sub-view is open.
         selector.Execute(NumberOf(ButtonId::ExitView));
-        EXPECT_TRUE(test.application->TopWindow().Kind().IsSubView()) << c.button;
+        EXPECT_TRUE(test.application->TopWindow().Descriptor().IsSubView()) << c.button;
         EXPECT_EQ(test.application->OpenWindowCount(), 3) << c.button;
         test.application->PressButton(ButtonId::LeaveSubView);
         EXPECT_TRUE(selector.IsMenuItemEnabled(c.help)) << c.button;

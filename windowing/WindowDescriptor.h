@@ -25,8 +25,8 @@ struct ButtonSpec {
 
 // Everything the window family knows of one kind of window: the main window, a view
 // the main window opens, or a sub-view a date selector opens. The registry of all
-// kinds (views/WindowKinds.h) holds one of these per ViewCode.
-struct WindowKind {
+// kinds (views/WindowRegistry.h) holds one of these per ViewCode.
+struct WindowDescriptor {
     ViewCode code = ViewCode::MainOnly;
     std::string caption;
     std::string_view menu;              // the menu resource's name
@@ -41,7 +41,7 @@ struct WindowKind {
     void (*resetOnOpening)(SharedState& state, RandomSource& random) = nullptr;
     // Builds the window, owned by owner (nullptr for the main window).
     std::unique_ptr<ViewWindow> (*make)(AnalyzerApplication& application, ViewWindow* owner,
-                                        const WindowKind& kind) = nullptr;
+                                        const WindowDescriptor& kind) = nullptr;
 
     bool IsSubView() const { return selector != ViewCode::MainOnly; }
 };

@@ -1,4 +1,4 @@
-#include "views/WindowKinds.h"
+#include "views/WindowRegistry.h"
 
 #include "views/ConjunctionAnalyzerView.h"
 #include "views/DataEntryView.h"
@@ -21,7 +21,7 @@
 namespace {
 
 template <class View>
-std::unique_ptr<ViewWindow> Make(AnalyzerApplication& application, ViewWindow* owner, const WindowKind& kind)
+std::unique_ptr<ViewWindow> Make(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
 {
     return std::make_unique<View>(application, owner, kind);
 }
@@ -108,7 +108,7 @@ void FirstPeriod(SharedState& state, RandomSource&)
     state.TimePeriod = 1;
 }
 
-std::array<WindowKind, 14> BuildKinds()
+std::array<WindowDescriptor, 14> BuildKinds()
 {
     return {{
         {ViewCode::MainOnly, "Velmora 'Lotto 6/44' Analyzer", "menum", CommandId::About, MainButtons(), std::nullopt,
@@ -182,26 +182,26 @@ std::array<WindowKind, 14> BuildKinds()
 
 } // namespace
 
-std::span<const WindowKind> WindowKinds()
+std::span<const WindowDescriptor> WindowDescriptors()
 {
-    static const std::array<WindowKind, 14> kinds = BuildKinds();
+    static const std::array<WindowDescriptor, 14> kinds = BuildKinds();
     return kinds;
 }
 
-const WindowKind& KindOf(ViewCode code)
+const WindowDescriptor& DescriptorOf(ViewCode code)
 {
-    const auto kinds = WindowKinds();
-    const auto found = std::find_if(kinds.begin(), kinds.end(), [code](const WindowKind& kind) { return kind.code == code; });
+    const auto kinds = WindowDescriptors();
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [code](const WindowDescriptor& kind) { return kind.code == code; });
     if (found == kinds.end())
         throw std::out_of_range("no window kind with code " + std::to_string(static_cast<int>(code)));
     return *found;
 }
 
-const WindowKind& SubViewOf(ViewCode selector)
+const WindowDescriptor& SubViewOf(ViewCode selector)
 {
-    const auto kinds = WindowKinds();
+    const auto kinds = WindowDescriptors();
     const auto found
-        = std::find_if(kinds.begin(), kinds.end(), [selector](const WindowKind& kind) { return kind.selector == selector; });
+        = std::find_if(kinds.begin(), kinds.end(), [selector](const WindowDescriptor& kind) { return kind.selector == selector; });
     if (found == kinds.end())
         throw std::out_of_range("no sub-view of code " + std::to_string(static_cast<int>(selector)));
     return *found;
