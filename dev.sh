@@ -36,7 +36,7 @@ build() {
 tidy() {
   echo "clang-tidy over the project's code"
   run-clang-tidy-14 -p build -quiet -j "$(nproc)" \
-    "$PWD/(history|shell|analyses|dateviews|tools|bench|tests)/" >build/clang-tidy.log 2>&1 || {
+    "$PWD/(history|analysis|windowing|views|qt|app|reports|tools|bench|tests)/" >build/clang-tidy.log 2>&1 || {
     grep -E 'warning:|error:' build/clang-tidy.log | head -50
     echo "clang-tidy found problems: build/clang-tidy.log"
     return 1

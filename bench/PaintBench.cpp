@@ -1,13 +1,13 @@
 // The full paint of each window into the real backing image, beside a plain fill of
 // that image, which is the floor every paint stands on.
 
-#include "shell/CommandNumbers.h"
-#include "shell/RandomSource.h"
-#include "shell/ViewWindow.h"
-#include "shell/qt/AnalyzerFrame.h"
-#include "shell/qt/HistoryFileStore.h"
-#include "shell/qt/ProgramResources.h"
-#include "shell/qt/QtCanvas.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/RandomSource.h"
+#include "windowing/ViewWindow.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/HistoryFileStore.h"
+#include "qt/ProgramResources.h"
+#include "qt/QtCanvas.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // Runs the real analyzer offscreen, performs a script of actions and writes PNGs of
 // the window, its title bar included. See the README for the script format.
 
-#include "shell/RandomSource.h"
-#include "shell/qt/AnalyzerFrame.h"
-#include "shell/qt/HistoryFileStore.h"
-#include "shell/qt/ProgramResources.h"
+#include "windowing/RandomSource.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/HistoryFileStore.h"
+#include "qt/ProgramResources.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "qt/RunningFrame.h"
-#include "shell/qt/QtCanvas.h"
+#include "qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/CommandNumbers.h"
-#include "shell/RandomSource.h"
-#include "shell/qt/AnalyzerFrame.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/RandomSource.h"
+#include "qt/AnalyzerFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "qt/RunningFrame.h"
-#include "shell/CommandNumbers.h"
-#include "shell/RandomSource.h"
-#include "shell/ViewWindow.h"
-#include "shell/qt/AnalyzerFrame.h"
-#include "shell/qt/QtCanvas.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/RandomSource.h"
+#include "windowing/ViewWindow.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "qt/RunningFrame.h"
-#include "shell/CommandNumbers.h"
-#include "shell/DialogResources.h"
-#include "shell/ViewWindow.h"
-#include "shell/qt/AnalyzerFrame.h"
-#include "shell/qt/DialogText.h"
-#include "shell/qt/DialogUnits.h"
-#include "shell/qt/HelpDialogs.h"
-#include "shell/qt/ResourceDialog.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/DialogResources.h"
+#include "windowing/ViewWindow.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/DialogText.h"
+#include "qt/DialogUnits.h"
+#include "qt/HelpDialogs.h"
+#include "qt/ResourceDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "history/HistoryFile.h"
-#include "shell/qt/HistoryFileStore.h"
+#include "qt/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 

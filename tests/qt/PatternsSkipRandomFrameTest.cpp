@@ -1,6 +1,6 @@
 #include "qt/RunningFrame.h"
-#include "analyses/PatternsView.h"
-#include "shell/CommandNumbers.h"
+#include "views/PatternsView.h"
+#include "windowing/CommandNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/qt/ProgramResources.h"
-#include "shell/qt/QtCanvas.h"
-#include "shell/qt/TextCellCache.h"
+#include "qt/ProgramResources.h"
+#include "qt/QtCanvas.h"
+#include "qt/TextCellCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/RandomSource.h"
-#include "shell/qt/AnalyzerFrame.h"
-#include "shell/qt/ProgramResources.h"
-#include "shell/qt/QtCanvas.h"
+#include "windowing/RandomSource.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/ProgramResources.h"
+#include "qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
 

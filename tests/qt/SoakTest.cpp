@@ -2,12 +2,12 @@
 // after every one. LOTTO_SOAK_ACTIONS and LOTTO_SOAK_SEED choose the run's length
 // and its actions; a failure prints the run's seed and the fewest actions that still fail.
 
-#include "shell/MenuResources.h"
-#include "shell/RandomSource.h"
-#include "shell/ViewWindow.h"
-#include "shell/qt/AnalyzerFrame.h"
-#include "shell/qt/HelpDialogs.h"
-#include "shell/qt/HistoryFileStore.h"
+#include "windowing/MenuResources.h"
+#include "windowing/RandomSource.h"
+#include "windowing/ViewWindow.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/HelpDialogs.h"
+#include "qt/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 

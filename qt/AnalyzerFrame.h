@@ -1,0 +1,71 @@
+#pragma once
+
+#include "windowing/AnalyzerApplication.h"
+#include "windowing/WindowSystem.h"
+
+#include <QFont>
+#include <QImage>
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class RandomSource;
+
+// The one top-level Qt window. It shows the ViewWindow on top of the application's
+// stack: its caption as title, its menu bar with "Help" at the right end, its push
+// buttons and a canvas that presents the window's backing image. Painting goes into
+// the backing image; an invalidated chart area is repainted there, without erasing,
+// before the canvas is next presented.
+class AnalyzerFrame final : public QMainWindow, public WindowSystem {
+public:
+    using DialogRunner = std::function<void(QWidget* owner, int command)>;
+    using MessagePresenter = std::function<void(MessageKind, const std::string& title, const std::string& text)>;
+
+    AnalyzerFrame(RandomSource& random, DrawHistory history);
+    ~AnalyzerFrame() override;
+
+    AnalyzerApplication& Application() { return *m_application; }
+
+    // The backing image with every pending repaint done.
+    const QImage& BackingImage();
+    QAction* MenuAction(int command) const;
+    QPushButton* Button(int id) const;
+    QWidget* CanvasWidget() const { return m_canvas; }
+
+    void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
+    void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
+
+    // Runs a pending chart-area repaint into the backing image.
+    void FlushPendingPaint();
+
+    // WindowSystem
+    void TopWindowChanged() override;
+    void MenuStateChanged() override;
+    void InvalidateChartArea() override;
+    void DrawNow(const std::function<void(Canvas&)>& draw) override;
+    void ShowDialog(int command) override;
+    void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) override;
+    void Quit() override;
+
+private:
+    void RebuildMenu();
+    void RebuildButtons();
+    void PaintWhole();
+
+    QFont m_font;
+    QImage m_backing;
+    QWidget* m_canvas = nullptr;
+    std::vector<QMenu*> m_menus;
+    std::map<int, QAction*> m_actions;
+    std::map<int, QPushButton*> m_buttons;
+    bool m_chartPaintPending = false;
+    DialogRunner m_dialogRunner;
+    MessagePresenter m_messagePresenter;
+    std::unique_ptr<AnalyzerApplication> m_application;
+};

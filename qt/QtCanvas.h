@@ -1,0 +1,71 @@
+#pragma once
+
+#include "windowing/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QStaticText>
+#include <QVarLengthArray>
+
+// Paints into a window's backing image, pixel-exact: lines, boxes and frames are
+// filled pixel runs rather than stroked paths, so the one-pixel marks and the
+// excluded end points come out as the views expect. The clip limits a repaint to
+// the invalidated rectangle; coordinates are logical pixels of the 640 x 441 canvas.
+// Two shortcuts give the painter's pixels faster: texts are copied from the shared
+// TextCellCache where their cell lies on whole device pixels of the image (always, at a
+// whole device pixel ratio), and solid fills are written straight into the scan lines of
+// an RGB32 image at a whole device pixel ratio. Painting::Reference takes neither: every
+// text is drawn afresh and every fill goes through QPainter::fillRect, which is what the
+// shortcuts must equal.
+class QtCanvas final : public Canvas {
+public:
+    enum class Painting : std::uint8_t { Fast, Reference };
+
+    QtCanvas(QImage& image, const QFont& font, QRect clip = QRect(0, 0, kCanvasWidth, kCanvasHeight),
+             Painting painting = Painting::Fast);
+
+    void DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour) override;
+    void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) override;
+    void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) override;
+    void DrawText(int x, int y, std::string_view text, Colour colour) override;
+    void DrawPicture(int x, int y, Picture picture) override;
+
+    static QColor ToQColor(Colour colour);
+
+private:
+    // A pen of width w centred on the pixel at (x, y).
+    void Stamp(int x, int y, int width, const QColor& colour);
+    static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
+    void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
+    static constexpr int kDottedStripLength = 1024;
+    const QImage& DottedStrip(const QColor& colour, Qt::Orientation orientation);
+    void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
+
+    struct LaidOutText {
+        QStaticText text;
+        int advance = 0;
+    };
+    const LaidOutText& LayOut(const QString& text);
+    // The cell of the text at (x, y): light grey, then the glyphs clipped to the cell.
+    void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const;
+    QImage RenderCell(const LaidOutText& laidOut, const QColor& colour) const;
+    bool OnWholeDevicePixel(int logical) const;
+
+    QImage& m_image;
+    QPainter m_painter;
+    QFont m_font;
+    QFontMetrics m_metrics;
+    Painting m_painting;
+    // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
+    // they go through the painter; the clip in device pixels and the painter's own pixels.
+    int m_directScale = 0;
+    QRect m_deviceClip;
+    uchar* m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
+    QHash<std::pair<QRgb, Qt::Orientation>, QImage> m_dottedStrips; // likewise
+};

@@ -1,0 +1,179 @@
+#include "ChartFixtures.h"
+#include "views/ConjunctionAnalyzerView.h"
+#include "support/FakeWindowSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ChartFixtures;
+
+// Number 44 is in one draw only, the newest: 1 2 3 4 5 44; every other draw is 1..6.
+DrawHistory FortyFourOnce()
+{
+    auto draws = Repeated({1, 2, 3, 4, 5, 6}, 207);
+    draws.push_back({1, 2, 3, 4, 5, 44});
+    return TwoYears(std::move(draws));
+}
+
+// Number 44 is in 43 draws, together with each of 1..43 exactly five times; the other
+// 165 draws are 1..6. So all 43 other numbers are drawn with 44 equally often.
+DrawHistory EvenConjunction()
+{
+    auto draws = Repeated({1, 2, 3, 4, 5, 6}, 165);
+    auto withForty = DrawsWithCounts(Counts(5, {{44, 43}}), 43);
+    Append(draws, withForty);
+    return TwoYears(std::move(draws));
+}
+
+RecordingCanvas OpenAndClick(TestApplication& test, int x, int y)
+{
+    test.application->PressButton(1002);
+    test.application->LeftButtonDown(x, y);
+    return test.PaintTop();
+}
+
+TEST(ConjunctionAnalyzerView, ClickColumnsCoverTheLabelsAndBars)
+{
+    struct Case {
+        int x;
+        int number;
+    };
+    const Case cases[] = {{50, 1}, {62, 1}, {63, 2}, {75, 2}, {13 * 17 + 37, 17}, {13 * 17 + 49, 17},
+                          {596, 43}, {608, 43}, {609, 44}, {621, 44}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConjunctionAnalyzerView::NumberAtColumn(c.x), c.number) << "x " << c.x;
+        EXPECT_EQ(ConjunctionAnalyzerView::NumberAtColumn(CountChart::LabelColumn(c.number)), c.number);
+        EXPECT_EQ(ConjunctionAnalyzerView::NumberAtColumn(CountChart::BarColumn(c.number)), c.number);
+    }
+}
+
+TEST(ConjunctionAnalyzerView, ClicksInsideTheChartSelectOthersAreRejected)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        bool accepted;
+        int tested; // after the next paint; 5 was chosen before
+    };
+    const Case cases[] = {
+        {"left of the first column", 49, 200, false, 5}, {"right of the last column", 622, 200, false, 5},
+        {"on the header", 300, 30, false, 5},             {"below the labels", 300, 393, false, 5},
+        {"top left corner", 50, 31, true, 1},             {"bottom right corner", 621, 392, true, 44},
+        {"tens digit of 17", 261, 365, true, 17},         {"bar of 17", 265, 200, true, 17},
+    };
+    for (const auto& c : cases) {
+        TestApplication test;
+        test.application->PressButton(1002);
+        test.State().TestedNumber = 5;
+        const int before = test.windows.invalidations;
+        test.application->LeftButtonDown(c.x, c.y);
+        EXPECT_EQ(test.windows.invalidations, before + (c.accepted ? 1 : 0)) << c.name;
+        EXPECT_EQ(test.State().ConjunctionClickX, c.accepted ? c.x : 1000) << c.name;
+        EXPECT_EQ(test.State().TestedNumber, 5) << c.name << ": the paint chooses the number";
+        const RecordingCanvas canvas = test.PaintTop();
+        EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name;
+        const int column = CountChart::LabelColumn(c.tested);
+        EXPECT_TRUE(canvas.HasText(column, 376, std::string(1, static_cast<char>('0' + c.tested % 10)), Colour::Yellow))
+            << c.name;
+    }
+}
+
+TEST(ConjunctionAnalyzerView, RejectedClickKeepsTheChosenNumberThroughRepaints)
+{
+    TestApplication test;
+    OpenAndClick(test, 265, 200);
+    EXPECT_EQ(test.State().TestedNumber, 17);
+    test.application->PressButton(721);
+    EXPECT_TRUE(test.PaintTop().HasText(480, 5, "17", Colour::Yellow));
+    test.application->LeftButtonDown(10, 10);
+    EXPECT_EQ(test.State().ConjunctionClickX, 1000);
+    EXPECT_TRUE(test.PaintTop().HasText(480, 5, "17", Colour::Yellow));
+    EXPECT_EQ(test.State().TestedNumber, 17);
+}
+
+TEST(ConjunctionAnalyzerView, NumberInNoDrawHasOneLabelledTickAndOnlyStubs)
+{
+    TestApplication test(FortyFourOnce());
+    const RecordingCanvas canvas = OpenAndClick(test, 13 * 43 + 40, 200); // number 43: never drawn
+    EXPECT_TRUE(canvas.HasText(480, 5, "43", Colour::Yellow));
+    EXPECT_TRUE(canvas.HasText(558, 5, "  0", Colour::Yellow));
+    EXPECT_TRUE(canvas.HasText(590, 5, "Times", Colour::Purple));
+    EXPECT_TRUE(canvas.HasText(420, 5, "Number:", Colour::Purple));
+    EXPECT_TRUE(canvas.HasText(510, 5, "Drawn:", Colour::Purple));
+    EXPECT_TRUE(canvas.HasText(230, 5, "Past 2 Years - 208 Draws", Colour::Maroon));
+    EXPECT_TRUE(canvas.HasText(8, 30, "  1", Colour::Purple));
+    EXPECT_TRUE(canvas.HasText(8, 348, "  0", Colour::Purple));
+    int ticks = 0;
+    int bars = 0;
+    for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Line)) {
+        EXPECT_NE(call.style, LineStyle::Dotted) << Describe(call);
+        if (call.width == 1) {
+            ++ticks;
+            EXPECT_EQ(Describe(call), "line (36,38)-(40,38) width 1 purple");
+        }
+        if (call.colour == Colour::Navy) {
+            ++bars;
+            EXPECT_EQ(call.y2, 356) << Describe(call);
+            EXPECT_NE(call.x1, CountChart::BarColumn(43)) << Describe(call);
+        }
+    }
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(bars, 43);
+}
+
+TEST(ConjunctionAnalyzerView, SingleDrawShowsTimeAndFullBarsForItsNumbers)
+{
+    TestApplication test(FortyFourOnce());
+    const RecordingCanvas canvas = OpenAndClick(test, 615, 100);
+    EXPECT_TRUE(canvas.HasText(558, 5, "  1", Colour::Yellow));
+    EXPECT_TRUE(canvas.HasText(590, 5, "Time", Colour::Purple));
+    for (int number = 1; number <= 5; ++number) {
+        const int x = CountChart::BarColumn(number);
+        EXPECT_TRUE(canvas.HasLine(x, 355, x, 38, LineStyle::Solid, 3, Colour::Navy)) << number;
+        EXPECT_TRUE(canvas.HasLine(44, 38, x, 38, LineStyle::Dotted, 1, Colour::Magenta)) << number;
+    }
+    EXPECT_TRUE(canvas.HasLine(122, 355, 122, 356, LineStyle::Solid, 3, Colour::Navy)); // number 6
+    // The other labels are maroon, 44's alone yellow.
+    EXPECT_TRUE(canvas.HasText(612, 363, "4", Colour::Yellow));
+    EXPECT_TRUE(canvas.HasText(599, 363, "4", Colour::Maroon));
+}
+
+TEST(ConjunctionAnalyzerView, EveryOtherNumberEquallyOftenIsDrawnAsRangeOne)
+{
+    const DrawHistory history = EvenConjunction();
+    const auto counts = ConjunctionAnalyzerView::ConjunctionCounts(history, 1, 44);
+    EXPECT_EQ(counts[44], 43);
+    for (int number = 1; number <= 43; ++number)
+        ASSERT_EQ(counts[static_cast<std::size_t>(number)], 5) << number;
+
+    TestApplication test(EvenConjunction());
+    const RecordingCanvas canvas = OpenAndClick(test, 615, 100);
+    EXPECT_TRUE(canvas.HasText(558, 5, " 43", Colour::Yellow));
+    EXPECT_TRUE(canvas.HasText(8, 348, "  5", Colour::Purple));
+    EXPECT_TRUE(canvas.HasText(8, 30, "  6", Colour::Purple));
+    EXPECT_TRUE(canvas.HasLine(36, 38, 40, 38, LineStyle::Solid, 1, Colour::Purple));
+    for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Line)) {
+        EXPECT_NE(call.style, LineStyle::Dotted) << Describe(call);
+        if (call.colour == Colour::Navy) {
+            EXPECT_EQ(call.y2, 356) << Describe(call);
+        }
+    }
+}
+
+TEST(ConjunctionAnalyzerView, CountsOnlyThePeriodsDraws)
+{
+    // 44 is only in the newest draw, so every period sees it once.
+    for (int period = 1; period <= 5; ++period) {
+        const auto counts = ConjunctionAnalyzerView::ConjunctionCounts(FortyFourOnce(), period, 44);
+        EXPECT_EQ(counts[44], 1) << period;
+        EXPECT_EQ(counts[1], 1) << period;
+        EXPECT_EQ(counts[6], 0) << period;
+    }
+    // 6 is in every draw but the newest.
+    const int draws[] = {0, 207, 103, 51, 25, 11};
+    for (int period = 1; period <= 5; ++period)
+        EXPECT_EQ(ConjunctionAnalyzerView::ConjunctionCounts(FortyFourOnce(), period, 6)[6], draws[period]) << period;
+}
+
+} // namespace

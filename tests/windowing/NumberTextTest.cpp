@@ -1,0 +1,49 @@
+#include "windowing/NumberText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NumberText, RightAlignedIntegers)
+{
+    struct Case {
+        int value, width;
+        const char* text;
+    };
+    const Case cases[] = {{7, 2, " 7"}, {44, 2, "44"}, {5, 3, "  5"}, {0, 3, "  0"}, {208, 3, "208"},
+                          {18, 4, "  18"}, {1234, 3, "1234"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RightAlignedText(c.value, c.width), c.text) << c.value << " in " << c.width;
+}
+
+TEST(NumberText, FixedPointRoundsAsPrintfDoes)
+{
+    struct Case {
+        const char* name;
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"positive", 0.1234, 4, "0.1234"},
+        {"negative", -0.0567, 4, "-0.0567"},
+        {"digit before the point", 0.5, 2, "0.50"},
+        {"rounded up", 13.6363, 2, "13.64"},
+        {"small negative keeps its sign", -0.00004, 4, "-0.0000"},
+        {"binary half rounds to even", 0.125, 2, "0.12"},
+        {"whole hundred", 100, 2, "100.00"},
+        {"three decimals", 0.77459, 3, "0.775"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedPointText(c.value, c.decimals), c.text) << c.name;
+}
+
+TEST(NumberText, LeftFillingNeverCuts)
+{
+    EXPECT_EQ(LeftFilled("0.00", 7), "   0.00");
+    EXPECT_EQ(LeftFilled("-0.0798", 8), " -0.0798");
+    EXPECT_EQ(LeftFilled("100.00", 5), "100.00");
+    EXPECT_EQ(LeftFilled("", 2), "  ");
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "views/ConjunctionAnalyzerView.h"
+
+#include "history/PeriodTables.h"
+#include "windowing/NumberText.h"
+#include "windowing/SharedButtons.h"
+#include "windowing/ViewCodes.h"
+
+namespace {
+
+constexpr int kFullChartHeight = 317;
+constexpr CountChart::ScaleStyle kScale{.loopBound = 360,
+                                        .drawBound = 340,
+                                        .longTickLeft = 36,
+                                        .longTickRight = 40,
+                                        .shortTicks = CountChart::ShortTicks::None,
+                                        .labelColour = Colour::Purple,
+                                        .baseLabelY = 348};
+constexpr CountChart::BarStyle kBars{.colour = Colour::Navy, .guideStartX = 44};
+
+constexpr int kClickLeft = 50;
+constexpr int kClickRight = 621;
+constexpr int kClickTop = 31;
+constexpr int kClickBottom = 392;
+constexpr int kColumnWidth = 13;
+
+constexpr int kHeaderY = 5;
+
+void DrawHeader(Canvas& canvas, int period, int tested, int drawn)
+{
+    canvas.DrawText(230, kHeaderY, CountChart::PeriodTitle(period), Colour::Maroon);
+    canvas.DrawText(480, kHeaderY, RightAlignedText(tested, 2), Colour::Yellow);
+    canvas.DrawText(558, kHeaderY, RightAlignedText(drawn, 3), Colour::Yellow);
+    canvas.DrawText(420, kHeaderY, "Number:", Colour::Purple);
+    canvas.DrawText(510, kHeaderY, "Drawn:", Colour::Purple);
+    canvas.DrawText(590, kHeaderY, drawn == 1 ? "Time" : "Times", Colour::Purple);
+}
+
+} // namespace
+
+ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner)
+    : ViewWindow(application, owner, kCaption, "menu3")
+{
+    State().ViewState = ViewCode::ConjunctionAnalyzer;
+    for (auto& button : PeriodButtons())
+        AddButton(std::move(button));
+    State().TimePeriod = 1;
+    State().ConjunctionClickX = kNoClick;
+}
+
+bool ConjunctionAnalyzerView::IsChartClick(int x, int y)
+{
+    return x >= kClickLeft && x <= kClickRight && y >= kClickTop && y <= kClickBottom;
+}
+
+int ConjunctionAnalyzerView::NumberAtColumn(int x)
+{
+    const int number = (x - kClickLeft) / kColumnWidth + 1;
+    return number < kLowestNumber ? kLowestNumber : number > kHighestNumber ? kHighestNumber : number;
+}
+
+void ConjunctionAnalyzerView::LeftButtonDown(int x, int y)
+{
+    if (!IsChartClick(x, y)) {
+        State().ConjunctionClickX = kNoClick;
+        return;
+    }
+    State().ConjunctionClickX = static_cast<std::int16_t>(x);
+    InvalidateChartArea();
+}
+
+DrawCountTable ConjunctionAnalyzerView::ConjunctionCounts(const DrawHistory& history, int period, int tested)
+{
+    DrawCountTable counts{};
+    if (period < kFirstPeriod || period > 5)
+        return counts;
+    const auto& recent = history.RecentDraws();
+    for (int row = PeriodStart[static_cast<std::size_t>(period)]; row <= DrawHistory::kRingSlots; ++row) {
+        const DrawNumbers& draw = recent[static_cast<std::size_t>(row)];
+        if (!Contains(draw, tested))
+            continue;
+        for (auto number : draw)
+            ++counts[number];
+    }
+    return counts;
+}
+
+void ConjunctionAnalyzerView::Paint(Canvas& canvas)
+{
+    CountChart::DrawFrameAndBaseAxis(canvas);
+    // The one state change of this paint: a pending click becomes the tested number.
+    // The click stays pending, so later repaints choose the same number again.
+    if (State().ConjunctionClickX < kPendingBelow)
+        State().TestedNumber = static_cast<std::int16_t>(NumberAtColumn(State().ConjunctionClickX));
+    const int tested = State().TestedNumber;
+    const int period = State().TimePeriod;
+
+    CountChart::DrawNumberLabels(canvas, Colour::Maroon, tested, Colour::Yellow);
+    CountChart::DrawVerticalAxis(canvas);
+
+    DrawCountTable counts = ConjunctionCounts(State().history, period, tested);
+    const int drawn = counts[static_cast<std::size_t>(tested)];
+    counts[static_cast<std::size_t>(tested)] = 0;
+    DrawHeader(canvas, period, tested, drawn);
+
+    const auto extremes = CountChart::FindExtremes(counts, tested);
+    const int scale = CountChart::WholePixelScale(kFullChartHeight, extremes.largest - extremes.smallest);
+    CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
+    CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);
+    CountChart::DrawCountBars(canvas, kBars, counts, extremes.smallest, scale, tested);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "views/CountChart.h"
+#include "windowing/ViewWindow.h"
+
+// How often every number was drawn together with the tested number; a click on a column chooses the number.
+class ConjunctionAnalyzerView final : public ViewWindow {
+public:
+    static constexpr const char* kCaption = "Conjunction Analyzer";
+    // A click is pending while ConjunctionClickX is below this.
+    static constexpr int kNoClick = 1000;
+    static constexpr int kPendingBelow = 650;
+
+    ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
+
+    void Paint(Canvas& canvas) override;
+    void LeftButtonDown(int x, int y) override;
+
+    // The clicks the chart takes: 50..621 x 31..392, from below the header down to the
+    // units digits of the number labels.
+    static bool IsChartClick(int x, int y);
+    // The number whose 13-pixel column holds x: 50..62 is 1, 609..621 is 44.
+    static int NumberAtColumn(int x);
+
+    // For each number, how many draws of the period contain both it and tested; the
+    // tested number's own element holds how many draws contain it.
+    static DrawCountTable ConjunctionCounts(const DrawHistory& history, int period, int tested);
+};

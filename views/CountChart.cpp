@@ -1,0 +1,123 @@
+#include "views/CountChart.h"
+
+#include "windowing/NumberText.h"
+
+#include <string>
+
+namespace CountChart {
+
+const char* PeriodTitle(int period)
+{
+    return period >= 1 && period <= 5 ? kPeriodTitles[period] : kPeriodTitles[0];
+}
+
+Extremes FindExtremes(const DrawCountTable& counts, int skipped)
+{
+    Extremes extremes;
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+        if (number == skipped)
+            continue;
+        const int count = counts[static_cast<std::size_t>(number)];
+        if (count > extremes.largest)
+            extremes.largest = count;
+        if (count < extremes.smallest)
+            extremes.smallest = count;
+    }
+    return extremes;
+}
+
+int WholePixelScale(int fullHeight, int range)
+{
+    const int scale = fullHeight / (range < 1 ? 1 : range);
+    return scale < 1 ? 1 : scale;
+}
+
+double FractionalScale(int fullHeight, int range, double lowest)
+{
+    const double scale = static_cast<double>(fullHeight) / (range < 1 ? 1 : range);
+    return scale < lowest ? lowest : scale;
+}
+
+int LabelStep(double scale)
+{
+    return static_cast<int>(kLabelStepHeight / scale) + 1;
+}
+
+void DrawFrameAndBaseAxis(Canvas& canvas)
+{
+    canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
+    canvas.DrawLine(38, 357, 630, 357, LineStyle::Solid, 3, Colour::DarkGreen);
+}
+
+void DrawNumberLabels(Canvas& canvas, Colour colour, int highlighted, Colour highlightColour)
+{
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+        const std::string label = RightAlignedText(number, 2);
+        const Colour labelColour = number == highlighted ? highlightColour : colour;
+        canvas.DrawText(LabelColumn(number), kTensRowY, label.substr(0, 1), labelColour);
+        canvas.DrawText(LabelColumn(number), kUnitsRowY, label.substr(1, 1), labelColour);
+    }
+}
+
+void DrawVerticalAxis(Canvas& canvas)
+{
+    canvas.DrawLine(40, 5, 40, 356, LineStyle::Solid, 3, Colour::DarkGreen);
+}
+
+void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int smallest, int labelStep)
+{
+    if (scale <= 0 || labelStep < 1)
+        return;
+    // The heights come from a running sum, so a fractional scale places the tick of
+    // count c at trunc((c - smallest) * scale) up to the rounding of the sum.
+    int height = 0;
+    double sum = 0;
+    int count = smallest;
+    while (height + scale < style.loopBound) {
+        sum += scale;
+        height = static_cast<int>(sum);
+        ++count;
+        if (height >= style.drawBound)
+            continue;
+        const int tickY = kBaseLine - height;
+        if (count % labelStep == 0) {
+            canvas.DrawText(style.labelX, kScaleLabelTop - height, RightAlignedText(count, style.labelWidth),
+                            style.labelColour);
+            canvas.DrawLine(style.longTickLeft, tickY, style.longTickRight, tickY, LineStyle::Solid, 1,
+                            Colour::Purple);
+        } else if (style.shortTicks == ShortTicks::Drawn) {
+            canvas.DrawLine(style.shortTickLeft, tickY, style.shortTickRight, tickY, LineStyle::Solid, 1,
+                            Colour::Purple);
+        }
+    }
+}
+
+void DrawBaseLabel(Canvas& canvas, const ScaleStyle& style, int smallest)
+{
+    canvas.DrawText(style.labelX, style.baseLabelY, RightAlignedText(smallest, style.labelWidth), style.labelColour);
+}
+
+void DrawBar(Canvas& canvas, const BarStyle& style, int number, int height, GuideLine guide)
+{
+    const int x = BarColumn(number);
+    // The stub keeps the smallest value visible as a one-pixel bar.
+    const int top = height == 0 ? kStubTop : kBaseLine - height;
+    canvas.DrawLine(x, kBaseLine, x, top, LineStyle::Solid, 3, style.colour);
+    if (guide == GuideLine::Drawn)
+        canvas.DrawLine(style.guideStartX, top - style.guideRise, x, top - style.guideRise, LineStyle::Dotted, 1,
+                        Colour::Magenta);
+}
+
+void DrawCountBars(Canvas& canvas, const BarStyle& style, const DrawCountTable& counts, int smallest, double scale,
+                   int skipped)
+{
+    for (int number = kHighestNumber; number >= kLowestNumber; --number) {
+        if (number == skipped)
+            continue;
+        const int excess = counts[static_cast<std::size_t>(number)] - smallest;
+        const int height = static_cast<int>(excess * scale);
+        DrawBar(canvas, style, number, height, excess != 0 ? GuideLine::Drawn : GuideLine::None);
+    }
+}
+
+} // namespace CountChart

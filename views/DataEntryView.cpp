@@ -1,0 +1,163 @@
+#include "views/DataEntryView.h"
+
+#include "windowing/AnalyzerApplication.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/NumberText.h"
+#include "windowing/ViewCodes.h"
+#include "windowing/WindowSystem.h"
+
+namespace {
+
+// Set during every paint, so a toggle without a new click finds no number.
+constexpr int kNoClickX = 1000;
+
+// "  5 ", " 17 ", and "  0 " for an empty place.
+std::string PlaceText(int number)
+{
+    return ' ' + RightAlignedText(number, 2) + ' ';
+}
+
+} // namespace
+
+int EntryGrid::NumberAt(int x, int y)
+{
+    const int column = static_cast<int>((x - 38) / 41.0);
+    const int row = static_cast<int>((y - 140) / 39.0);
+    if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+        return 0;
+    const int number = kRows * column + row + 1;
+    return number <= kHighestNumber ? number : 0;
+}
+
+DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText)
+    : ViewWindow(application, owner, kCaption, "menu_3")
+    , m_dateText(std::move(dateText))
+{
+    SharedState& state = State();
+    state.ViewState = ViewCode::DataEntry;
+    AddButton({kButtonSaveEntry, "Save New Data and Exit", 353, 140, 279, 80});
+    AddButton({kButtonLeaveSubView, "Exit without Saving", 353, 356, 279, 80});
+    state.LastClickX = 0;
+    state.LastClickY = 0;
+    state.EntrySet = state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)];
+
+    SetEntry(kButtonSaveEntry, [this] {
+        if (State().EntryInvalid == 0)
+            SendCommand(CM_ENTRY_SAVE);
+    });
+    SetEntry(CM_ENTRY_TOGGLE, [this] { DrawNow([this](Canvas& canvas) { Toggle(canvas); }); });
+    SetEntry(CM_ENTRY_SAVE, [this] { Save(); });
+}
+
+void DataEntryView::Paint(Canvas& canvas)
+{
+    // The paint's one state change: the toggle that ends the paint finds no click.
+    State().LastClickX = kNoClickX;
+    DrawStaticLayout(canvas);
+    DrawEntryState(canvas);
+}
+
+void DataEntryView::LeftButtonDown(int x, int y)
+{
+    State().LastClickX = static_cast<std::int16_t>(x);
+    State().LastClickY = static_cast<std::int16_t>(y);
+    if (EntryGrid::AcceptsClick(x, y))
+        SendCommand(CM_ENTRY_TOGGLE);
+}
+
+void DataEntryView::DrawStaticLayout(Canvas& canvas) const
+{
+    canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
+    canvas.DrawBox(355, 244, 630, 332, 5, Colour::Red);
+    canvas.DrawText(373, 260, "Use  Left Mouse Button  to  Select  or", Colour::Navy);
+    canvas.DrawText(373, 280, "Deselect  Numbers.    Unwanted  Old", Colour::Navy);
+    canvas.DrawText(373, 300, "Numbers Should be First Deselected.", Colour::Navy);
+    canvas.DrawText(41, 7, "Enter New Data for:", Colour::Navy);
+    canvas.DrawText(80, 33, m_dateText, Colour::Yellow);
+    for (int place = 1; place <= 6; ++place)
+        canvas.DrawBox(48 * place - 4, 67, 48 * place + 34, 103, 3, Colour::Red);
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+        const EntryGrid::Cell cell = EntryGrid::CellOf(number);
+        const EntryGrid::Rect frame = EntryGrid::CellFrame(cell);
+        canvas.DrawFrame(frame.left, frame.top, frame.right, frame.bottom, 3, Colour::Navy);
+        canvas.DrawText(41 * cell.column + 52, 39 * cell.row + 151, RightAlignedText(number, 2), Colour::Navy);
+    }
+}
+
+void DataEntryView::Toggle(Canvas& canvas)
+{
+    SharedState& state = State();
+    const int number = EntryGrid::NumberAt(state.LastClickX, state.LastClickY);
+    if (number != 0) {
+        DrawNumbers& places = state.EntrySet;
+        bool used = false;
+        for (auto& place : places) {
+            if (place == number) {
+                const EntryGrid::Rect mark = EntryGrid::ChosenFrame(EntryGrid::CellOf(number));
+                canvas.DrawFrame(mark.left, mark.top, mark.right, mark.bottom, 4, Colour::LightGrey);
+                place = 0;
+                used = true;
+            }
+        }
+        if (!used) {
+            for (auto& place : places) {
+                if (place == 0) {
+                    place = static_cast<std::uint8_t>(number);
+                    break;
+                }
+            }
+        }
+        // Exchange sort: the empty places move to the front.
+        for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                if (places[i] > places[j])
+                    std::swap(places[i], places[j]);
+            }
+        }
+    }
+    DrawEntryState(canvas);
+}
+
+void DataEntryView::DrawEntryState(Canvas& canvas)
+{
+    SharedState& state = State();
+    bool complete = true;
+    for (int place = 1; place <= 6; ++place) {
+        const int number = state.EntrySet[static_cast<std::size_t>(place - 1)];
+        canvas.DrawText(48 * place + 3, 77, PlaceText(number), Colour::Blue);
+        if (number == 0) {
+            complete = false;
+            continue;
+        }
+        const EntryGrid::Rect mark = EntryGrid::ChosenFrame(EntryGrid::CellOf(number));
+        canvas.DrawFrame(mark.left, mark.top, mark.right, mark.bottom, 4, Colour::Red);
+    }
+    state.EntryInvalid = complete ? 0 : 1;
+    if (complete)
+        canvas.DrawText(62, 114, "    Data is VALID and CAN be Saved   ", Colour::Blue);
+    else
+        canvas.DrawText(65, 114, "Data is INVALID and CAN'T be Saved", Colour::Red);
+}
+
+void DataEntryView::Save()
+{
+    SharedState& state = State();
+    // Only a complete set of six distinct numbers is ever stored, however the
+    // command arrives.
+    if (state.EntryInvalid != 0 || !IsValidDraw(state.EntrySet))
+        return;
+    const int slot = state.EntrySlot;
+    if (state.history.StoreDraw(slot, state.EntrySet) == StoreOutcome::HistoryFull) {
+        Application().Windows().ShowMessage(
+            MessageKind::Warning, "The draw was not stored",
+            "The history holds " + std::to_string(state.history.TotalDraws())
+                + " draws, the most this analyzer can show with right dates. No new draw can be added; "
+                  "recorded draws can still be corrected.");
+        return;
+    }
+    // A new draw is now the newest recorded one: the selector shows it, at row 208.
+    if (slot == DrawHistory::kNextDrawRow)
+        state.EntrySlot = DrawHistory::kRingSlots;
+    Execute(kButtonLeaveSubView);
+    Application().SaveHistory();
+}

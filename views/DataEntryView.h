@@ -1,0 +1,59 @@
+#pragma once
+
+#include "windowing/ViewWindow.h"
+
+#include <string>
+
+// The grid of the numbers 1 to 44, seven rows down each of seven columns.
+// Painting and clicking share it.
+struct EntryGrid {
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 7;
+    struct Cell {
+        int column = 0; // 0..6
+        int row = 0;    // 0..6
+    };
+    struct Rect {
+        int left, top, right, bottom;
+    };
+
+    static constexpr Cell CellOf(int number) { return {(number - 1) / kRows, (number - 1) % kRows}; }
+    static constexpr Rect CellFrame(Cell cell)
+    {
+        return {41 * cell.column + 41, 39 * cell.row + 141, 41 * cell.column + 78, 39 * cell.row + 176};
+    }
+    // The red mark around a chosen number, inside its cell frame.
+    static constexpr Rect ChosenFrame(Cell cell)
+    {
+        return {41 * cell.column + 47, 39 * cell.row + 146, 41 * cell.column + 73, 39 * cell.row + 172};
+    }
+    // Only a press inside this rectangle toggles a number.
+    static constexpr bool AcceptsClick(int x, int y) { return x >= 43 && x <= 322 && y >= 143 && y <= 410; }
+    // The number at a click position, or 0 where no number stands (the five blank
+    // cells below 44, or outside the grid). The divisions truncate toward zero.
+    static int NumberAt(int x, int y);
+};
+
+// Entering the numbers of the next draw, or correcting a recorded one, with the
+// mouse on a grid of the numbers 1 to 44. The view edits EntrySet, keeps it sorted
+// with empty places first, shows at every change whether it is complete, and
+// "Save New Data and Exit" stores a complete set with StoreDraw, saves the history
+// and returns to the date selector.
+class DataEntryView final : public ViewWindow {
+public:
+    static constexpr const char* kCaption = "Enter New Data";
+
+    // dateText: the date of the draw being edited as the selector composed it.
+    DataEntryView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText);
+
+    void Paint(Canvas& canvas) override;
+    void LeftButtonDown(int x, int y) override;
+
+private:
+    void DrawStaticLayout(Canvas& canvas) const;
+    void Toggle(Canvas& canvas);
+    void DrawEntryState(Canvas& canvas);
+    void Save();
+
+    std::string m_dateText;
+};

@@ -1,0 +1,52 @@
+#include "views/FrequencyAnalyzerView.h"
+
+#include "views/CountChart.h"
+#include "history/PeriodTables.h"
+#include "windowing/SharedButtons.h"
+#include "windowing/ViewCodes.h"
+
+namespace {
+
+constexpr int kFullChartHeight = 331;
+constexpr CountChart::ScaleStyle kScale{};
+constexpr CountChart::BarStyle kBars{};
+
+} // namespace
+
+FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner)
+    : ViewWindow(application, owner, kCaption, "menu1")
+{
+    State().ViewState = ViewCode::FrequencyAnalyzer;
+    for (auto& button : PeriodButtons())
+        AddButton(std::move(button));
+    State().TimePeriod = 1;
+}
+
+DrawCountTable FrequencyAnalyzerView::PeriodCounts(const DrawHistory& history, int period)
+{
+    DrawCountTable counts{};
+    if (period < kFirstPeriod || period > 5)
+        return counts;
+    const auto& recent = history.RecentDraws();
+    for (int row = PeriodStart[static_cast<std::size_t>(period)]; row <= DrawHistory::kRingSlots; ++row) {
+        for (auto number : recent[static_cast<std::size_t>(row)])
+            ++counts[number];
+    }
+    return counts;
+}
+
+void FrequencyAnalyzerView::Paint(Canvas& canvas)
+{
+    const int period = State().TimePeriod;
+    CountChart::DrawFrameAndBaseAxis(canvas);
+    CountChart::DrawNumberLabels(canvas, Colour::Yellow);
+    CountChart::DrawVerticalAxis(canvas);
+    canvas.DrawText(450, 5, CountChart::PeriodTitle(period), Colour::Maroon);
+
+    const DrawCountTable counts = PeriodCounts(State().history, period);
+    const auto extremes = CountChart::FindExtremes(counts);
+    const int scale = CountChart::WholePixelScale(kFullChartHeight, extremes.largest - extremes.smallest);
+    CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
+    CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);
+    CountChart::DrawCountBars(canvas, kBars, counts, extremes.smallest, scale);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "views/CountChart.h"
+#include "windowing/ViewWindow.h"
+
+// Bar chart of how many draws of the chosen period contain each number; the period buttons repaint it.
+class FrequencyAnalyzerView final : public ViewWindow {
+public:
+    static constexpr const char* kCaption = "Frequency Analyzer";
+
+    FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
+
+    void Paint(Canvas& canvas) override;
+
+    // How many draws of RecentDraws rows PeriodStart[period]..208 contain each number;
+    // all zero for a period outside 1..5.
+    static DrawCountTable PeriodCounts(const DrawHistory& history, int period);
+};

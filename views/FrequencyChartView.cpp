@@ -1,0 +1,47 @@
+#include "views/FrequencyChartView.h"
+
+#include "views/CountChart.h"
+#include "windowing/ViewCodes.h"
+
+namespace {
+
+constexpr int kFullChartHeight = 331;
+constexpr double kLowestScale = 0.1;
+constexpr CountChart::ScaleStyle kScale{
+    .labelX = 3, .labelWidth = 4, .labelColour = Colour::Purple, .baseLabelY = CountChart::kBaseLine};
+
+} // namespace
+
+FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, std::string countLabel)
+    : ViewWindow(application, owner, kCaption, "menu_1")
+    , m_countLabel(std::move(countLabel))
+{
+    State().ViewState = ViewCode::FrequencyChart;
+    AddButton({1017, "Exit", 383, 396, 250, 40});
+}
+
+// When every count is equal the range is taken as one count: all bars are stubs on
+// the base line and the scale shows the one count above it.
+void FrequencyChartView::Paint(Canvas& canvas)
+{
+    CountChart::DrawFrameAndBaseAxis(canvas);
+    CountChart::DrawNumberLabels(canvas, Colour::Yellow);
+    canvas.DrawText(50, 5, "Number of Times Numbers Drawn", Colour::Navy);
+    canvas.DrawText(5, 395, "From:", Colour::Navy);
+    canvas.DrawText(22, 415, "To:", Colour::Navy);
+    canvas.DrawText(51, 395, "Wednesday March 8, 1995", Colour::Blue);
+    canvas.DrawText(51, 415, m_countLabel, Colour::Blue);
+    CountChart::DrawVerticalAxis(canvas);
+
+    const SharedState& state = State();
+    DrawCountTable counts{};
+    for (int draw = 0; draw <= state.SelectedDraw; ++draw) {
+        for (auto number : state.history.ArchiveDraw(draw))
+            ++counts[number];
+    }
+    const CountChart::Extremes extremes = CountChart::FindExtremes(counts);
+    const double scale = CountChart::FractionalScale(kFullChartHeight, extremes.largest - extremes.smallest, kLowestScale);
+    CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
+    CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);
+    CountChart::DrawCountBars(canvas, CountChart::BarStyle{}, counts, extremes.smallest, scale);
+}

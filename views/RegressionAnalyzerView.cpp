@@ -1,0 +1,181 @@
+#include "views/RegressionAnalyzerView.h"
+
+#include "history/PeriodTables.h"
+#include "windowing/NumberText.h"
+#include "windowing/ViewCodes.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMarkBase = 365;
+constexpr int kHitHeight = 270; // pixels per unit of hit value, marks and lines alike
+constexpr int kTickTop = 368;
+constexpr int kTickBottom = 371;
+constexpr int kLineRight = 629;
+constexpr int kSteepFactor = 10;
+
+constexpr int DrawColumn(int row) { return 3 * row + 6; }
+constexpr int RowY(int period) { return 15 * period + 3; }
+constexpr int LineBase(int period) { return 365 - 34 * (period + 1); }
+
+struct PeriodLook {
+    const char* label;
+    Colour colour;
+};
+constexpr PeriodLook kPeriods[] = {
+    {"", Colour::Black},
+    {"Past 2 Years", Colour::Blue},
+    {"Past Year", Colour::DarkGreen},
+    {"Past 6 Months", Colour::Grey},
+    {"Past 3 Months", Colour::Red},
+    {"Past 6 Weeks", Colour::Magenta},
+};
+
+constexpr const char* kNoCorrelation = "--.---";
+constexpr const char* kNoFactor = " ---.--";
+constexpr const char* kExpectedFrequency = "{13.64%}"; // 6/44
+
+void DrawFixedTexts(Canvas& canvas)
+{
+    canvas.DrawText(230, 375, "Frequency and Regression Chart", Colour::Maroon);
+    canvas.DrawText(10, 3, "Tested Time-Period", Colour::Navy);
+    canvas.DrawText(7, 375, "<-Two Years Back", Colour::Navy);
+    canvas.DrawText(569, 375, "Present->", Colour::Navy);
+    canvas.DrawText(500, 3, "Tested Number:", Colour::Navy);
+}
+
+void DrawAxisTicks(Canvas& canvas)
+{
+    for (int row = 1; row <= DrawHistory::kRingSlots; ++row)
+        canvas.DrawLine(DrawColumn(row), kTickTop, DrawColumn(row), kTickBottom, LineStyle::Solid, 2, Colour::Navy);
+}
+
+void DrawMarks(Canvas& canvas, const RegressionAnalyzerView::HitSeries& hits)
+{
+    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
+        if (hits[static_cast<std::size_t>(row)] != 0)
+            canvas.DrawLine(DrawColumn(row), kMarkBase, DrawColumn(row), kMarkBase - kHitHeight * hits[static_cast<std::size_t>(row)],
+                            LineStyle::Solid, 2, Colour::Purple);
+    }
+}
+
+void DrawPeriodRow(Canvas& canvas, int period, const RegressionAnalyzerView::PeriodRegression& regression)
+{
+    const PeriodLook& look = kPeriods[period];
+    const int y = RowY(period);
+    const auto texts = RegressionAnalyzerView::RowTextsOf(regression);
+    canvas.DrawText(10, y, look.label, look.colour);
+    canvas.DrawText(280, y, "Cor=", look.colour);
+    canvas.DrawText(310, y, texts.correlation, look.colour);
+    canvas.DrawText(370, y, texts.determination, look.colour);
+    canvas.DrawText(130, y, "Reg.Factor=", look.colour);
+    canvas.DrawText(205, y, texts.factor, look.colour);
+    canvas.DrawText(470, y, "Freq=", look.colour);
+    canvas.DrawText(510, y, texts.frequency, look.colour);
+    canvas.DrawText(570, y, kExpectedFrequency, look.colour);
+}
+
+// The line ends on the period's own baseline at the right; its left end lies as many
+// pixels lower as the line rises over the period.
+void DrawRegressionLine(Canvas& canvas, int period, const RegressionAnalyzerView::PeriodRegression& regression)
+{
+    const int start = static_cast<int>(regression.startValue * kHitHeight);
+    const int end = static_cast<int>(regression.endValue * kHitHeight);
+    const int base = LineBase(period);
+    canvas.DrawLine(DrawColumn(regression.first), base + (end - start), kLineRight, base, LineStyle::Solid, 3,
+                    kPeriods[period].colour);
+}
+
+} // namespace
+
+RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner)
+    : ViewWindow(application, owner, kCaption, "menu2")
+{
+    State().ViewState = ViewCode::RegressionAnalyzer;
+    AddButton({1015, "Number DOWN", 7, 395, 208, 40});
+    AddButton({1016, "Number UP", 215, 395, 208, 40});
+    AddButton({1013, "Exit", 423, 395, 209, 40});
+    State().TimePeriod = 1;
+}
+
+RegressionAnalyzerView::HitSeries RegressionAnalyzerView::HitSeriesOf(const DrawHistory& history, int number)
+{
+    HitSeries hits{};
+    const auto& recent = history.RecentDraws();
+    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
+        if (Contains(recent[static_cast<std::size_t>(row)], number))
+            hits[static_cast<std::size_t>(row)] = 1;
+    }
+    return hits;
+}
+
+RegressionAnalyzerView::PeriodRegression RegressionAnalyzerView::RegressionOf(const HitSeries& hits, int period)
+{
+    PeriodRegression r;
+    if (period < kFirstPeriod || period > 5)
+        return r;
+    r.first = PeriodStart[static_cast<std::size_t>(period)];
+    r.count = PeriodDraws[static_cast<std::size_t>(period)];
+    const auto hit = [&](int k) { return static_cast<double>(hits[static_cast<std::size_t>(r.first + k - 1)]); };
+    double sumX = 0;
+    double sumY = 0;
+    for (int k = 1; k <= r.count; ++k) {
+        sumX += k;
+        sumY += hit(k);
+    }
+    r.meanX = sumX / r.count;
+    r.meanY = sumY / r.count;
+    for (int k = 1; k <= r.count; ++k) {
+        const double dx = k - r.meanX;
+        const double dy = hit(k) - r.meanY;
+        r.sumXY += dx * dy;
+        r.sumXX += dx * dx;
+        r.sumYY += dy * dy;
+    }
+    r.slope = r.sumXY / r.sumXX;
+    r.intercept = r.meanY - r.slope * r.meanX;
+    r.covariance = r.sumXY / r.count;
+    r.deviationX = std::sqrt(r.sumXX / r.count);
+    r.deviationY = std::sqrt(r.sumYY / r.count);
+    r.startValue = r.intercept;
+    r.endValue = r.count * r.slope + r.intercept;
+    return r;
+}
+
+RegressionAnalyzerView::RowTexts RegressionAnalyzerView::RowTextsOf(const PeriodRegression& regression)
+{
+    RowTexts texts;
+    std::string correlation = kNoCorrelation;
+    std::string determination = kNoCorrelation;
+    if (regression.deviationX != 0 && regression.deviationY != 0) {
+        const double r = regression.covariance / regression.deviationX / regression.deviationY;
+        correlation = FixedPointText(r, 4);
+        determination = FixedPointText(100 * r * r, 3);
+    }
+    texts.correlation = LeftFilled(correlation, 8).substr(0, 8);
+    texts.determination = ("{" + LeftFilled(determination, 6) + "%}").substr(0, 9);
+
+    const double rise = (regression.endValue - regression.startValue) / regression.count;
+    const std::string factor = std::abs(rise) < kSteepFactor ? FixedPointText(1000 * rise, 2) : kNoFactor;
+    texts.factor = LeftFilled(factor, 7).substr(0, 7);
+
+    // "100.00%" is drawn whole, so the percent sign is never cut off.
+    texts.frequency = LeftFilled(FixedPointText(100 * regression.meanY, 2), 5) + "%";
+    return texts;
+}
+
+void RegressionAnalyzerView::Paint(Canvas& canvas)
+{
+    canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
+    DrawFixedTexts(canvas);
+    DrawAxisTicks(canvas);
+    const HitSeries hits = HitSeriesOf(State().history, State().TestedNumber);
+    canvas.DrawText(610, 3, RightAlignedText(State().TestedNumber, 2), Colour::Yellow);
+    DrawMarks(canvas, hits);
+    for (int period = 1; period <= 5; ++period) {
+        const PeriodRegression regression = RegressionOf(hits, period);
+        DrawPeriodRow(canvas, period, regression);
+        DrawRegressionLine(canvas, period, regression);
+    }
+}

@@ -1,0 +1,137 @@
+#include "views/SkippingHabitView.h"
+
+#include "history/PeriodTables.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/ViewCodes.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTitleY = 7;
+constexpr int kDrawCountX = 200;
+constexpr int kTitleX = 240;
+
+// Cell (r, c) of the table shows bin 10r + c.
+constexpr int kColumns = 10;
+constexpr int CellTextX(int column) { return 147 + 40 * column; }
+constexpr int CellTextY(int row) { return 70 + 30 * row; }
+// The box that erases a count before the new one is drawn covers the count's whole
+// text cell in the program's font (14 pixels high from the text's top, three digits
+// wide), so no stroke of an older count survives; it stays inside the grid cell.
+constexpr int kCountEraseWidth = 25;
+constexpr int kCountEraseHeight = 14;
+
+// The blanks let every title cover a longer one drawn before it.
+constexpr const char* kPeriodTitles[] = {
+    "",
+    "  Past 2 Years - 208 Draws       ",
+    "     Past Year - 104 Draws         ",
+    "  Past 6 Months - 52 Draws       ",
+    "  Past 3 Months - 26 Draws       ",
+    "  Past 6 Weeks - 12 Draws        ",
+    "  Draws since March 8, 1995",
+};
+
+int PeriodLength(const DrawHistory& history, int timePeriod)
+{
+    if (timePeriod >= kFirstPeriod && timePeriod < kLastPeriod)
+        return PeriodDraws[static_cast<std::size_t>(timePeriod)];
+    return history.TotalDraws();
+}
+
+void CountRun(SkippingHabitView::SkipCounts& counts, int run)
+{
+    const int bin = run < SkippingHabitView::kBins - 1 ? run : SkippingHabitView::kBins - 1;
+    ++counts[static_cast<std::size_t>(bin)];
+}
+
+} // namespace
+
+SkippingHabitView::SkipCounts SkippingHabitView::CountSkips(const DrawHistory& history, int number, int timePeriod)
+{
+    SkipCounts counts{};
+    const int newest = history.TotalDraws() - 1;
+    const int periodLength = PeriodLength(history, timePeriod);
+    // The draw after the previous drawing of the number: where the current run began.
+    int restart = 0;
+    for (int index = 0; index <= newest; ++index) {
+        if (!Contains(history.ArchiveDraw(index), number))
+            continue;
+        const int run = index - restart;
+        restart = index + 1;
+        if (index > newest - periodLength)
+            CountRun(counts, run);
+    }
+    if (restart < newest + 1)
+        CountRun(counts, newest + 1 - restart);
+    return counts;
+}
+
+SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner)
+    : ViewWindow(application, owner, kCaption, "menu9")
+{
+    State().ViewState = ViewCode::SkippingHabit;
+    AddButton({1015, "Number DN", 7, 395, 208, 40});
+    AddButton({1016, "Number UP", 215, 395, 208, 40});
+    AddButton({1013, "Exit", 423, 395, 209, 40});
+    State().TimePeriod = 1;
+    SetEntry(CM_DRAW_SKIP_TABLE, [this] { DrawNow([this](Canvas& canvas) { RedrawTable(canvas); }); });
+}
+
+void SkippingHabitView::Paint(Canvas& canvas)
+{
+    DrawTableFrame(canvas);
+    RedrawTable(canvas);
+}
+
+void SkippingHabitView::DrawTableFrame(Canvas& canvas)
+{
+    canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
+    for (int column = 0; column < kColumns; ++column) {
+        const char digit[2] = {static_cast<char>('0' + column), '\0'};
+        canvas.DrawText(156 + 40 * column, 40, digit, Colour::Black);
+    }
+    for (int row = 1; row < kColumns; ++row) {
+        const char label[3] = {static_cast<char>('0' + row), '0', '\0'};
+        canvas.DrawText(111, 70 + 30 * row, label, Colour::Black);
+    }
+    for (int i = 1; i < kColumns; ++i) {
+        canvas.DrawLine(102, 63 + 30 * i, 536, 63 + 30 * i, LineStyle::Solid, 2, Colour::Blue);
+        canvas.DrawLine(139 + 40 * i, 36, 139 + 40 * i, 360, LineStyle::Solid, 2, Colour::Blue);
+    }
+    canvas.DrawLine(98, 32, 539, 32, LineStyle::Solid, 5, Colour::Red);
+    canvas.DrawLine(98, 62, 539, 62, LineStyle::Solid, 5, Colour::Red);
+    canvas.DrawLine(98, 363, 539, 363, LineStyle::Solid, 5, Colour::Red);
+    canvas.DrawLine(98, 35, 98, 363, LineStyle::Solid, 5, Colour::Red);
+    canvas.DrawLine(138, 35, 138, 363, LineStyle::Solid, 5, Colour::Red);
+    canvas.DrawLine(539, 35, 539, 363, LineStyle::Solid, 5, Colour::Red);
+    canvas.DrawText(500, kTitleY, "Tested Number:", Colour::Navy);
+}
+
+void SkippingHabitView::RedrawTable(Canvas& canvas) const
+{
+    const SharedState& state = State();
+    const SkipCounts counts = CountSkips(state.history, state.TestedNumber, state.TimePeriod);
+
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d  ", static_cast<int>(state.TestedNumber));
+    canvas.DrawText(610, kTitleY, text, Colour::Yellow);
+
+    for (int bin = 0; bin < kBins; ++bin) {
+        const int x = CellTextX(bin % kColumns);
+        const int y = CellTextY(bin / kColumns);
+        canvas.DrawBox(x, y, x + kCountEraseWidth, y + kCountEraseHeight, 1, Colour::LightGrey);
+        if (counts[static_cast<std::size_t>(bin)] > 0) {
+            std::snprintf(text, sizeof text, "%3d", static_cast<int>(counts[static_cast<std::size_t>(bin)]));
+            canvas.DrawText(x, y, text, Colour::Purple);
+        }
+    }
+
+    canvas.DrawText(kDrawCountX, kTitleY, "          ", Colour::Blue);
+    canvas.DrawText(kTitleX, kTitleY, kPeriodTitles[state.TimePeriod], Colour::Blue);
+    if (state.TimePeriod == kLastPeriod) {
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(state.history.TotalDraws()));
+        canvas.DrawText(kDrawCountX, kTitleY, text, Colour::Yellow);
+    }
+}

@@ -1,0 +1,115 @@
+#include "views/TrendGraphView.h"
+
+#include "history/DrawCalendar.h"
+#include "windowing/NumberText.h"
+#include "windowing/ViewCodes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMiddleLine = 220;
+constexpr int kGridPitch = 18;
+constexpr int kLineStartX = 7;
+constexpr double kMissStep = 1.0;
+// Exactly -6.33, not -38/6: a number drawn at its expected rate of 6 in 44 keeps
+// the line nearly level (6 * -6.33 + 38 * 1.0 = 0.02 per 44 draws).
+constexpr double kHitStep = -6.33;
+
+std::string DrawCountText(int followingDraws)
+{
+    if (followingDraws > TrendGraphView::kMaxGraphedDraws)
+        return std::to_string(TrendGraphView::kMaxGraphedDraws) + "  Draws";
+    if (followingDraws == 1)
+        return "1 Draw";
+    return std::to_string(followingDraws) + "  Draws";
+}
+
+// The To line: two blanks after the weekday where DrawDateText has one.
+std::string ToDateText(int index)
+{
+    const DrawDate date = DrawDateOf(index);
+    std::string text(date.weekday);
+    text += "  ";
+    text += MonthNames[static_cast<std::size_t>(date.month)];
+    text += ' ';
+    text += RightAlignedText(date.day, 2);
+    text += ", ";
+    text += std::to_string(date.year);
+    return text;
+}
+
+} // namespace
+
+TrendGraphView::TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText)
+    : ViewWindow(application, owner, kCaption, "menu_2")
+    , m_dateText(std::move(dateText))
+{
+    State().ViewState = ViewCode::TrendGraph;
+    AddButton({1015, "Number DN", 7, 395, 208, 40});
+    AddButton({1016, "Number UP", 215, 395, 208, 40});
+    AddButton({1017, "Exit", 423, 395, 209, 40});
+}
+
+void TrendGraphView::Paint(Canvas& canvas)
+{
+    const SharedState& state = State();
+    const int total = state.history.TotalDraws();
+    const int followingDraws = total - state.SelectedDraw;
+    const int lastDraw = followingDraws > kMaxGraphedDraws ? state.SelectedDraw + kMaxGraphedDraws - 1 : total - 1;
+
+    canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
+    DrawTexts(canvas, followingDraws, lastDraw);
+    DrawGrid(canvas);
+    DrawTrendLine(canvas);
+}
+
+void TrendGraphView::DrawTexts(Canvas& canvas, int followingDraws, int lastDraw) const
+{
+    canvas.DrawText(500, 5, "Tested Number:", Colour::Navy);
+    canvas.DrawText(94, 5, "From:", Colour::Navy);
+    canvas.DrawText(111, 20, "To:", Colour::Navy);
+    canvas.DrawText(10, 5, DrawCountText(followingDraws), Colour::Purple);
+    canvas.DrawText(140, 5, m_dateText, Colour::Purple);
+    canvas.DrawText(140, 20, ToDateText(lastDraw), Colour::Purple);
+    canvas.DrawText(610, 5, RightAlignedText(State().TestedNumber, 2), Colour::Blue);
+}
+
+void TrendGraphView::DrawGrid(Canvas& canvas) const
+{
+    canvas.DrawLine(10, kMiddleLine, 610, kMiddleLine, LineStyle::Solid, 1, Colour::Blue);
+    canvas.DrawText(624, 212, "0", Colour::Blue);
+    for (int k = 1; k <= 9; ++k) {
+        canvas.DrawLine(8, kMiddleLine + kGridPitch * k, 610, kMiddleLine + kGridPitch * k, LineStyle::Dotted, 1,
+                        Colour::Yellow);
+        canvas.DrawLine(8, kMiddleLine - kGridPitch * k, 610, kMiddleLine - kGridPitch * k, LineStyle::Dotted, 1,
+                        Colour::Yellow);
+        canvas.DrawText(613, kMiddleLine - 8 - kGridPitch * k, "+" + RightAlignedText(k, 2), Colour::Blue);
+        canvas.DrawText(616, kMiddleLine - 8 + kGridPitch * k, "-" + RightAlignedText(k, 2), Colour::Blue);
+    }
+}
+
+// The level is neither clamped nor rescaled. The line is cut at the chart area,
+// less half its pen, so it neither paints over the frame nor leaves marks below
+// y = 394, which a repaint for another number does not reach.
+void TrendGraphView::DrawTrendLine(Canvas& canvas) const
+{
+    constexpr int kTop = ChartArea::kTop + 2;
+    constexpr int kBottom = ChartArea::kBottom - 3;
+    const SharedState& state = State();
+    const int total = state.history.TotalDraws();
+    double level = kMiddleLine;
+    int x = kLineStartX;
+    int y = kMiddleLine;
+    for (int draw = state.SelectedDraw; draw < state.SelectedDraw + kMaxGraphedDraws && draw < total; ++draw) {
+        const double step = Contains(state.history.ArchiveDraw(draw), state.TestedNumber) ? kHitStep : kMissStep;
+        level += step;
+        const int nextY = static_cast<int>(level);
+        const bool outside = (y < kTop && nextY < kTop) || (y > kBottom && nextY > kBottom);
+        if (!outside)
+            canvas.DrawLine(x, std::clamp(y, kTop, kBottom), x + 1, std::clamp(nextY, kTop, kBottom),
+                            LineStyle::Solid, 4, Colour::Red);
+        x += 1;
+        y = nextY;
+    }
+}

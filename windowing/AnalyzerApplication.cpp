@@ -1,0 +1,144 @@
+#include "windowing/AnalyzerApplication.h"
+
+#include "views/MainWindow.h"
+#include "windowing/ViewWindow.h"
+#include "windowing/WindowSystem.h"
+
+#include <algorithm>
+
+AnalyzerApplication::AnalyzerApplication(WindowSystem& windowSystem, RandomSource& random, DrawHistory history)
+    : m_windowSystem(windowSystem)
+    , m_random(random)
+    , m_state(std::move(history))
+{
+}
+
+AnalyzerApplication::~AnalyzerApplication()
+{
+    // Sub-views first: a window never outlives the one it is owned by.
+    while (!m_stack.empty())
+        m_stack.pop_back();
+}
+
+void AnalyzerApplication::Start()
+{
+    m_stack.push_back(std::make_unique<MainWindow>(*this));
+    m_windowSystem.TopWindowChanged();
+}
+
+SaveOutcome AnalyzerApplication::SaveHistory()
+{
+    if (m_store == nullptr)
+        return SaveOutcome::Saved;
+    const HistorySaving saving = m_store->Save(m_state.history);
+    if (saving.outcome == SaveOutcome::Saved)
+        return SaveOutcome::Saved;
+    m_windowSystem.ShowMessage(MessageKind::Error, "The draw was not saved to disk",
+                               saving.problem + "\n\nThe analyzer keeps the draw while it runs; the history file "
+                                                "on disk is unchanged.");
+    return SaveOutcome::Failed;
+}
+
+bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
+{
+    return std::any_of(m_stack.begin(), m_stack.end(), [&window](const auto& open) { return open.get() == &window; });
+}
+
+void AnalyzerApplication::PressButton(int id)
+{
+    if (m_stack.empty())
+        return;
+    ViewWindow& top = TopWindow();
+    const auto& buttons = top.Buttons();
+    const bool hasButton = std::any_of(buttons.begin(), buttons.end(), [id](const auto& b) { return b.id == id; });
+    if (hasButton)
+        top.Execute(id);
+    ReleaseClosedWindows();
+}
+
+void AnalyzerApplication::ChooseMenuItem(int command)
+{
+    if (m_stack.empty())
+        return;
+    ViewWindow& top = TopWindow();
+    const auto commands = top.Menu().Commands();
+    if (std::find(commands.begin(), commands.end(), command) == commands.end() || !top.IsMenuItemEnabled(command))
+        return;
+    SendCommand(command);
+    ReleaseClosedWindows();
+}
+
+void AnalyzerApplication::LeftButtonDown(int x, int y)
+{
+    if (m_stack.empty())
+        return;
+    TopWindow().LeftButtonDown(x, y);
+    ReleaseClosedWindows();
+}
+
+void AnalyzerApplication::Paint(Canvas& canvas)
+{
+    if (!m_stack.empty())
+        TopWindow().Paint(canvas);
+}
+
+void AnalyzerApplication::Open(std::unique_ptr<ViewWindow> window)
+{
+    m_stack.push_back(std::move(window));
+    m_windowSystem.TopWindowChanged();
+}
+
+void AnalyzerApplication::Close(ViewWindow& window)
+{
+    // Closing a window closes what it owns, too.
+    while (!m_stack.empty() && IsOpen(window)) {
+        m_closed.push_back(std::move(m_stack.back()));
+        m_stack.pop_back();
+    }
+    m_windowSystem.TopWindowChanged();
+}
+
+void AnalyzerApplication::SendCommand(int command)
+{
+    for (auto window = m_stack.rbegin(); window != m_stack.rend(); ++window) {
+        if ((*window)->HasEntry(command)) {
+            (*window)->Execute(command);
+            return;
+        }
+    }
+}
+
+void AnalyzerApplication::InvalidateChartArea(const ViewWindow& window)
+{
+    // Only the window on top is visible; a covered window repaints when uncovered.
+    if (!m_stack.empty() && &TopWindow() == &window)
+        m_windowSystem.InvalidateChartArea();
+}
+
+void AnalyzerApplication::DrawNow(const ViewWindow& window, const std::function<void(Canvas&)>& draw)
+{
+    if (!m_stack.empty() && &TopWindow() == &window)
+        m_windowSystem.DrawNow(draw);
+}
+
+void AnalyzerApplication::ShowDialog(const ViewWindow&, int command)
+{
+    m_windowSystem.ShowDialog(command);
+}
+
+void AnalyzerApplication::MenuStateChanged(const ViewWindow& window)
+{
+    if (!m_stack.empty() && &TopWindow() == &window)
+        m_windowSystem.MenuStateChanged();
+}
+
+void AnalyzerApplication::Quit()
+{
+    m_windowSystem.Quit();
+}
+
+void AnalyzerApplication::ReleaseClosedWindows()
+{
+    while (!m_closed.empty())
+        m_closed.pop_back();
+}

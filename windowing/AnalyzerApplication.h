@@ -1,0 +1,71 @@
+#pragma once
+
+#include "history/HistoryStore.h"
+#include "windowing/SharedState.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Canvas;
+class RandomSource;
+class ViewWindow;
+class WindowSystem;
+
+// Owns the shared state and the stack of open windows: the main window at the
+// bottom, at most one view above it and at most one sub-view above that. The window
+// on top holds the input focus; every input from the platform goes to it, and a
+// command climbs from it through its owners until a window's table has an entry.
+class AnalyzerApplication {
+public:
+    AnalyzerApplication(WindowSystem& windowSystem, RandomSource& random, DrawHistory history);
+    ~AnalyzerApplication();
+    AnalyzerApplication(const AnalyzerApplication&) = delete;
+    AnalyzerApplication& operator=(const AnalyzerApplication&) = delete;
+
+    // Creates the main window, which initialises the shared state.
+    void Start();
+
+    // Where every stored draw is saved; without a store the history lives in memory only.
+    void SetHistoryStore(HistoryStore* store) { m_store = store; }
+    // Saves the whole history to the store; a failure is reported to the user and the
+    // history stays as it is in memory.
+    SaveOutcome SaveHistory();
+
+    SharedState& State() { return m_state; }
+    const SharedState& State() const { return m_state; }
+    RandomSource& Random() { return m_random; }
+    WindowSystem& Windows() { return m_windowSystem; }
+
+    ViewWindow& TopWindow() const { return *m_stack.back(); }
+    ViewWindow& MainWindowOf() const { return *m_stack.front(); }
+    int OpenWindowCount() const { return static_cast<int>(m_stack.size()); }
+    bool IsOpen(const ViewWindow& window) const;
+
+    // Input from the platform, always for the top window.
+    void PressButton(int id);
+    void ChooseMenuItem(int command);
+    void LeftButtonDown(int x, int y);
+    void Paint(Canvas& canvas);
+
+    // Services for the windows.
+    void Open(std::unique_ptr<ViewWindow> window);
+    void Close(ViewWindow& window);
+    void SendCommand(int command);
+    void InvalidateChartArea(const ViewWindow& window);
+    void DrawNow(const ViewWindow& window, const std::function<void(Canvas&)>& draw);
+    void ShowDialog(const ViewWindow& window, int command);
+    void MenuStateChanged(const ViewWindow& window);
+    void Quit();
+
+private:
+    // Windows closed by their own handler are destroyed once the input is handled.
+    void ReleaseClosedWindows();
+
+    WindowSystem& m_windowSystem;
+    RandomSource& m_random;
+    HistoryStore* m_store = nullptr;
+    SharedState m_state;
+    std::vector<std::unique_ptr<ViewWindow>> m_stack;
+    std::vector<std::unique_ptr<ViewWindow>> m_closed;
+};
