@@ -23,13 +23,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 # The steps that enter the draw after the newest one, 3 12 17 25 31 40, and save it.
 pick() { echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158));"; }
 new_draw="button 1006; button 1022; button 1020; $(pick 3) $(pick 12) $(pick 17) $(pick 25) $(pick 31) $(pick 40) button 1000"
-locked() { ! flock -n "$data" true 2>/dev/null; }
+# Whether a process (any, or the one given) holds the lock on the data folder. Read
+# from /proc/locks: probing with flock(1) would hold the lock for a moment itself.
+locked() { grep -qE "FLOCK +ADVISORY +WRITE +${1:-[0-9]+} [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$data") " /proc/locks; }
 # Starts the program in the background and waits until it holds the lock.
 start() {
   "$@" & pid=$!
   pids+=("$pid")
   for _ in $(seq 200); do
-    locked && return 0
+    locked "$pid" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.05
   done
@@ -109,6 +111,5 @@ grep -q "^message: Draws will not be saved: The analyzer cannot tell whether ano
   || fail "a start without the lock was not reported: $(cat "$work/unlocked.out")"
 grep -q "^message: The draw was not saved to disk: The analyzer saves nothing in this run" "$work/unlocked.out" \
   || fail "a save without the lock was not refused: $(cat "$work/unlocked.out")"
-cat "$work/unlocked.out"
 cmp -s "$work/before.txt" "$data/draws.txt" || fail "a copy without the lock saved over the file"
 echo "single copy: ok"
