@@ -1,3 +1,4 @@
+<<<<<<< HEAD
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/FirstFrameQuit.h"
@@ -36,4 +37,13 @@ int main(int argc, char** argv)
     });
     QApplication::exec();
     return 0;
+=======
+#include "app/CommandLine.h"
+#include "app/StandardStreams.h"
+
+int main(int argc, char** argv)
+{
+    StandardStreams::Guard();
+    return CommandLine::Run(argc, argv);
+>>>>>>> main
 }

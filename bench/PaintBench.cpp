@@ -6,6 +6,7 @@
 #include "windowing/ViewWindow.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/HistoryFileStore.h"
+#include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 
@@ -114,18 +115,60 @@ void SaveHistoryFile(benchmark::State& state)
 }
 BENCHMARK(SaveHistoryFile);
 
-// A panel redraw sent while its view is open: the patterns marks (1005, CM_DRAW_PATTERNS),
-// the skipping habit table (1008, CM_DRAW_SKIP_TABLE) or the date selector's calendar
-// (1004, CM_DRAW_CALENDAR), drawn into the backing image.
+// The main window's picture at the scale factor given (1 or 2), written as a PNG file:
+// by the program's own writer, and by Qt's image writer for comparison.
+QImage MainWindowPicture(qreal ratio)
+{
+    ClockRandomSource random(1);
+    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    QImage image(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+    QtCanvas canvas(image, ProgramFont());
+    frame.Application().Paint(canvas);
+    return image;
+}
+
+void WritePicture(benchmark::State& state)
+{
+    const QImage picture = MainWindowPicture(static_cast<qreal>(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SavePng(picture, path));
+}
+BENCHMARK(WritePicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void WritePictureWithQt(benchmark::State& state)
+{
+    const QImage picture = MainWindowPicture(static_cast<qreal>(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture.save(path));
+}
+BENCHMARK(WritePictureWithQt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A panel redraw by its handler while its view is open, drawn into the backing image:
+// the patterns marks after a click on a row (1005), the skipping habit table after a
+// number command (1008) or the date selector's calendar after a step back and ahead
+// (1004).
 void PanelRedraw(benchmark::State& state)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
+    AnalyzerApplication& application = frame.Application();
     const int button = static_cast<int>(state.range(0));
-    frame.Application().PressButton(button);
-    const int command = button == 1005 ? CM_DRAW_PATTERNS : button == 1008 ? CM_DRAW_SKIP_TABLE : CM_DRAW_CALENDAR;
+    application.PressButton(button);
+    bool back = false;
     for (auto _ : state) {
-        frame.Application().SendCommand(command);
+        back = !back;
+        if (button == 1005)
+            application.LeftButtonDown(300, back ? 100 : 200);
+        else if (button == 1008)
+            application.ChooseMenuItem(back ? kCommandNumberFirst : kCommandNumberLast);
+        else
+            application.PressButton(back ? kButtonOneDrawBack : kButtonOneDrawAhead);
         benchmark::DoNotOptimize(frame.BackingImage().constBits());
     }
 }

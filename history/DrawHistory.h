@@ -56,6 +56,8 @@ public:
 
     bool CanAppendDraw() const { return m_totalDraws < kMaxTotalDraws; }
 
+    bool operator==(const DrawHistory&) const = default;
+
 private:
     DrawHistory() = default;
 

@@ -2,6 +2,7 @@
 
 #include "windowing/ViewWindow.h"
 #include "qt/HelpDialogs.h"
+#include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 
@@ -84,6 +85,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
         case MessageKind::Error: QMessageBox::critical(this, qtitle, qtext); break;
         }
     };
+    m_pictures = new PictureShortcuts(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start();
 }

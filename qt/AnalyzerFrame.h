@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class PictureShortcuts;
 class QPushButton;
 class RandomSource;
 
@@ -37,6 +38,8 @@ public:
     QAction* MenuAction(int command) const;
     QPushButton* Button(int id) const;
     QWidget* CanvasWidget() const { return m_canvas; }
+    // Ctrl+S, Ctrl+C and Ctrl+P: the picture of the window on top saved, copied, printed.
+    PictureShortcuts& Pictures() { return *m_pictures; }
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
@@ -67,5 +70,6 @@ private:
     bool m_chartPaintPending = false;
     DialogRunner m_dialogRunner;
     MessagePresenter m_messagePresenter;
+    PictureShortcuts* m_pictures = nullptr;
     std::unique_ptr<AnalyzerApplication> m_application;
 };

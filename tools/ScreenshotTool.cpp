@@ -5,6 +5,7 @@
 #include "qt/AnalyzerFrame.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/NoDisplayMessage.h"
+#include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 
 #include <QAction>
@@ -123,16 +124,21 @@ private:
                 m_frame.FlushPendingPaint();
                 target = &m_frame;
             }
-            if (!Capture(*target).save(words.value(1)))
-                Fail(step, "cannot write the file");
+            Write(step, Capture(*target), words.value(1));
         } else if (verb == QLatin1String("canvas")) {
-            if (!m_frame.BackingImage().save(words.value(1)))
-                Fail(step, "cannot write the file");
+            Write(step, m_frame.BackingImage(), words.value(1));
         } else {
             Fail(step, "unknown step");
         }
         if (!ok)
             Fail(step, "a number is expected");
+    }
+
+    void Write(const QString& step, const QImage& picture, const QString& path)
+    {
+        const PngSaving saving = SavePng(picture, path);
+        if (saving.outcome == SaveOutcome::Failed)
+            Fail(step, qPrintable(saving.problem));
     }
 
     void Fail(const QString& step, const char* why)

@@ -1,6 +1,6 @@
 #include "views/ConjunctionAnalyzerView.h"
 
-#include "history/PeriodTables.h"
+#include "analysis/ConjunctionCounts.h"
 #include "windowing/NumberText.h"
 #include "windowing/SharedButtons.h"
 #include "windowing/ViewCodes.h"
@@ -64,45 +64,27 @@ void ConjunctionAnalyzerView::LeftButtonDown(int x, int y)
         State().ConjunctionClickX = kNoClick;
         return;
     }
+    // An accepted click chooses the tested number; it stays pending, and since nothing
+    // else in this view changes the tested number, every later repaint shows the same.
     State().ConjunctionClickX = static_cast<std::int16_t>(x);
+    State().TestedNumber = static_cast<std::int16_t>(NumberAtColumn(x));
     InvalidateChartArea();
 }
 
-DrawCountTable ConjunctionAnalyzerView::ConjunctionCounts(const DrawHistory& history, int period, int tested)
-{
-    DrawCountTable counts{};
-    if (period < kFirstPeriod || period > 5)
-        return counts;
-    const auto& recent = history.RecentDraws();
-    for (int row = PeriodStart[static_cast<std::size_t>(period)]; row <= DrawHistory::kRingSlots; ++row) {
-        const DrawNumbers& draw = recent[static_cast<std::size_t>(row)];
-        if (!Contains(draw, tested))
-            continue;
-        for (auto number : draw)
-            ++counts[number];
-    }
-    return counts;
-}
-
-void ConjunctionAnalyzerView::Paint(Canvas& canvas)
+void ConjunctionAnalyzerView::Paint(Canvas& canvas) const
 {
     CountChart::DrawFrameAndBaseAxis(canvas);
-    // The one state change of this paint: a pending click becomes the tested number.
-    // The click stays pending, so later repaints choose the same number again.
-    if (State().ConjunctionClickX < kPendingBelow)
-        State().TestedNumber = static_cast<std::int16_t>(NumberAtColumn(State().ConjunctionClickX));
     const int tested = State().TestedNumber;
     const int period = State().TimePeriod;
 
     CountChart::DrawNumberLabels(canvas, Colour::Maroon, tested, Colour::Yellow);
     CountChart::DrawVerticalAxis(canvas);
 
-    DrawCountTable counts = ConjunctionCounts(State().history, period, tested);
-    const int drawn = counts[static_cast<std::size_t>(tested)];
-    counts[static_cast<std::size_t>(tested)] = 0;
-    DrawHeader(canvas, period, tested, drawn);
+    const ConjunctionCounts conjunction = ConjunctionCountsOf(State().history, period, tested);
+    const DrawCountTable& counts = conjunction.together;
+    DrawHeader(canvas, period, tested, conjunction.drawn);
 
-    const auto extremes = CountChart::FindExtremes(counts, tested);
+    const auto extremes = FindExtremes(counts, tested);
     const int scale = CountChart::WholePixelScale(kFullChartHeight, extremes.largest - extremes.smallest);
     CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
     CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);

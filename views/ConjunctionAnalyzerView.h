@@ -13,7 +13,7 @@ public:
 
     ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
 
     // The clicks the chart takes: 50..621 x 31..392, from below the header down to the
@@ -21,8 +21,4 @@ public:
     static bool IsChartClick(int x, int y);
     // The number whose 13-pixel column holds x: 50..62 is 1, 609..621 is 44.
     static int NumberAtColumn(int x);
-
-    // For each number, how many draws of the period contain both it and tested; the
-    // tested number's own element holds how many draws contain it.
-    static DrawCountTable ConjunctionCounts(const DrawHistory& history, int period, int tested);
 };

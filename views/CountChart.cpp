@@ -11,21 +11,6 @@ const char* PeriodTitle(int period)
     return period >= 1 && period <= 5 ? kPeriodTitles[period] : kPeriodTitles[0];
 }
 
-Extremes FindExtremes(const DrawCountTable& counts, int skipped)
-{
-    Extremes extremes;
-    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
-        if (number == skipped)
-            continue;
-        const int count = counts[static_cast<std::size_t>(number)];
-        if (count > extremes.largest)
-            extremes.largest = count;
-        if (count < extremes.smallest)
-            extremes.smallest = count;
-    }
-    return extremes;
-}
-
 int WholePixelScale(int fullHeight, int range)
 {
     const int scale = fullHeight / (range < 1 ? 1 : range);

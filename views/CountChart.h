@@ -1,13 +1,9 @@
 #pragma once
 
-#include "history/DrawNumbers.h"
+#include "analysis/DrawCountTable.h"
 #include "windowing/Canvas.h"
 
-#include <array>
 #include <cstdint>
-
-// How many of the counted draws contain each number 1..44; element 0 is unused.
-using DrawCountTable = std::array<std::int16_t, kHighestNumber + 1>;
 
 // The bar chart layout that the frequency analyzer, the conjunction analyzer, the
 // overdue chart and the frequency chart share: a red frame, the dark green axes, the
@@ -36,17 +32,6 @@ const char* PeriodTitle(int period);
 
 constexpr int LabelColumn(int number) { return 13 * number + 40; }
 constexpr int BarColumn(int number) { return 13 * number + 44; }
-
-// The largest and smallest count, found with strict comparisons from the start
-// values 1 and 32000; so a chart of all-zero counts still has a range of 1.
-struct Extremes {
-    int largest = 1;
-    int smallest = 32000;
-};
-
-// skipped: a number left out of the comparison (the tested number of the
-// conjunction chart), 0 for none.
-Extremes FindExtremes(const DrawCountTable& counts, int skipped = 0);
 
 // Pixels per count: trunc(fullHeight / range), at least 1. A range below 1 (every
 // count equal) is taken as 1, so every bar is a stub and the scale shows one step.

@@ -6,15 +6,22 @@
 #include "windowing/ViewCodes.h"
 #include "windowing/WindowSystem.h"
 
+#include <algorithm>
+
 namespace {
 
-// Set during every paint, so a toggle without a new click finds no number.
+// Where no click is: a toggle without a new click finds no number.
 constexpr int kNoClickX = 1000;
 
 // "  5 ", " 17 ", and "  0 " for an empty place.
 std::string PlaceText(int number)
 {
     return ' ' + RightAlignedText(number, 2) + ' ';
+}
+
+bool IsComplete(const DrawNumbers& places)
+{
+    return std::find(places.begin(), places.end(), 0) == places.end();
 }
 
 } // namespace
@@ -37,22 +44,22 @@ DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner
     state.ViewState = ViewCode::DataEntry;
     AddButton({kButtonSaveEntry, "Save New Data and Exit", 353, 140, 279, 80});
     AddButton({kButtonLeaveSubView, "Exit without Saving", 353, 356, 279, 80});
-    state.LastClickX = 0;
+    // The view opens with no click: x is where no number stands, so the first paint's
+    // entry state needs no click.
+    state.LastClickX = kNoClickX;
     state.LastClickY = 0;
     state.EntrySet = state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)];
+    state.EntryInvalid = IsComplete(state.EntrySet) ? 0 : 1;
 
     SetEntry(kButtonSaveEntry, [this] {
         if (State().EntryInvalid == 0)
             SendCommand(CM_ENTRY_SAVE);
     });
-    SetEntry(CM_ENTRY_TOGGLE, [this] { DrawNow([this](Canvas& canvas) { Toggle(canvas); }); });
     SetEntry(CM_ENTRY_SAVE, [this] { Save(); });
 }
 
-void DataEntryView::Paint(Canvas& canvas)
+void DataEntryView::Paint(Canvas& canvas) const
 {
-    // The paint's one state change: the toggle that ends the paint finds no click.
-    State().LastClickX = kNoClickX;
     DrawStaticLayout(canvas);
     DrawEntryState(canvas);
 }
@@ -62,7 +69,7 @@ void DataEntryView::LeftButtonDown(int x, int y)
     State().LastClickX = static_cast<std::int16_t>(x);
     State().LastClickY = static_cast<std::int16_t>(y);
     if (EntryGrid::AcceptsClick(x, y))
-        SendCommand(CM_ENTRY_TOGGLE);
+        Toggle();
 }
 
 void DataEntryView::DrawStaticLayout(Canvas& canvas) const
@@ -84,22 +91,20 @@ void DataEntryView::DrawStaticLayout(Canvas& canvas) const
     }
 }
 
-void DataEntryView::Toggle(Canvas& canvas)
+void DataEntryView::Toggle()
 {
     SharedState& state = State();
     const int number = EntryGrid::NumberAt(state.LastClickX, state.LastClickY);
+    bool removed = false;
     if (number != 0) {
         DrawNumbers& places = state.EntrySet;
-        bool used = false;
         for (auto& place : places) {
             if (place == number) {
-                const EntryGrid::Rect mark = EntryGrid::ChosenFrame(EntryGrid::CellOf(number));
-                canvas.DrawFrame(mark.left, mark.top, mark.right, mark.bottom, 4, Colour::LightGrey);
                 place = 0;
-                used = true;
+                removed = true;
             }
         }
-        if (!used) {
+        if (!removed) {
             for (auto& place : places) {
                 if (place == 0) {
                     place = static_cast<std::uint8_t>(number);
@@ -107,32 +112,31 @@ void DataEntryView::Toggle(Canvas& canvas)
                 }
             }
         }
-        // Exchange sort: the empty places move to the front.
-        for (std::size_t i = 0; i + 1 < places.size(); ++i) {
-            for (std::size_t j = i + 1; j < places.size(); ++j) {
-                if (places[i] > places[j])
-                    std::swap(places[i], places[j]);
-            }
-        }
+        // The empty places move to the front.
+        std::sort(places.begin(), places.end());
     }
-    DrawEntryState(canvas);
+    state.EntryInvalid = IsComplete(state.EntrySet) ? 0 : 1;
+    DrawNow([this, number, removed](Canvas& canvas) {
+        if (removed) {
+            const EntryGrid::Rect mark = EntryGrid::ChosenFrame(EntryGrid::CellOf(number));
+            canvas.DrawFrame(mark.left, mark.top, mark.right, mark.bottom, 4, Colour::LightGrey);
+        }
+        DrawEntryState(canvas);
+    });
 }
 
-void DataEntryView::DrawEntryState(Canvas& canvas)
+void DataEntryView::DrawEntryState(Canvas& canvas) const
 {
-    SharedState& state = State();
-    bool complete = true;
+    const SharedState& state = State();
+    const bool complete = IsComplete(state.EntrySet);
     for (int place = 1; place <= 6; ++place) {
         const int number = state.EntrySet[static_cast<std::size_t>(place - 1)];
         canvas.DrawText(48 * place + 3, 77, PlaceText(number), Colour::Blue);
-        if (number == 0) {
-            complete = false;
+        if (number == 0)
             continue;
-        }
         const EntryGrid::Rect mark = EntryGrid::ChosenFrame(EntryGrid::CellOf(number));
         canvas.DrawFrame(mark.left, mark.top, mark.right, mark.bottom, 4, Colour::Red);
     }
-    state.EntryInvalid = complete ? 0 : 1;
     if (complete)
         canvas.DrawText(62, 114, "    Data is VALID and CAN be Saved   ", Colour::Blue);
     else

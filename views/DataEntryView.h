@@ -46,13 +46,14 @@ public:
     // dateText: the date of the draw being edited as the selector composed it.
     DataEntryView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
 
 private:
     void DrawStaticLayout(Canvas& canvas) const;
-    void Toggle(Canvas& canvas);
-    void DrawEntryState(Canvas& canvas);
+    // Toggles the number at the last click in EntrySet, then redraws the entry state.
+    void Toggle();
+    void DrawEntryState(Canvas& canvas) const;
     void Save();
 
     std::string m_dateText;

@@ -116,13 +116,8 @@ DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow*
         state.SelectedDraw = static_cast<std::int16_t>(total - 1);
         break;
     }
-    ComposeTexts();
 
     SetEntry(kButtonOpenSubView, [this] { OpenSubView(); });
-    SetEntry(CM_DRAW_CALENDAR, [this] {
-        ComposeTexts();
-        DrawNow([this](Canvas& canvas) { DrawCalendarPanel(canvas); });
-    });
     for (int control = kButtonOneDrawBack; control <= kButtonLastDraw; ++control) {
         if (control != kButtonFirstDraw || !entryKind)
             SetEntry(control, [this, control] { Navigate(control); });
@@ -135,11 +130,8 @@ DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow*
     }
 }
 
-void DateSelectorView::Paint(Canvas& canvas)
+void DateSelectorView::Paint(Canvas& canvas) const
 {
-    // The one state change of the paint: the texts handed to the sub-views follow the
-    // choice, which a save in the data entry may have moved.
-    ComposeTexts();
     DrawStaticPanel(canvas);
     DrawCalendarPanel(canvas);
 }
@@ -153,7 +145,7 @@ void DateSelectorView::Navigate(int control)
     else
         MoveInArchive(control);
     // The panel is redrawn also when the choice stayed at an end.
-    SendCommand(CM_DRAW_CALENDAR);
+    DrawNow([this](Canvas& canvas) { DrawCalendarPanel(canvas); });
 }
 
 void DateSelectorView::MoveInArchive(int control)
@@ -196,12 +188,6 @@ void DateSelectorView::MoveInRecentRows(int control)
     }
     state.EntrySlot = static_cast<std::int16_t>(slot);
     state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - DrawHistory::kNextDrawRow + slot);
-}
-
-void DateSelectorView::ComposeTexts()
-{
-    m_dateText = DrawDateText(State().SelectedDraw);
-    m_countLabel = DrawCountLabel(State().SelectedDraw);
 }
 
 void DateSelectorView::DrawStaticPanel(Canvas& canvas) const
@@ -278,16 +264,16 @@ void DateSelectorView::OpenSubView()
     case ViewCode::FrequencyChartSelector:
         SetMenuItemEnabled(kCommandHelpFrequencySelector, false);
         greyNavigationMenus();
-        application.Open(std::make_unique<FrequencyChartView>(application, this, m_countLabel));
+        application.Open(std::make_unique<FrequencyChartView>(application, this, DrawCountLabel(State().SelectedDraw)));
         break;
     case ViewCode::EntrySelector:
         SetMenuItemEnabled(kCommandHelpEntrySelector, false);
-        application.Open(std::make_unique<DataEntryView>(application, this, m_dateText));
+        application.Open(std::make_unique<DataEntryView>(application, this, DrawDateText(State().SelectedDraw)));
         break;
     default:
         SetMenuItemEnabled(kCommandHelpTrendSelector, false);
         greyNavigationMenus();
-        application.Open(std::make_unique<TrendGraphView>(application, this, m_dateText));
+        application.Open(std::make_unique<TrendGraphView>(application, this, DrawDateText(State().SelectedDraw)));
         break;
     }
 }

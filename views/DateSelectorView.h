@@ -2,25 +2,19 @@
 
 #include "windowing/ViewWindow.h"
 
-#include <string>
-
 // Chooses one draw by its date before a date-driven view opens. One type in three
 // kinds, by ViewState: 5 for the frequency chart, 8 for the trend graph (both over
 // every recorded draw) and 7 for the data entry (over RecentDraws rows 1..209).
 // The navigation buttons and the "Go Back"/"Go Forward" menus move the choice and
 // redraw the calendar panel at once; button 1020 opens the kind's sub-view on the
-// chosen draw with the texts the panel composed for it.
+// chosen draw with the texts of its date.
 class DateSelectorView final : public ViewWindow {
 public:
     DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, int viewCode);
 
     static const char* CaptionOf(int viewCode);
 
-    void Paint(Canvas& canvas) override;
-
-    // The texts of the chosen draw as the calendar panel last composed them.
-    const std::string& DateText() const { return m_dateText; }
-    const std::string& CountLabel() const { return m_countLabel; }
+    void Paint(Canvas& canvas) const override;
 
 private:
     void OpenSubView();
@@ -28,11 +22,8 @@ private:
     void Navigate(int control);
     void MoveInArchive(int control);
     void MoveInRecentRows(int control);
-    void ComposeTexts();
     void DrawStaticPanel(Canvas& canvas) const;
     void DrawCalendarPanel(Canvas& canvas) const;
 
     int m_viewCode;
-    std::string m_dateText;
-    std::string m_countLabel;
 };

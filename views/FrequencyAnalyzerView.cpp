@@ -1,7 +1,7 @@
 #include "views/FrequencyAnalyzerView.h"
 
+#include "analysis/PeriodCounts.h"
 #include "views/CountChart.h"
-#include "history/PeriodTables.h"
 #include "windowing/SharedButtons.h"
 #include "windowing/ViewCodes.h"
 
@@ -22,20 +22,7 @@ FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerApplication& application, V
     State().TimePeriod = 1;
 }
 
-DrawCountTable FrequencyAnalyzerView::PeriodCounts(const DrawHistory& history, int period)
-{
-    DrawCountTable counts{};
-    if (period < kFirstPeriod || period > 5)
-        return counts;
-    const auto& recent = history.RecentDraws();
-    for (int row = PeriodStart[static_cast<std::size_t>(period)]; row <= DrawHistory::kRingSlots; ++row) {
-        for (auto number : recent[static_cast<std::size_t>(row)])
-            ++counts[number];
-    }
-    return counts;
-}
-
-void FrequencyAnalyzerView::Paint(Canvas& canvas)
+void FrequencyAnalyzerView::Paint(Canvas& canvas) const
 {
     const int period = State().TimePeriod;
     CountChart::DrawFrameAndBaseAxis(canvas);
@@ -44,7 +31,7 @@ void FrequencyAnalyzerView::Paint(Canvas& canvas)
     canvas.DrawText(450, 5, CountChart::PeriodTitle(period), Colour::Maroon);
 
     const DrawCountTable counts = PeriodCounts(State().history, period);
-    const auto extremes = CountChart::FindExtremes(counts);
+    const auto extremes = FindExtremes(counts);
     const int scale = CountChart::WholePixelScale(kFullChartHeight, extremes.largest - extremes.smallest);
     CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
     CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);

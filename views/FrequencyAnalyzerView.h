@@ -10,9 +10,5 @@ public:
 
     FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
 
-    void Paint(Canvas& canvas) override;
-
-    // How many draws of RecentDraws rows PeriodStart[period]..208 contain each number;
-    // all zero for a period outside 1..5.
-    static DrawCountTable PeriodCounts(const DrawHistory& history, int period);
+    void Paint(Canvas& canvas) const override;
 };

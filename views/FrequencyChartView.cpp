@@ -1,5 +1,6 @@
 #include "views/FrequencyChartView.h"
 
+#include "analysis/CountsToDate.h"
 #include "views/CountChart.h"
 #include "windowing/ViewCodes.h"
 
@@ -22,7 +23,7 @@ FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWin
 
 // When every count is equal the range is taken as one count: all bars are stubs on
 // the base line and the scale shows the one count above it.
-void FrequencyChartView::Paint(Canvas& canvas)
+void FrequencyChartView::Paint(Canvas& canvas) const
 {
     CountChart::DrawFrameAndBaseAxis(canvas);
     CountChart::DrawNumberLabels(canvas, Colour::Yellow);
@@ -33,13 +34,8 @@ void FrequencyChartView::Paint(Canvas& canvas)
     canvas.DrawText(51, 415, m_countLabel, Colour::Blue);
     CountChart::DrawVerticalAxis(canvas);
 
-    const SharedState& state = State();
-    DrawCountTable counts{};
-    for (int draw = 0; draw <= state.SelectedDraw; ++draw) {
-        for (auto number : state.history.ArchiveDraw(draw))
-            ++counts[number];
-    }
-    const CountChart::Extremes extremes = CountChart::FindExtremes(counts);
+    const DrawCountTable counts = CountsToDate(State().history, State().SelectedDraw);
+    const CountExtremes extremes = FindExtremes(counts);
     const double scale = CountChart::FractionalScale(kFullChartHeight, extremes.largest - extremes.smallest, kLowestScale);
     CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
     CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);

@@ -12,7 +12,7 @@ public:
     // countLabel: the date and draw count of the chosen draw as the selector composed it.
     FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, std::string countLabel);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
 
 private:
     std::string m_countLabel;

@@ -61,7 +61,7 @@ MainWindow::MainWindow(AnalyzerApplication& application)
     state.TestedNumber = 1;
 }
 
-void MainWindow::Paint(Canvas& canvas)
+void MainWindow::Paint(Canvas& canvas) const
 {
     canvas.DrawPicture(kPictureX, kPictureY, Picture::TitlePicture);
 }

@@ -11,9 +11,10 @@
 // The Qt frame (qt/) shows the window on top of the stack: its menu, its buttons
 // and a backing image the window paints into; it turns clicks, button presses and
 // menu choices into calls on AnalyzerApplication, which hands them to the top window.
-// A setting change either invalidates the chart area (the frame repaints the view
-// into the backing image without erasing it) or sends an internal command that
-// redraws one panel at once. Tests drive the same objects with a recording canvas.
+// A handler changes the state, then either invalidates the chart area (the frame
+// repaints the view into the backing image without erasing it) or redraws one panel
+// at once; a paint only reads the state. The figures come from analysis/. Tests
+// drive the same objects with a recording canvas.
 //
 // This window shows the title picture, opens the ten views with its buttons while no
 // view is open, and ends the program with "Exit Program".
@@ -25,7 +26,7 @@ public:
 
     explicit MainWindow(AnalyzerApplication& application);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
 
 private:
     void OpenView(int viewCode);

@@ -1,6 +1,6 @@
 #include "views/PatternsView.h"
 
-#include "windowing/CommandNumbers.h"
+#include "analysis/PatternMarks.h"
 #include "windowing/ViewCodes.h"
 
 #include <cstdio>
@@ -29,22 +29,27 @@ PatternsView::PatternsView(AnalyzerApplication& application, ViewWindow* owner)
     State().LastClickY = kNoClick;
     AddButton({1013, "Exit", 7, 395, 625, 40});
     State().TimePeriod = 1;
-    SetEntry(CM_DRAW_PATTERNS, [this] { DrawNow([this](Canvas& canvas) { RedrawChart(canvas); }); });
 }
 
-void PatternsView::Paint(Canvas& canvas)
+void PatternsView::Paint(Canvas& canvas) const
 {
     DrawFrameAndAxis(canvas);
-    RedrawChart(canvas);
+    DrawChart(canvas);
 }
 
-// Every press is kept; only one inside the band of rows redraws the chart.
+// Every press is kept; one inside the band of rows is handled at once: its row's
+// number becomes the tested number, the click is done with and the marks are redrawn.
 void PatternsView::LeftButtonDown(int x, int y)
 {
-    State().LastClickX = static_cast<std::int16_t>(x);
-    State().LastClickY = static_cast<std::int16_t>(y);
-    if (NumberAtRow(y))
-        SendCommand(CM_DRAW_PATTERNS);
+    SharedState& state = State();
+    state.LastClickX = static_cast<std::int16_t>(x);
+    state.LastClickY = static_cast<std::int16_t>(y);
+    const auto clicked = NumberAtRow(y);
+    if (!clicked)
+        return;
+    state.TestedNumber = static_cast<std::int16_t>(*clicked);
+    state.LastClickY = kNoClick;
+    DrawNow([this](Canvas& canvas) { DrawChart(canvas); });
 }
 
 void PatternsView::DrawFrameAndAxis(Canvas& canvas) const
@@ -58,27 +63,17 @@ void PatternsView::DrawFrameAndAxis(Canvas& canvas) const
     canvas.DrawText(480, kLabelY, "Indicated Number:", Colour::Maroon);
 }
 
-void PatternsView::RedrawChart(Canvas& canvas)
+void PatternsView::DrawChart(Canvas& canvas) const
 {
-    SharedState& state = State();
-    // State change: a pending click in the band of rows chooses the tested number.
-    if (const auto clicked = NumberAtRow(state.LastClickY)) {
-        state.TestedNumber = static_cast<std::int16_t>(*clicked);
-        state.LastClickY = kNoClick;
-    }
-
+    const SharedState& state = State();
     const int tested = state.TestedNumber;
     char text[8];
     std::snprintf(text, sizeof text, tested < 10 ? " %d " : "%d ", tested);
     canvas.DrawText(604, kLabelY, text, Colour::Yellow);
 
-    const auto& recent = state.history.RecentDraws();
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
-        const int x = ColumnX(row);
-        for (const int number : recent[static_cast<std::size_t>(row)]) {
-            const int top = RowTop(number) + 1;
-            canvas.DrawBox(x, top, x + 1, top + kRowPitch - 1, 1,
-                           number == tested ? Colour::Yellow : Colour::Purple);
-        }
+    for (const PatternMark& mark : PatternMarksOf(state.history, tested)) {
+        const int x = ColumnX(mark.row);
+        const int top = RowTop(mark.number) + 1;
+        canvas.DrawBox(x, top, x + 1, top + kRowPitch - 1, 1, mark.indicated ? Colour::Yellow : Colour::Purple);
     }
 }

@@ -5,9 +5,8 @@
 #include <optional>
 
 // A mark for every number of every draw of two years, the indicated number in yellow.
-// A left click on a row makes that row's number the indicated one: the click is kept
-// in LastClickY and the chart redraw (CM_DRAW_PATTERNS, and the end of every paint)
-// turns it into TestedNumber.
+// A left click on a row makes that row's number the indicated one (TestedNumber) and
+// redraws the marks at once.
 class PatternsView final : public ViewWindow {
 public:
     static constexpr const char* kCaption = "Patterns";
@@ -25,10 +24,10 @@ public:
 
     PatternsView(AnalyzerApplication& application, ViewWindow* owner);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
 
 private:
     void DrawFrameAndAxis(Canvas& canvas) const;
-    void RedrawChart(Canvas& canvas);
+    void DrawChart(Canvas& canvas) const;
 };

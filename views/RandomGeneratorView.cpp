@@ -1,8 +1,11 @@
 #include "views/RandomGeneratorView.h"
 
+#include "windowing/AnalyzerApplication.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/RandomSource.h"
 #include "windowing/ViewCodes.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -56,20 +59,25 @@ RandomGeneratorView::RandomGeneratorView(AnalyzerApplication& application, ViewW
     State().ViewState = ViewCode::RandomGenerator;
     AddButton({1019, "Generate New Random Numbers", 7, 386, 410, 50});
     AddButton({1013, "Exit", 417, 386, 215, 50});
+    SortRandomSet();
+    SetEntry(kButtonGenerateRandom, [this] {
+        GenerateRandomSet(Application().Random(), State().RandomSet);
+        SortRandomSet();
+        InvalidateChartArea();
+    });
 }
 
-void RandomGeneratorView::Paint(Canvas& canvas)
+void RandomGeneratorView::SortRandomSet()
+{
+    auto& set = State().RandomSet;
+    std::sort(set.begin(), set.end());
+}
+
+void RandomGeneratorView::Paint(Canvas& canvas) const
 {
     canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
 
-    // State change: the set is sorted ascending in place, for this and every later display.
-    auto& set = State().RandomSet;
-    for (std::size_t i = 0; i + 1 < set.size(); ++i) {
-        for (std::size_t j = i + 1; j < set.size(); ++j) {
-            if (set[i] > set[j])
-                std::swap(set[i], set[j]);
-        }
-    }
+    const auto& set = State().RandomSet;
 
     for (int place = 0; place < static_cast<int>(set.size()); ++place) {
         const int offset = place % 2 == 0 ? 0 : kLowerRowOffset;

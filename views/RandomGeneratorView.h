@@ -3,8 +3,9 @@
 #include "windowing/ViewWindow.h"
 
 // The random set in six coloured boxes with block digits; "Generate New Random
-// Numbers" (1019) draws a new set and repaints the chart area. Every paint first
-// sorts the set in place, so it stays sorted from its first display on.
+// Numbers" (1019) draws a new set and repaints the chart area. The set is shown
+// sorted: opening the view and every new set sort it in place, so it stays sorted
+// from its first display on.
 class RandomGeneratorView final : public ViewWindow {
 public:
     static constexpr const char* kCaption = "Random Numbers Generator";
@@ -17,8 +18,9 @@ public:
 
     RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
 
 private:
+    void SortRandomSet();
     static void DrawDigit(Canvas& canvas, int digit, int x, int offset, Colour colour);
 };

@@ -1,6 +1,5 @@
 #include "views/RegressionAnalyzerView.h"
 
-#include "history/PeriodTables.h"
 #include "windowing/NumberText.h"
 #include "windowing/ViewCodes.h"
 
@@ -51,7 +50,7 @@ void DrawAxisTicks(Canvas& canvas)
         canvas.DrawLine(DrawColumn(row), kTickTop, DrawColumn(row), kTickBottom, LineStyle::Solid, 2, Colour::Navy);
 }
 
-void DrawMarks(Canvas& canvas, const RegressionAnalyzerView::HitSeries& hits)
+void DrawMarks(Canvas& canvas, const HitSeries& hits)
 {
     for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
         if (hits[static_cast<std::size_t>(row)] != 0)
@@ -60,7 +59,7 @@ void DrawMarks(Canvas& canvas, const RegressionAnalyzerView::HitSeries& hits)
     }
 }
 
-void DrawPeriodRow(Canvas& canvas, int period, const RegressionAnalyzerView::PeriodRegression& regression)
+void DrawPeriodRow(Canvas& canvas, int period, const PeriodRegression& regression)
 {
     const PeriodLook& look = kPeriods[period];
     const int y = RowY(period);
@@ -78,7 +77,7 @@ void DrawPeriodRow(Canvas& canvas, int period, const RegressionAnalyzerView::Per
 
 // The line ends on the period's own baseline at the right; its left end lies as many
 // pixels lower as the line rises over the period.
-void DrawRegressionLine(Canvas& canvas, int period, const RegressionAnalyzerView::PeriodRegression& regression)
+void DrawRegressionLine(Canvas& canvas, int period, const PeriodRegression& regression)
 {
     const int start = static_cast<int>(regression.startValue * kHitHeight);
     const int end = static_cast<int>(regression.endValue * kHitHeight);
@@ -99,64 +98,19 @@ RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerApplication& application,
     State().TimePeriod = 1;
 }
 
-RegressionAnalyzerView::HitSeries RegressionAnalyzerView::HitSeriesOf(const DrawHistory& history, int number)
-{
-    HitSeries hits{};
-    const auto& recent = history.RecentDraws();
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
-        if (Contains(recent[static_cast<std::size_t>(row)], number))
-            hits[static_cast<std::size_t>(row)] = 1;
-    }
-    return hits;
-}
-
-RegressionAnalyzerView::PeriodRegression RegressionAnalyzerView::RegressionOf(const HitSeries& hits, int period)
-{
-    PeriodRegression r;
-    if (period < kFirstPeriod || period > 5)
-        return r;
-    r.first = PeriodStart[static_cast<std::size_t>(period)];
-    r.count = PeriodDraws[static_cast<std::size_t>(period)];
-    const auto hit = [&](int k) { return static_cast<double>(hits[static_cast<std::size_t>(r.first + k - 1)]); };
-    double sumX = 0;
-    double sumY = 0;
-    for (int k = 1; k <= r.count; ++k) {
-        sumX += k;
-        sumY += hit(k);
-    }
-    r.meanX = sumX / r.count;
-    r.meanY = sumY / r.count;
-    for (int k = 1; k <= r.count; ++k) {
-        const double dx = k - r.meanX;
-        const double dy = hit(k) - r.meanY;
-        r.sumXY += dx * dy;
-        r.sumXX += dx * dx;
-        r.sumYY += dy * dy;
-    }
-    r.slope = r.sumXY / r.sumXX;
-    r.intercept = r.meanY - r.slope * r.meanX;
-    r.covariance = r.sumXY / r.count;
-    r.deviationX = std::sqrt(r.sumXX / r.count);
-    r.deviationY = std::sqrt(r.sumYY / r.count);
-    r.startValue = r.intercept;
-    r.endValue = r.count * r.slope + r.intercept;
-    return r;
-}
-
 RegressionAnalyzerView::RowTexts RegressionAnalyzerView::RowTextsOf(const PeriodRegression& regression)
 {
     RowTexts texts;
     std::string correlation = kNoCorrelation;
     std::string determination = kNoCorrelation;
-    if (regression.deviationX != 0 && regression.deviationY != 0) {
-        const double r = regression.covariance / regression.deviationX / regression.deviationY;
-        correlation = FixedPointText(r, 4);
-        determination = FixedPointText(100 * r * r, 3);
+    if (const auto r = CorrelationOf(regression)) {
+        correlation = FixedPointText(*r, 4);
+        determination = FixedPointText(100 * *r * *r, 3);
     }
     texts.correlation = LeftFilled(correlation, 8).substr(0, 8);
     texts.determination = ("{" + LeftFilled(determination, 6) + "%}").substr(0, 9);
 
-    const double rise = (regression.endValue - regression.startValue) / regression.count;
+    const double rise = RisePerDraw(regression);
     const std::string factor = std::abs(rise) < kSteepFactor ? FixedPointText(1000 * rise, 2) : kNoFactor;
     texts.factor = LeftFilled(factor, 7).substr(0, 7);
 
@@ -165,7 +119,7 @@ RegressionAnalyzerView::RowTexts RegressionAnalyzerView::RowTextsOf(const Period
     return texts;
 }
 
-void RegressionAnalyzerView::Paint(Canvas& canvas)
+void RegressionAnalyzerView::Paint(Canvas& canvas) const
 {
     canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
     DrawFixedTexts(canvas);

@@ -1,7 +1,7 @@
 #include "views/SkippingHabitView.h"
 
+#include "analysis/SkipTable.h"
 #include "history/PeriodTables.h"
-#include "windowing/CommandNumbers.h"
 #include "windowing/ViewCodes.h"
 
 #include <cstdio>
@@ -33,40 +33,7 @@ constexpr const char* kPeriodTitles[] = {
     "  Draws since March 8, 1995",
 };
 
-int PeriodLength(const DrawHistory& history, int timePeriod)
-{
-    if (timePeriod >= kFirstPeriod && timePeriod < kLastPeriod)
-        return PeriodDraws[static_cast<std::size_t>(timePeriod)];
-    return history.TotalDraws();
-}
-
-void CountRun(SkippingHabitView::SkipCounts& counts, int run)
-{
-    const int bin = run < SkippingHabitView::kBins - 1 ? run : SkippingHabitView::kBins - 1;
-    ++counts[static_cast<std::size_t>(bin)];
-}
-
 } // namespace
-
-SkippingHabitView::SkipCounts SkippingHabitView::CountSkips(const DrawHistory& history, int number, int timePeriod)
-{
-    SkipCounts counts{};
-    const int newest = history.TotalDraws() - 1;
-    const int periodLength = PeriodLength(history, timePeriod);
-    // The draw after the previous drawing of the number: where the current run began.
-    int restart = 0;
-    for (int index = 0; index <= newest; ++index) {
-        if (!Contains(history.ArchiveDraw(index), number))
-            continue;
-        const int run = index - restart;
-        restart = index + 1;
-        if (index > newest - periodLength)
-            CountRun(counts, run);
-    }
-    if (restart < newest + 1)
-        CountRun(counts, newest + 1 - restart);
-    return counts;
-}
 
 SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner)
     : ViewWindow(application, owner, kCaption, "menu9")
@@ -76,13 +43,17 @@ SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindo
     AddButton({1016, "Number UP", 215, 395, 208, 40});
     AddButton({1013, "Exit", 423, 395, 209, 40});
     State().TimePeriod = 1;
-    SetEntry(CM_DRAW_SKIP_TABLE, [this] { DrawNow([this](Canvas& canvas) { RedrawTable(canvas); }); });
 }
 
-void SkippingHabitView::Paint(Canvas& canvas)
+void SkippingHabitView::Paint(Canvas& canvas) const
 {
     DrawTableFrame(canvas);
-    RedrawTable(canvas);
+    DrawTable(canvas);
+}
+
+void SkippingHabitView::ShowNewSetting()
+{
+    DrawNow([this](Canvas& canvas) { DrawTable(canvas); });
 }
 
 void SkippingHabitView::DrawTableFrame(Canvas& canvas)
@@ -109,16 +80,16 @@ void SkippingHabitView::DrawTableFrame(Canvas& canvas)
     canvas.DrawText(500, kTitleY, "Tested Number:", Colour::Navy);
 }
 
-void SkippingHabitView::RedrawTable(Canvas& canvas) const
+void SkippingHabitView::DrawTable(Canvas& canvas) const
 {
     const SharedState& state = State();
-    const SkipCounts counts = CountSkips(state.history, state.TestedNumber, state.TimePeriod);
+    const SkipTable counts = CountSkips(state.history, state.TestedNumber, state.TimePeriod);
 
     char text[16];
     std::snprintf(text, sizeof text, "%2d  ", static_cast<int>(state.TestedNumber));
     canvas.DrawText(610, kTitleY, text, Colour::Yellow);
 
-    for (int bin = 0; bin < kBins; ++bin) {
+    for (int bin = 0; bin < kSkipBins; ++bin) {
         const int x = CellTextX(bin % kColumns);
         const int y = CellTextY(bin / kColumns);
         canvas.DrawBox(x, y, x + kCountEraseWidth, y + kCountEraseHeight, 1, Colour::LightGrey);

@@ -11,15 +11,11 @@ namespace {
 constexpr int kMiddleLine = 220;
 constexpr int kGridPitch = 18;
 constexpr int kLineStartX = 7;
-constexpr double kMissStep = 1.0;
-// Exactly -6.33, not -38/6: a number drawn at its expected rate of 6 in 44 keeps
-// the line nearly level (6 * -6.33 + 38 * 1.0 = 0.02 per 44 draws).
-constexpr double kHitStep = -6.33;
 
 std::string DrawCountText(int followingDraws)
 {
-    if (followingDraws > TrendGraphView::kMaxGraphedDraws)
-        return std::to_string(TrendGraphView::kMaxGraphedDraws) + "  Draws";
+    if (followingDraws > TrendSeries::kMaxDraws)
+        return std::to_string(TrendSeries::kMaxDraws) + "  Draws";
     if (followingDraws == 1)
         return "1 Draw";
     return std::to_string(followingDraws) + "  Draws";
@@ -51,31 +47,29 @@ TrendGraphView::TrendGraphView(AnalyzerApplication& application, ViewWindow* own
     AddButton({1017, "Exit", 423, 395, 209, 40});
 }
 
-void TrendGraphView::Paint(Canvas& canvas)
+void TrendGraphView::Paint(Canvas& canvas) const
 {
     const SharedState& state = State();
-    const int total = state.history.TotalDraws();
-    const int followingDraws = total - state.SelectedDraw;
-    const int lastDraw = followingDraws > kMaxGraphedDraws ? state.SelectedDraw + kMaxGraphedDraws - 1 : total - 1;
+    const TrendSeries series = TrendOf(state.history, state.SelectedDraw, state.TestedNumber, kMiddleLine);
 
     canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
-    DrawTexts(canvas, followingDraws, lastDraw);
+    DrawTexts(canvas, series);
     DrawGrid(canvas);
-    DrawTrendLine(canvas);
+    DrawTrendLine(canvas, series);
 }
 
-void TrendGraphView::DrawTexts(Canvas& canvas, int followingDraws, int lastDraw) const
+void TrendGraphView::DrawTexts(Canvas& canvas, const TrendSeries& series) const
 {
     canvas.DrawText(500, 5, "Tested Number:", Colour::Navy);
     canvas.DrawText(94, 5, "From:", Colour::Navy);
     canvas.DrawText(111, 20, "To:", Colour::Navy);
-    canvas.DrawText(10, 5, DrawCountText(followingDraws), Colour::Purple);
+    canvas.DrawText(10, 5, DrawCountText(series.followingDraws), Colour::Purple);
     canvas.DrawText(140, 5, m_dateText, Colour::Purple);
-    canvas.DrawText(140, 20, ToDateText(lastDraw), Colour::Purple);
+    canvas.DrawText(140, 20, ToDateText(series.lastDraw), Colour::Purple);
     canvas.DrawText(610, 5, RightAlignedText(State().TestedNumber, 2), Colour::Blue);
 }
 
-void TrendGraphView::DrawGrid(Canvas& canvas) const
+void TrendGraphView::DrawGrid(Canvas& canvas)
 {
     canvas.DrawLine(10, kMiddleLine, 610, kMiddleLine, LineStyle::Solid, 1, Colour::Blue);
     canvas.DrawText(624, 212, "0", Colour::Blue);
@@ -92,19 +86,13 @@ void TrendGraphView::DrawGrid(Canvas& canvas) const
 // The level is neither clamped nor rescaled. The line is cut at the chart area,
 // less half its pen, so it neither paints over the frame nor leaves marks below
 // y = 394, which a repaint for another number does not reach.
-void TrendGraphView::DrawTrendLine(Canvas& canvas) const
+void TrendGraphView::DrawTrendLine(Canvas& canvas, const TrendSeries& series)
 {
     constexpr int kTop = ChartArea::kTop + 2;
     constexpr int kBottom = ChartArea::kBottom - 3;
-    const SharedState& state = State();
-    const int total = state.history.TotalDraws();
-    double level = kMiddleLine;
     int x = kLineStartX;
     int y = kMiddleLine;
-    for (int draw = state.SelectedDraw; draw < state.SelectedDraw + kMaxGraphedDraws && draw < total; ++draw) {
-        const double step = Contains(state.history.ArchiveDraw(draw), state.TestedNumber) ? kHitStep : kMissStep;
-        level += step;
-        const int nextY = static_cast<int>(level);
+    for (const int nextY : series.levels) {
         const bool outside = (y < kTop && nextY < kTop) || (y > kBottom && nextY > kBottom);
         if (!outside)
             canvas.DrawLine(x, std::clamp(y, kTop, kBottom), x + 1, std::clamp(nextY, kTop, kBottom),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/TrendSeries.h"
 #include "windowing/ViewWindow.h"
 
 #include <string>
@@ -11,17 +12,16 @@
 class TrendGraphView final : public ViewWindow {
 public:
     static constexpr const char* kCaption = "Trend Graph";
-    static constexpr int kMaxGraphedDraws = 600;
 
     // dateText: the date of the first graphed draw as the selector composed it.
     TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText);
 
-    void Paint(Canvas& canvas) override;
+    void Paint(Canvas& canvas) const override;
 
 private:
-    void DrawTexts(Canvas& canvas, int followingDraws, int lastDraw) const;
-    void DrawGrid(Canvas& canvas) const;
-    void DrawTrendLine(Canvas& canvas) const;
+    void DrawTexts(Canvas& canvas, const TrendSeries& series) const;
+    static void DrawGrid(Canvas& canvas);
+    static void DrawTrendLine(Canvas& canvas, const TrendSeries& series);
 
     std::string m_dateText;
 };

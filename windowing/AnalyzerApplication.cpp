@@ -76,7 +76,7 @@ void AnalyzerApplication::LeftButtonDown(int x, int y)
     ReleaseClosedWindows();
 }
 
-void AnalyzerApplication::Paint(Canvas& canvas)
+void AnalyzerApplication::Paint(Canvas& canvas) const
 {
     if (!m_stack.empty())
         TopWindow().Paint(canvas);

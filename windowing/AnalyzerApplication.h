@@ -46,7 +46,7 @@ public:
     void PressButton(int id);
     void ChooseMenuItem(int command);
     void LeftButtonDown(int x, int y);
-    void Paint(Canvas& canvas);
+    void Paint(Canvas& canvas) const;
 
     // Services for the windows.
     void Open(std::unique_ptr<ViewWindow> window);

@@ -45,10 +45,6 @@ constexpr int kCommandHelpTrendSelector = 1161;
 constexpr int kCommandHelpTrendGraph = 1162;
 
 // Internal commands: addressed to the main window, executed by the focus window.
-constexpr int CM_DRAW_CALENDAR = 11115;
-constexpr int CM_DRAW_PATTERNS = 11116;
-constexpr int CM_DRAW_SKIP_TABLE = 11117;
-constexpr int CM_ENTRY_TOGGLE = 11118;
 constexpr int CM_ENTRY_SAVE = 119;
 
 // True for the About command and every help command.

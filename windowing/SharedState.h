@@ -27,4 +27,6 @@ struct SharedState {
     std::array<std::uint8_t, 6> RandomSet{};
 
     DrawHistory history;
+
+    bool operator==(const SharedState&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
-#include "windowing/RandomSource.h"
 #include "windowing/ViewCodes.h"
 
 ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, std::string caption,
@@ -15,12 +14,17 @@ ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, std:
     AddSharedEntries();
 }
 
-SharedState& ViewWindow::State() const
+SharedState& ViewWindow::State()
 {
     return m_application.State();
 }
 
-void ViewWindow::Paint(Canvas&) { }
+const SharedState& ViewWindow::State() const
+{
+    return m_application.State();
+}
+
+void ViewWindow::Paint(Canvas&) const { }
 
 void ViewWindow::LeftButtonDown(int, int) { }
 
@@ -68,15 +72,11 @@ void ViewWindow::AddSharedEntries()
         SetTestedNumber(current < kHighestNumber ? current + 1 : kLowestNumber);
     });
     for (int period = 1; period <= 6; ++period)
-        SetEntry(kCommandPeriodFirst + period - 1, [this, period] { SetTimePeriod(period, true); });
+        SetEntry(kCommandPeriodFirst + period - 1, [this, period] { SetTimePeriod(period); });
     for (int period = 1; period <= 5; ++period)
-        SetEntry(kButtonPeriodTwoYears + period - 1, [this, period] { SetTimePeriod(period, false); });
+        SetEntry(kButtonPeriodTwoYears + period - 1, [this, period] { SetTimePeriod(period); });
     SetEntry(kButtonExitView, [this] { CloseView(); });
     SetEntry(kButtonLeaveSubView, [this] { LeaveSubView(); });
-    SetEntry(kButtonGenerateRandom, [this] {
-        InvalidateChartArea();
-        GenerateRandomSet(m_application.Random(), State().RandomSet);
-    });
     for (int command : {kCommandAbout, kCommandHelpFrequencySelector, kCommandHelpFrequencyChart,
                         kCommandHelpEntrySelector, kCommandHelpDataEntry, kCommandHelpTrendSelector,
                         kCommandHelpTrendGraph})
@@ -88,21 +88,13 @@ void ViewWindow::AddSharedEntries()
 void ViewWindow::SetTestedNumber(int number)
 {
     State().TestedNumber = static_cast<std::int16_t>(number);
-    if (State().ViewState == ViewCode::SkippingHabit)
-        SendCommand(CM_DRAW_SKIP_TABLE);
-    else
-        InvalidateChartArea();
+    ShowNewSetting();
 }
 
-// The menu commands redraw the skipping habit table in its view; the period buttons
-// exist only in views that repaint their chart.
-void ViewWindow::SetTimePeriod(int period, bool viaSkipTable)
+void ViewWindow::SetTimePeriod(int period)
 {
     State().TimePeriod = static_cast<std::int16_t>(period);
-    if (viaSkipTable && State().ViewState == ViewCode::SkippingHabit)
-        SendCommand(CM_DRAW_SKIP_TABLE);
-    else
-        InvalidateChartArea();
+    ShowNewSetting();
 }
 
 void ViewWindow::CloseView()

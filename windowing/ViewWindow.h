@@ -41,8 +41,9 @@ public:
     ViewWindow* Owner() const { return m_owner; }
 
     // Draws the client area; the canvas was erased to light grey unless the paint
-    // follows an invalidation of the chart area.
-    virtual void Paint(Canvas& canvas);
+    // follows an invalidation of the chart area. A paint only reads the state: every
+    // change is made by the handler before it asks for the repaint.
+    virtual void Paint(Canvas& canvas) const;
     // A left-button press at client coordinates; most windows ignore it.
     virtual void LeftButtonDown(int x, int y);
 
@@ -53,7 +54,8 @@ public:
     void SetMenuItemEnabled(int command, bool enabled);
 
 protected:
-    SharedState& State() const;
+    SharedState& State();
+    const SharedState& State() const;
     AnalyzerApplication& Application() const { return m_application; }
 
     void AddButton(ButtonSpec button) { m_buttons.push_back(std::move(button)); }
@@ -66,11 +68,13 @@ protected:
     void DrawNow(const std::function<void(Canvas&)>& draw);
     // Sends a command along the command path: the focus window, then its owners.
     void SendCommand(int command);
+    // Shows a new TestedNumber or TimePeriod; most windows repaint their chart area.
+    virtual void ShowNewSetting() { InvalidateChartArea(); }
 
 private:
     void AddSharedEntries();
     void SetTestedNumber(int number);
-    void SetTimePeriod(int period, bool viaSkipTable);
+    void SetTimePeriod(int period);
     void CloseView();
     void LeaveSubView();
 

@@ -1,5 +1,6 @@
 #include "history/HistoryFile.h"
 #include "qt/HistoryFileStore.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+<<<<<<< HEAD
 #include <csignal>
 #include <functional>
 
@@ -15,6 +17,8 @@
 
 #include <sys/resource.h>
 
+=======
+>>>>>>> main
 namespace {
 
 QByteArray ReadAll(const QString& path)
@@ -202,15 +206,12 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const HistorySaving saving = store.Save(history);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    HistorySaving saving;
+    {
+        const FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.IsSet());
+        saving = store.Save(history);
+    }
 
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("cannot be written: File too large (the file size limit"), std::string::npos)

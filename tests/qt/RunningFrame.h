@@ -2,6 +2,7 @@
 
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
+#include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 
@@ -21,6 +22,9 @@ struct RunningFrame {
         : frame(random, std::move(history))
     {
         frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
+        // The file and print dialogs of the picture shortcuts are declined unless a test says otherwise.
+        frame.Pictures().SetFileChooser([](QWidget*, const QString&) { return QString(); });
+        frame.Pictures().SetPrintChooser([](QWidget*, QPrinter&) { return false; });
         frame.show();
     }
 

@@ -1,4 +1,4 @@
-#include "ChartFixtures.h"
+#include "support/ChartFixtures.h"
 #include "views/ConjunctionAnalyzerView.h"
 #include "support/FakeWindowSystem.h"
 
@@ -7,24 +7,6 @@
 namespace {
 
 using namespace ChartFixtures;
-
-// Number 44 is in one draw only, the newest: 1 2 3 4 5 44; every other draw is 1..6.
-DrawHistory FortyFourOnce()
-{
-    auto draws = Repeated({1, 2, 3, 4, 5, 6}, 207);
-    draws.push_back({1, 2, 3, 4, 5, 44});
-    return TwoYears(std::move(draws));
-}
-
-// Number 44 is in 43 draws, together with each of 1..43 exactly five times; the other
-// 165 draws are 1..6. So all 43 other numbers are drawn with 44 equally often.
-DrawHistory EvenConjunction()
-{
-    auto draws = Repeated({1, 2, 3, 4, 5, 6}, 165);
-    auto withForty = DrawsWithCounts(Counts(5, {{44, 43}}), 43);
-    Append(draws, withForty);
-    return TwoYears(std::move(draws));
-}
 
 RecordingCanvas OpenAndClick(TestApplication& test, int x, int y)
 {
@@ -70,7 +52,7 @@ TEST(ConjunctionAnalyzerView, ClicksInsideTheChartSelectOthersAreRejected)
         test.application->LeftButtonDown(c.x, c.y);
         EXPECT_EQ(test.windows.invalidations, before + (c.accepted ? 1 : 0)) << c.name;
         EXPECT_EQ(test.State().ConjunctionClickX, c.accepted ? c.x : 1000) << c.name;
-        EXPECT_EQ(test.State().TestedNumber, 5) << c.name << ": the paint chooses the number";
+        EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name << ": the click chooses the number";
         const RecordingCanvas canvas = test.PaintTop();
         EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name;
         const int column = CountChart::LabelColumn(c.tested);
@@ -141,12 +123,6 @@ TEST(ConjunctionAnalyzerView, SingleDrawShowsTimeAndFullBarsForItsNumbers)
 
 TEST(ConjunctionAnalyzerView, EveryOtherNumberEquallyOftenIsDrawnAsRangeOne)
 {
-    const DrawHistory history = EvenConjunction();
-    const auto counts = ConjunctionAnalyzerView::ConjunctionCounts(history, 1, 44);
-    EXPECT_EQ(counts[44], 43);
-    for (int number = 1; number <= 43; ++number)
-        ASSERT_EQ(counts[static_cast<std::size_t>(number)], 5) << number;
-
     TestApplication test(EvenConjunction());
     const RecordingCanvas canvas = OpenAndClick(test, 615, 100);
     EXPECT_TRUE(canvas.HasText(558, 5, " 43", Colour::Yellow));
@@ -159,21 +135,6 @@ TEST(ConjunctionAnalyzerView, EveryOtherNumberEquallyOftenIsDrawnAsRangeOne)
             EXPECT_EQ(call.y2, 356) << Describe(call);
         }
     }
-}
-
-TEST(ConjunctionAnalyzerView, CountsOnlyThePeriodsDraws)
-{
-    // 44 is only in the newest draw, so every period sees it once.
-    for (int period = 1; period <= 5; ++period) {
-        const auto counts = ConjunctionAnalyzerView::ConjunctionCounts(FortyFourOnce(), period, 44);
-        EXPECT_EQ(counts[44], 1) << period;
-        EXPECT_EQ(counts[1], 1) << period;
-        EXPECT_EQ(counts[6], 0) << period;
-    }
-    // 6 is in every draw but the newest.
-    const int draws[] = {0, 207, 103, 51, 25, 11};
-    for (int period = 1; period <= 5; ++period)
-        EXPECT_EQ(ConjunctionAnalyzerView::ConjunctionCounts(FortyFourOnce(), period, 6)[6], draws[period]) << period;
 }
 
 } // namespace

@@ -90,21 +90,6 @@ TEST(CountChart, FractionalScaleIsNotRoundedAndHasALowerBound)
     EXPECT_DOUBLE_EQ(FractionalScale(331, 0, 0.1), 331.0);
 }
 
-TEST(CountChart, ExtremesStartFromOneAndThirtyTwoThousandAndSkipTheTestedNumber)
-{
-    DrawCountTable counts{};
-    EXPECT_EQ(FindExtremes(counts).largest, 1);
-    EXPECT_EQ(FindExtremes(counts).smallest, 0);
-    counts.fill(5);
-    counts[0] = 99; // element 0 is never read
-    counts[7] = 40;
-    counts[9] = 2;
-    EXPECT_EQ(FindExtremes(counts).largest, 40);
-    EXPECT_EQ(FindExtremes(counts).smallest, 2);
-    EXPECT_EQ(FindExtremes(counts, 7).largest, 5);
-    EXPECT_EQ(FindExtremes(counts, 9).smallest, 5);
-}
-
 TEST(CountChart, WholePixelScaleStepsLabelsAndTicks)
 {
     // Counts 18..40: u = 15, k = 2; even values labelled, odd ones a short tick, the

@@ -1,4 +1,4 @@
-#include "ChartFixtures.h"
+#include "support/ChartFixtures.h"
 #include "views/OverdueChartView.h"
 #include "support/FakeWindowSystem.h"
 
@@ -7,80 +7,11 @@
 namespace {
 
 using namespace ChartFixtures;
-using Scores = OverdueChartView::ScoreTable;
-
-constexpr double kExpected = 6.0 / 44.0;
-
-// Rows 1..196 are 7..12 and rows 197..208 are 1..6; 13..44 are never drawn.
-DrawHistory SegmentedHistory()
-{
-    auto draws = Repeated({7, 8, 9, 10, 11, 12}, 196);
-    Append(draws, Repeated({1, 2, 3, 4, 5, 6}, 12));
-    return TwoYears(std::move(draws));
-}
-
-// Counts per segment that give every number the same score: numbers 1..12, 13..24,
-// 25..40 and 41..44 are drawn in the five segments 0 8 32 4 / 1 2 14 13 / 2 1 6 6 /
-// 0 0 4 5 / 3 3 0 0 times. Weighted by p / PeriodHalf[p] each group sums to the same.
-DrawHistory EqualScores()
-{
-    struct Segment {
-        int draws;
-        int groups[4];
-    };
-    const Segment segments[] = {{104, {0, 8, 32, 4}}, {52, {1, 2, 14, 13}}, {26, {2, 1, 6, 6}}, {14, {0, 0, 4, 5}},
-                                {12, {3, 3, 0, 0}}};
-    std::vector<DrawNumbers> draws;
-    for (const auto& segment : segments) {
-        NumberCounts counts{};
-        for (int number = 1; number <= 44; ++number) {
-            const int group = number <= 12 ? 0 : number <= 24 ? 1 : number <= 40 ? 2 : 3;
-            counts[static_cast<std::size_t>(number)] = segment.groups[group];
-        }
-        Append(draws, DrawsWithCounts(counts, segment.draws));
-    }
-    return TwoYears(std::move(draws));
-}
 
 RecordingCanvas PaintOverdue(TestApplication& test)
 {
     test.application->PressButton(1003);
     return test.PaintTop();
-}
-
-TEST(OverdueChartView, WorkedExampleScaleAndBarHeights)
-{
-    Scores scores{};
-    scores.fill(0);
-    scores[1] = 1.5;
-    scores[2] = -1.2;
-    scores[3] = -0.2;        // 1.0 after the shift
-    scores[4] = -1.2 + 0.03; // below 4/122 after the shift
-    const auto rating = OverdueChartView::RateScores(scores);
-    EXPECT_EQ(rating.scale, 122);
-    EXPECT_EQ(rating.heights[1], 328);
-    EXPECT_EQ(rating.heights[2], 0);
-    EXPECT_EQ(rating.heights[3], 120);
-    EXPECT_EQ(rating.heights[4], 0);
-    EXPECT_EQ(rating.heights[5], 144); // 1.2 * 30.5 = 36.6
-    EXPECT_NEAR(rating.shifted[2], 0, 1e-12);
-    for (int number = 1; number <= 44; ++number)
-        EXPECT_EQ(rating.heights[static_cast<std::size_t>(number)] % 4, 0) << number;
-}
-
-TEST(OverdueChartView, ScoresWeighTheSegmentsWithTheirDivisors)
-{
-    const Scores scores = OverdueChartView::OverdueScores(SegmentedHistory());
-    // Never drawn: the highest possible score.
-    EXPECT_NEAR(scores[44], 15 * kExpected, 1e-12);
-    // In all 12 draws of segment 5 (-9.32 from it) and in none before.
-    EXPECT_NEAR(scores[1], 10 * kExpected + 5 * (kExpected - 12.0 / 6), 1e-12);
-    // In every draw of segments 1..4; segment 4 has 14 draws but the divisor 13.
-    EXPECT_NEAR(scores[7], 15 * kExpected - 1 - 2 - 3 - 4 * 14.0 / 13, 1e-12);
-    double sum = 0;
-    for (int number = 1; number <= 44; ++number)
-        sum += scores[static_cast<std::size_t>(number)];
-    EXPECT_NEAR(sum, -(4 * 6.0 / 13 + 5 * 6.0), 1e-9);
 }
 
 TEST(OverdueChartView, PaintsBarsStubsAndRaisedGuideLines)
@@ -127,30 +58,8 @@ TEST(OverdueChartView, RatingScaleIsFixed)
     }
 }
 
-TEST(OverdueChartView, LowestScoreIsAlwaysAStub)
-{
-    TestApplication test;
-    const auto rating = OverdueChartView::RateScores(OverdueChartView::OverdueScores(test.State().history));
-    int stubs = 0;
-    int tallest = 0;
-    for (int number = 1; number <= 44; ++number) {
-        const int height = rating.heights[static_cast<std::size_t>(number)];
-        stubs += height == 0 ? 1 : 0;
-        tallest = std::max(tallest, height);
-    }
-    EXPECT_GE(stubs, 1);
-    EXPECT_LE(tallest, 328);
-    EXPECT_GE(tallest, 328 - 4 * 2); // the highest score nearly fills the scale
-}
-
 TEST(OverdueChartView, EqualScoresAreAllRatedZero)
 {
-    const Scores scores = OverdueChartView::OverdueScores(EqualScores());
-    for (int number = 2; number <= 44; ++number)
-        ASSERT_NEAR(scores[static_cast<std::size_t>(number)], scores[1], 1e-12) << number;
-
-    const auto rating = OverdueChartView::RateScores(scores);
-    EXPECT_EQ(rating.scale, 331);
     TestApplication test(EqualScores());
     const RecordingCanvas canvas = PaintOverdue(test);
     int bars = 0;

@@ -151,15 +151,15 @@ TEST(PatternsView, OpeningForgetsAClickLeftByAnotherView)
     EXPECT_EQ(test.State().TestedNumber, 9);
 }
 
-TEST(PatternsView, PendingClickIsTurnedIntoTheTestedNumberByThePaint)
+TEST(PatternsView, APaintLeavesAClickToItsHandler)
 {
     TestApplication test;
     test.application->PressButton(kPatternsButton);
     test.State().LastClickY = 341;
     const RecordingCanvas paint = test.PaintTop();
-    EXPECT_EQ(test.State().TestedNumber, 44);
-    EXPECT_EQ(test.State().LastClickY, -1);
-    EXPECT_TRUE(paint.HasText(604, 8, "44 ", Colour::Yellow));
+    EXPECT_EQ(test.State().TestedNumber, 1);
+    EXPECT_EQ(test.State().LastClickY, 341);
+    EXPECT_TRUE(paint.HasText(604, 8, " 1 ", Colour::Yellow));
 }
 
 } // namespace

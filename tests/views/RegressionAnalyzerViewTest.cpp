@@ -1,4 +1,4 @@
-#include "ChartFixtures.h"
+#include "support/ChartFixtures.h"
 #include "views/RegressionAnalyzerView.h"
 #include "support/FakeWindowSystem.h"
 
@@ -7,18 +7,7 @@
 namespace {
 
 using namespace ChartFixtures;
-using Regression = RegressionAnalyzerView::PeriodRegression;
-
-// Row 1 holds 7..12, row 208 holds 7 and 13..17, every row between 1..6. So 7 is drawn
-// in the oldest and the newest draw, 8 only in the oldest, 13 only in the newest and
-// 44 never.
-DrawHistory MarkedEnds()
-{
-    std::vector<DrawNumbers> draws{{7, 8, 9, 10, 11, 12}};
-    Append(draws, Repeated({1, 2, 3, 4, 5, 6}, 206));
-    draws.push_back({7, 13, 14, 15, 16, 17});
-    return TwoYears(std::move(draws));
-}
+using Regression = PeriodRegression;
 
 RecordingCanvas PaintFor(TestApplication& test, int number)
 {
@@ -112,23 +101,6 @@ TEST(RegressionAnalyzerView, MarksTicksAndFixedTexts)
                                {570, "{13.64%}"}})
             EXPECT_TRUE(canvas.HasText(x, y, text, kPeriodColours[period])) << text << " row " << period;
     }
-}
-
-TEST(RegressionAnalyzerView, HitSeriesAndRegressionFields)
-{
-    const auto hits = RegressionAnalyzerView::HitSeriesOf(MarkedEnds(), 7);
-    EXPECT_EQ(hits[0], 0);
-    EXPECT_EQ(hits[1], 1);
-    EXPECT_EQ(hits[2], 0);
-    EXPECT_EQ(hits[208], 1);
-    const Regression r = RegressionAnalyzerView::RegressionOf(hits, 4);
-    EXPECT_EQ(r.first, 183);
-    EXPECT_EQ(r.count, 26);
-    EXPECT_DOUBLE_EQ(r.meanX, 13.5);
-    EXPECT_DOUBLE_EQ(r.meanY, 1.0 / 26);
-    EXPECT_DOUBLE_EQ(r.sumXX, 26.0 * (26 * 26 - 1) / 12);
-    EXPECT_NEAR(r.slope, 12.5 / r.sumXX, 1e-15);
-    EXPECT_NEAR(r.endValue - r.startValue, 26 * r.slope, 1e-12);
 }
 
 TEST(RegressionAnalyzerView, RowTextsFillAndCutEachField)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "history/DrawNumbers.h"
+
+#include <array>
+#include <cstdint>
+
+// How many of some draws contain each number 1..44, and the largest and smallest of
+// those counts. Which draws are counted is up to the analysis that fills the table;
+// how tall a count is drawn is up to the chart.
+using DrawCountTable = std::array<std::int16_t, kHighestNumber + 1>; // element 0 unused
+
+// Adds one to the count of each of the draw's numbers.
+void CountDraw(DrawCountTable& counts, const DrawNumbers& draw);
+
+// The largest and smallest count, found with strict comparisons from the start
+// values 1 and 32000; so a table of all-zero counts still has a range of 1.
+struct CountExtremes {
+    int largest = 1;
+    int smallest = 32000;
+};
+
+// skipped: a number left out of the comparison, 0 for none.
+CountExtremes FindExtremes(const DrawCountTable& counts, int skipped = 0);

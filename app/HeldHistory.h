@@ -1,0 +1,18 @@
+#pragma once
+
+#include "history/DrawHistory.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// The user's history as the analyzer would start on it, read without touching the
+// data folder: the history file, or the built-in history when there is none. A
+// file the analyzer would not use is a problem for the command to report.
+struct HeldHistory {
+    std::optional<DrawHistory> history;
+    std::string problem;
+
+    static HeldHistory Read(const QString& historyPath);
+};

@@ -1,0 +1,125 @@
+#include "app/ImportCommand.h"
+
+#include "app/HeldHistory.h"
+#include "app/StandardStreams.h"
+#include "history/ResultsImport.h"
+#include "history/TextFile.h"
+#include "qt/HistoryFileStore.h"
+#include "qt/SingleCopyLock.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kDryRun = QStringLiteral("dry-run");
+const QString kReplace = QStringLiteral("replace");
+const QString kDayFirst = QStringLiteral("day-first");
+const QString kMonthFirst = QStringLiteral("month-first");
+const QString kColumns = QStringLiteral("columns");
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The results file to import."));
+    parser.addOption({kDryRun, QStringLiteral("Say what the import would do; write nothing.")});
+    parser.addOption({kReplace, QStringLiteral("Take the file's numbers for draws the history holds with other ones.")});
+    parser.addOption({kDayFirst, QStringLiteral("Read slashed dates as DD/MM/YYYY.")});
+    parser.addOption({kMonthFirst, QStringLiteral("Read slashed dates as MM/DD/YYYY.")});
+    parser.addOption({kColumns,
+                      QStringLiteral("The columns of the date and the six numbers, counted from 1, such as 2,4-9."),
+                      QStringLiteral("LIST")});
+}
+
+struct OptionsReading {
+    ImportOptions options;
+    std::string problem;
+};
+
+OptionsReading ReadOptions(const QCommandLineParser& parser)
+{
+    OptionsReading reading;
+    if (parser.isSet(kDayFirst) && parser.isSet(kMonthFirst))
+        return {{}, "--day-first and --month-first cannot both hold"};
+    if (parser.isSet(kDayFirst))
+        reading.options.dateOrder = DateOrder::DayFirst;
+    if (parser.isSet(kMonthFirst))
+        reading.options.dateOrder = DateOrder::MonthFirst;
+    if (parser.isSet(kColumns)) {
+        const std::string list = parser.value(kColumns).toStdString();
+        reading.options.columns = ResultsImport::ParseColumns(list);
+        if (!reading.options.columns)
+            return {{}, "--columns wants seven different column numbers, the date's first, such as 1,2-7; found \""
+                            + list + "\""};
+    }
+    if (parser.isSet(kReplace))
+        reading.options.conflicts = ConflictRule::Replace;
+    return reading;
+}
+
+std::string Plural(int count, const char* one, const char* many)
+{
+    return ResultsImport::Count(count) + ' ' + (count == 1 ? one : many);
+}
+
+CommandResult Report(const std::string& text)
+{
+    if (std::string problem = StandardStreams::WriteOutput(text + '\n'); !problem.empty())
+        return {ExitCode::Refused, problem};
+    return {};
+}
+
+CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return {ExitCode::Usage, "import takes one results file"};
+    const OptionsReading options = ReadOptions(parser);
+    if (!options.problem.empty())
+        return {ExitCode::Usage, options.problem};
+    const bool dryRun = parser.isSet(kDryRun);
+    const std::string name = arguments.front().toStdString();
+
+    const FileReading file = TextFile::Read(QFile::encodeName(arguments.front()).toStdString(), ResultsImport::kMaxFileBytes);
+    if (file.outcome != FileOutcome::Read)
+        return {ExitCode::Refused, name + ": cannot be imported: " + file.problem};
+
+    // Held until the history is saved, so the analyzer cannot start on the old one meanwhile.
+    SingleCopyLock lock;
+    if (!dryRun && lock.Acquire() == LockOutcome::HeldByAnotherCopy)
+        return {ExitCode::Refused, "the analyzer is running and would save over an import; drop " + name
+                                       + " onto its window instead, or close it and import again. Nothing imported"};
+    HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    const HeldHistory held = HeldHistory::Read(store.FilePath());
+    if (!held.history)
+        return {ExitCode::Refused, held.problem + "; nothing imported"};
+
+    const ImportPlan plan = ResultsImport::Plan(file.text, held.history->DrawArchive(), options.options);
+    const std::string summary = name + ": " + ResultsImport::Summary(plan);
+    switch (plan.outcome) {
+    case ImportOutcome::Refused: {
+        const std::string where = plan.line > 0 ? name + ":" + std::to_string(plan.line) : name;
+        return {ExitCode::Refused, where + ": " + plan.problem + "; nothing imported"};
+    }
+    case ImportOutcome::Conflicting:
+        return {ExitCode::Refused, summary + "\n" + Plural(static_cast<int>(plan.conflicts.size()), "draw differs", "draws differ")
+                                       + " from the history; nothing imported (--replace takes the file's numbers)"};
+    case ImportOutcome::Ready:
+        break;
+    }
+    if (dryRun)
+        return Report(summary + "\nnothing written (a dry run)");
+    if (!plan.ChangesHistory())
+        return Report(summary + "\nnothing to import: the history holds every draw of the file");
+    const HistorySaving saving = store.Save(DrawHistory::FromArchive(plan.merged));
+    if (saving.outcome == SaveOutcome::Failed)
+        return {ExitCode::Refused, saving.problem + " Nothing imported"};
+    return Report(summary + "\nsaved to " + QDir::toNativeSeparators(store.FilePath()).toStdString());
+}
+
+} // namespace
+
+SubCommand ImportCommand()
+{
+    return {"import", "FILE", "Merge a results file (CSV: a date and six numbers per row) into the history.",
+            AddOptions, Run};
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "history/DrawNumbers.h"
+#include "history/ResultsDate.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Which fields of a row hold the date and the six numbers, counted from 0.
+struct ResultsColumns {
+    int date = 0;
+    std::array<int, 6> numbers{};
+};
+
+// A draw the history holds with other numbers than the results file: kept unless
+// the import is told to replace it.
+enum class ConflictRule : std::uint8_t { Keep, Replace };
+
+struct ImportOptions {
+    DateOrder dateOrder = DateOrder::Unstated;
+    std::optional<ResultsColumns> columns; // else the header names them, or the row is a date and six numbers
+    ConflictRule conflicts = ConflictRule::Keep;
+};
+
+struct ImportConflict {
+    int line = 0;
+    int index = 0;
+    DrawNumbers held{};
+    DrawNumbers file{};
+};
+
+// Ready: `merged` is the history to save (it may equal the held one). Conflicting:
+// draws differ and the rule keeps them, so nothing is to be saved. Refused: the
+// file has a fault, named with its line (0 for the file as a whole).
+enum class ImportOutcome : std::uint8_t { Ready, Conflicting, Refused };
+
+struct ImportPlan {
+    ImportOutcome outcome = ImportOutcome::Refused;
+    int line = 0;
+    std::string problem;
+    int rows = 0;
+    int held = 0;
+    int added = 0;
+    int newest = -1; // the index of the newest draw added
+    std::vector<ImportConflict> conflicts;
+    std::vector<DrawNumbers> merged;
+
+    bool ChangesHistory() const { return outcome == ImportOutcome::Ready && (added > 0 || !conflicts.empty()); }
+};
+
+// Reads a results file (a date and six numbers per row, in any order) and merges
+// it with the draws held: the same draw is skipped, a new one added, one held with
+// other numbers is a conflict. The merged history must run from the first draw
+// without a gap; the dates keep it within what a history can hold.
+class ResultsImport {
+public:
+    // No results file of a whole history, prize fields and all, comes near this.
+    static constexpr std::int64_t kMaxFileBytes = 16 << 20;
+
+    static ImportPlan Plan(std::string_view text, std::span<const DrawNumbers> held, const ImportOptions& options);
+
+    // "1,234 rows: 1,100 already held, 130 new up to Saturday ..., 4 conflicting:"
+    // then a line per conflict.
+    static std::string Summary(const ImportPlan& plan);
+
+    // "1,3-8": the date's column, then the six numbers', counted from 1.
+    static std::optional<ResultsColumns> ParseColumns(std::string_view list);
+
+    // "1,234"
+    static std::string Count(int count);
+};

@@ -1,0 +1,77 @@
+#include "history/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FileReading Refused(std::string problem)
+{
+    return {FileOutcome::Refused, {}, std::move(problem)};
+}
+
+std::string SystemError(int error)
+{
+    return std::strerror(error);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    ~FileDescriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+} // namespace
+
+FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
+{
+    // Non-blocking, so opening a FIFO does not wait for a writer.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0 && errno == ENOENT)
+        return {FileOutcome::Missing, {}, "there is no such file"};
+    if (file.Get() < 0)
+        return Refused("it cannot be read (" + SystemError(errno) + ")");
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        return Refused("it cannot be read (" + SystemError(errno) + ")");
+    if (S_ISDIR(status.st_mode))
+        return Refused("it is a folder, not a file");
+    if (!S_ISREG(status.st_mode))
+        return Refused("it is not a regular file (a pipe, a device or a socket)");
+    if (status.st_size > maxBytes)
+        return Refused("it is " + std::to_string(status.st_size) + " bytes long, more than the "
+                       + std::to_string(maxBytes) + " it may be");
+    FileReading reading;
+    reading.text.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < reading.text.size()) {
+        const ssize_t count = ::read(file.Get(), reading.text.data() + done, reading.text.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return Refused("it cannot be read (" + SystemError(errno) + ")");
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    reading.text.resize(done);
+    reading.outcome = FileOutcome::Read;
+    return reading;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class FileOutcome : std::uint8_t { Read, Missing, Refused };
+
+struct FileReading {
+    FileOutcome outcome = FileOutcome::Refused;
+    std::string text;
+    std::string problem; // why the file was refused, in words for the user
+};
+
+// Reads a file whole. Anything but a regular file (a directory, a FIFO, a device)
+// is refused at once without waiting on it, as is a file larger than `maxBytes`.
+class TextFile {
+public:
+    static FileReading Read(const std::string& path, std::int64_t maxBytes);
+};

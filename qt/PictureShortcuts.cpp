@@ -1,0 +1,109 @@
+#include "qt/PictureShortcuts.h"
+
+#include "qt/AnalyzerFrame.h"
+#include "qt/PngFile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace {
+
+QString ChooseFile(QWidget* owner, const QString& suggestedPath)
+{
+    QFileDialog dialog(owner, QStringLiteral("Save Picture"), suggestedPath,
+                       QStringLiteral("PNG pictures (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool ChoosePrinter(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The picture as large as the printable area allows, its shape kept, at the top left.
+QRectF PrintedPlace(const QRectF& printable, const QSizeF& picture)
+{
+    const double scale = std::min(printable.width() / picture.width(), printable.height() / picture.height());
+    return {printable.topLeft(), picture * scale};
+}
+
+} // namespace
+
+PictureShortcuts::PictureShortcuts(AnalyzerFrame& frame)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_fileChooser(ChooseFile)
+    , m_printChooser(ChoosePrinter)
+{
+    const std::pair<QKeySequence::StandardKey, void (PictureShortcuts::*)()> keys[] = {
+        {QKeySequence::Save, &PictureShortcuts::SavePicture},
+        {QKeySequence::Copy, &PictureShortcuts::CopyPicture},
+        {QKeySequence::Print, &PictureShortcuts::PrintPicture},
+    };
+    for (const auto& [key, action] : keys) {
+        auto* shortcut = new QShortcut(key, &frame);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+QString PictureShortcuts::SuggestedPath(const QString& caption)
+{
+    QString name = caption.toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    name.remove(QRegularExpression(QStringLiteral("^-+|-+$")));
+    if (name.isEmpty())
+        name = QStringLiteral("picture");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".png"));
+}
+
+void PictureShortcuts::SavePicture()
+{
+    const QString path = m_fileChooser(&m_frame, SuggestedPath(m_frame.windowTitle()));
+    if (path.isEmpty())
+        return;
+    const PngSaving saving = SavePng(m_frame.BackingImage(), path);
+    if (saving.outcome == SaveOutcome::Failed)
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not saved", saving.problem.toStdString());
+}
+
+void PictureShortcuts::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(m_frame.BackingImage());
+}
+
+void PictureShortcuts::PrintPicture()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_frame.windowTitle());
+    if (!m_printChooser(&m_frame, printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed",
+                            (where + QStringLiteral(" cannot be written to.")).toStdString());
+        return;
+    }
+    const QImage& picture = m_frame.BackingImage();
+    // Thin chart lines and one-pixel marks stay sharp only in a lossless PDF image.
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    painter.drawImage(PrintedPlace(QRectF(painter.viewport()), QSizeF(picture.size())), picture);
+    painter.end();
+}

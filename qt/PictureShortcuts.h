@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class AnalyzerFrame;
+class QPrinter;
+class QWidget;
+
+// The picture of the window on top (its canvas, as the backing image holds it) saved,
+// copied or printed: Ctrl+S saves it as PNG where a file dialog says, Ctrl+C puts it on
+// the clipboard, Ctrl+P prints it through the print dialog, PDF included. None of them
+// stands in a menu. The two dialogs can be replaced, so tests run without them.
+class PictureShortcuts final : public QObject {
+public:
+    // Returns the path to write, or an empty text when the user cancelled.
+    using FileChooser = std::function<QString(QWidget* owner, const QString& suggestedPath)>;
+    // Sets up the printer and returns true when the user chose to print.
+    using PrintChooser = std::function<bool(QWidget* owner, QPrinter& printer)>;
+
+    explicit PictureShortcuts(AnalyzerFrame& frame);
+
+    void SetFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    void SetPrintChooser(PrintChooser chooser) { m_printChooser = std::move(chooser); }
+
+    void SavePicture();
+    void CopyPicture();
+    void PrintPicture();
+
+    // Where the file dialog starts: the pictures folder, the file named after the caption.
+    static QString SuggestedPath(const QString& caption);
+
+private:
+    AnalyzerFrame& m_frame;
+    FileChooser m_fileChooser;
+    PrintChooser m_printChooser;
+};

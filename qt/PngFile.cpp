@@ -1,0 +1,103 @@
+#include "qt/PngFile.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+#include <spng.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Above this level zlib spends far more time for a few percent of size on pictures of
+// windows.
+constexpr int kCompressionLevel = 2;
+
+struct ContextDeleter {
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+struct BufferDeleter {
+    void operator()(void* buffer) const { std::free(buffer); }
+};
+
+PngSaving Failed(const QString& problem)
+{
+    return {SaveOutcome::Failed, problem};
+}
+
+QString EncoderProblem(int error)
+{
+    return QStringLiteral("the picture cannot be encoded: %1").arg(QString::fromUtf8(spng_strerror(error)));
+}
+
+// One scanline of 32-bit pixels as the PNG's bytes: R, G, B and, with alpha, A.
+void PackRow(const QRgb* pixels, int width, bool alpha, std::vector<unsigned char>& row)
+{
+    unsigned char* out = row.data();
+    for (int x = 0; x < width; ++x) {
+        const QRgb pixel = pixels[x];
+        *out++ = static_cast<unsigned char>(qRed(pixel));
+        *out++ = static_cast<unsigned char>(qGreen(pixel));
+        *out++ = static_cast<unsigned char>(qBlue(pixel));
+        if (alpha)
+            *out++ = static_cast<unsigned char>(qAlpha(pixel));
+    }
+}
+
+} // namespace
+
+PngSaving SavePng(const QImage& picture, const QString& path)
+{
+    if (picture.isNull())
+        return Failed(QStringLiteral("there is no picture to write"));
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage image = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+
+    const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!context)
+        return Failed(QStringLiteral("out of memory"));
+    spng_ctx* png = context.get();
+    spng_ihdr header{};
+    header.width = static_cast<std::uint32_t>(image.width());
+    header.height = static_cast<std::uint32_t>(image.height());
+    header.bit_depth = 8;
+    header.color_type = alpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    spng_phys resolution{};
+    resolution.ppu_x = static_cast<std::uint32_t>(image.dotsPerMeterX());
+    resolution.ppu_y = static_cast<std::uint32_t>(image.dotsPerMeterY());
+    resolution.unit_specifier = 1; // metres
+    int error = spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
+    if (error == 0)
+        error = spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel);
+    if (error == 0)
+        error = spng_set_option(png, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE);
+    if (error == 0)
+        error = spng_set_ihdr(png, &header);
+    if (error == 0 && image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
+        error = spng_set_phys(png, &resolution);
+    if (error == 0)
+        error = spng_encode_image(png, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(image.width()) * (alpha ? 4 : 3));
+    for (int y = 0; error == 0 && y < image.height(); ++y) {
+        PackRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(), alpha, row);
+        error = spng_encode_row(png, row.data(), row.size());
+        if (error == SPNG_EOI && y == image.height() - 1)
+            error = 0;
+    }
+    if (error != 0)
+        return Failed(EncoderProblem(error));
+    std::size_t length = 0;
+    const std::unique_ptr<void, BufferDeleter> encoded(spng_get_png_buffer(png, &length, &error));
+    if (!encoded)
+        return Failed(EncoderProblem(error));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failed(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    const auto size = static_cast<qint64>(length);
+    if (file.write(static_cast<const char*>(encoded.get()), size) != size || !file.commit())
+        return Failed(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return {};
+}

@@ -1,0 +1,193 @@
+#include "reports/ReportFormats.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// A figure that is not finite has no value to write.
+bool HoldsNoValue(const ReportCell& cell)
+{
+    const auto* figure = std::get_if<FixedPoint>(&cell);
+    return std::holds_alternative<NoValue>(cell) || (figure != nullptr && !std::isfinite(figure->value));
+}
+
+bool IsFigure(const ReportCell& cell)
+{
+    return !HoldsNoValue(cell) && !std::holds_alternative<std::string>(cell);
+}
+
+// The cell as text, without any quoting; an empty text for no value.
+std::string PlainText(const ReportCell& cell)
+{
+    if (HoldsNoValue(cell))
+        return {};
+    return std::visit(Overloaded{
+                          [](NoValue) { return std::string(); },
+                          [](std::int64_t value) {
+                              char text[24];
+                              std::snprintf(text, sizeof text, "%" PRId64, value);
+                              return std::string(text);
+                          },
+                          [](const FixedPoint& figure) {
+                              char text[352];
+                              std::snprintf(text, sizeof text, "%.*f", figure.places, figure.value);
+                              return std::string(text);
+                          },
+                          [](const std::string& text) { return text; },
+                      },
+                      cell);
+}
+
+std::string TextCell(const ReportCell& cell)
+{
+    return HoldsNoValue(cell) ? std::string("-") : PlainText(cell);
+}
+
+void AppendPadded(std::string& line, const std::string& text, std::size_t width, bool rightAligned)
+{
+    const std::string padding(width - std::min(width, text.size()), ' ');
+    line += rightAligned ? padding + text : text + padding;
+}
+
+std::string WriteText(const ReportTable& table)
+{
+    const std::size_t columns = table.columns.size();
+    std::vector<std::size_t> widths(columns);
+    std::vector<bool> rightAligned(columns, false);
+    for (std::size_t column = 0; column < columns; ++column) {
+        widths[column] = table.columns[column].size();
+        for (const auto& row : table.rows) {
+            widths[column] = std::max(widths[column], TextCell(row[column]).size());
+            if (IsFigure(row[column]))
+                rightAligned[column] = true;
+        }
+    }
+    auto writeLine = [&](auto cellText, auto rightAlignedCell) {
+        std::string line;
+        for (std::size_t column = 0; column < columns; ++column) {
+            if (column > 0)
+                line += "  ";
+            AppendPadded(line, cellText(column), widths[column], rightAlignedCell(column));
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        return line + '\n';
+    };
+    std::string text = writeLine([&](std::size_t column) { return table.columns[column]; },
+                                 [&](std::size_t column) { return static_cast<bool>(rightAligned[column]); });
+    for (const auto& row : table.rows) {
+        text += writeLine([&](std::size_t column) { return TextCell(row[column]); },
+                          [&](std::size_t column) { return !std::holds_alternative<std::string>(row[column]); });
+    }
+    return text;
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char character : text) {
+        if (character == '"')
+            quoted += '"';
+        quoted += character;
+    }
+    return quoted + '"';
+}
+
+std::string WriteCsv(const ReportTable& table)
+{
+    auto writeLine = [](const auto& cells, auto fieldText) {
+        std::string line;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column > 0)
+                line += ',';
+            line += CsvField(fieldText(cells[column]));
+        }
+        return line + '\n';
+    };
+    std::string text = writeLine(table.columns, [](const std::string& name) { return name; });
+    for (const auto& row : table.rows)
+        text += writeLine(row, PlainText);
+    return text;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '"' || character == '\\') {
+            quoted += '\\';
+            quoted += character;
+        } else if (code < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", code);
+            quoted += escape;
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string JsonValue(const ReportCell& cell)
+{
+    if (HoldsNoValue(cell))
+        return "null";
+    if (const auto* text = std::get_if<std::string>(&cell))
+        return JsonString(*text);
+    return PlainText(cell);
+}
+
+std::string WriteJson(const ReportTable& table)
+{
+    if (table.rows.empty())
+        return "[]\n";
+    std::string text = "[\n";
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        text += "  {";
+        for (std::size_t column = 0; column < table.columns.size(); ++column) {
+            if (column > 0)
+                text += ", ";
+            text += JsonString(table.columns[column]) + ": " + JsonValue(table.rows[row][column]);
+        }
+        text += row + 1 < table.rows.size() ? "},\n" : "}\n";
+    }
+    return text + "]\n";
+}
+
+} // namespace
+
+std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
+{
+    if (name == "text")
+        return ReportFormat::Text;
+    if (name == "csv")
+        return ReportFormat::Csv;
+    if (name == "json")
+        return ReportFormat::Json;
+    return std::nullopt;
+}
+
+std::string WriteReport(const ReportTable& table, ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Text:
+        return WriteText(table);
+    case ReportFormat::Csv:
+        return WriteCsv(table);
+    case ReportFormat::Json:
+        return WriteJson(table);
+    }
+    return {};
+}

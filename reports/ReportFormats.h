@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reports/ReportTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The three ways a report is written. Text: a header line and one line per row, the
+// columns two spaces apart, figures right-aligned, texts left-aligned, a dash for no
+// value. CSV: a header line and one line per row, fields quoted when they hold a comma,
+// a quote or a line break, no value an empty field. JSON: an array holding one object
+// per row, keyed by column name, no value null. Figures keep their places after the
+// point in every format, rounded as printf rounds them.
+enum class ReportFormat : std::uint8_t { Text, Csv, Json };
+
+// "text", "csv" or "json"; nothing for any other name.
+std::optional<ReportFormat> ReportFormatNamed(std::string_view name);
+
+std::string WriteReport(const ReportTable& table, ReportFormat format);

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The command line, run as a user would, without a display: answers, usage errors,
+# import and export, faults that change nothing, and an import refused while the
+# analyzer runs on the same data folder.
+set -u
+program=$1
+work=$(mktemp -d)
+chmod 755 "$work"
+running=
+trap '[ -n "$running" ] && kill $running 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
+mkdir -m 700 "$work/runtime"
+history=$XDG_DATA_HOME/velmora-lotto-analyzer/draws.txt
+fail() { echo "FAIL: $*"; exit 1; }
+
+# run NAME STATUS PATTERN ARGS...: the program's status and a pattern its output holds.
+run() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  timeout 20 "$program" "$@" > "$work/out" 2>&1
+  local rc=$?
+  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -5 "$work/out")"
+  [ -z "$pattern" ] || grep -qF -- "$pattern" "$work/out" || fail "$name: no '$pattern' in: $(head -5 "$work/out")"
+}
+
+cd "$work"
+printf 'date,n1,n2,n3,n4,n5,n6\n1997-04-02,15,18,20,41,43,44\n1997-04-05,3,12,17,25,31,40\n' > good.csv
+printf '1997-04-05;40;31;25;17;12;3\n1997-04-09;1;2;3;4;5;45\n' > bad.csv
+printf '1997-04-02,1,2,3,4,5,6\n' > conflict.csv
+mkfifo fifo
+cp good.csv unreadable.csv && chmod 000 unreadable.csv
+as_nobody=()
+[ "$(id -u)" -eq 0 ] && as_nobody=(setpriv --reuid 65534 --regid 65534 --clear-groups)
+
+run "help" 0 "import FILE" --help
+run "version" 0 "lotto-analyzer 1.0.0" --version
+run "import help" 0 "--dry-run" import --help
+run "unknown option" 2 "Unknown option 'bogus'" --bogus
+run "unknown option prints the usage" 2 "Usage:" --bogus
+run "unknown command" 2 "unknown command 'frob'" frob
+run "import without a file" 2 "import takes one results file" import
+run "import with two files" 2 "import takes one results file" import good.csv bad.csv
+run "bad column list" 2 "--columns wants seven" import --columns=1,2 good.csv
+run "both date orders" 2 "cannot both hold" import --day-first --month-first good.csv
+run "unknown import option" 2 "Unknown option 'force'" import --force good.csv
+run "export with two files" 2 "at most one file" export a.csv b.csv
+
+# Refused inputs: status 1, nothing written.
+run "a folder" 1 "it is a folder" import "$work"
+run "a FIFO" 1 "not a regular file" import fifo
+run "a missing file" 1 "no such file" import missing.csv
+run "a bad row" 1 "bad.csv:2: the number 45 lies outside 1..44; nothing imported" import bad.csv
+run "a dry run" 0 "nothing written (a dry run)" import --dry-run good.csv
+[ -e "$history" ] && fail "a refused import or a dry run wrote the history"
+if [ ${#as_nobody[@]} -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
+  "${as_nobody[@]}" env XDG_DATA_HOME="$work/nobody" "$program" import unreadable.csv > out 2>&1
+  [ $? -eq 1 ] && grep -q "Permission denied" out || fail "an unreadable file: $(cat out)"
+fi
+
+run "an import" 0 "2 rows: 1 already held, 1 new up to Saturday April 5, 1997, 0 conflicting" import good.csv
+grep -qx '217 1997-04-05 3 12 17 25 31 40' "$history" || fail "the imported draw is not in the history file"
+cp "$history" before.txt
+run "the same import again" 0 "nothing to import" import good.csv
+run "a conflict" 1 "1 draw differs from the history; nothing imported (--replace" import conflict.csv
+run "a later bad file" 1 "nothing imported" import bad.csv
+cmp -s before.txt "$history" || fail "a refused import changed the history file"
+run "a conflict replaced" 0 "1 conflicting, replaced by the file's numbers" import --replace conflict.csv
+grep -qx '216 1997-04-02 1 2 3 4 5 6' "$history" || fail "the conflicting draw was not replaced"
+
+# Export: standard output, a file, a full disk, a closed output.
+run "export to standard output" 0 "1997-04-05,3,12,17,25,31,40" export
+run "export with -" 0 "date,n1,n2,n3,n4,n5,n6" export -
+run "export to a file" 0 "" export exported.csv
+[ "$(wc -l < exported.csv)" -eq 219 ] || fail "the exported file does not hold a header and 218 draws"
+"$program" export - > /dev/full 2> out; [ $? -eq 1 ] && grep -q "No space left" out || fail "a full output: $(cat out)"
+"$program" export >&- 2> out; [ $? -eq 1 ] && grep -q "standard output is closed" out || fail "a closed output: $(cat out)"
+run "export into a folder that is not there" 1 "cannot be written" export "$work/none/x.csv"
+[ -e "$work/none" ] && fail "a failed export left something behind"
+
+# The exported file imported into a fresh data folder gives the same history.
+XDG_DATA_HOME=$work/fresh "$program" import --replace exported.csv > out 2>&1 || fail "round trip: $(cat out)"
+cmp -s "$history" "$work/fresh/velmora-lotto-analyzer/draws.txt" || fail "export then import changed the history"
+
+# While the analyzer runs on the data folder, an import is refused and writes nothing.
+QT_QPA_PLATFORM=offscreen "$program" & running=$!
+for _ in $(seq 100); do [ -n "$(find "$work" -name '*.lock' 2>/dev/null)" ] && break; sleep 0.1; done
+[ -n "$(find "$work" -name '*.lock')" ] || fail "the analyzer took no lock"
+cp "$history" before.txt
+printf '1997-04-09,1,2,3,4,5,6\n' > next.csv
+run "an import while the analyzer runs" 1 "the analyzer is running" import next.csv
+cmp -s before.txt "$history" || fail "an import while the analyzer runs changed the history file"
+run "a dry run while the analyzer runs" 0 "1 new up to Wednesday April 9, 1997" import --dry-run next.csv
+kill $running; wait $running 2>/dev/null; running=
+echo "command line: ok"

@@ -1,0 +1,191 @@
+#include "qt/RunningFrame.h"
+
+#include "windowing/CommandNumbers.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+struct PictureFrame : RunningFrame {
+    PictureFrame()
+    {
+        frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string&) {
+            messages.push_back(title);
+        });
+        frame.activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void Press(QKeySequence::StandardKey key)
+    {
+        const QKeySequence sequence(key);
+        QTest::keyClick(&frame, static_cast<Qt::Key>(sequence[0].key()), sequence[0].keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+
+    QImage Picture() { return frame.BackingImage().convertToFormat(QImage::Format_RGB32); }
+
+    std::vector<std::string> messages;
+};
+
+TEST(PictureShortcuts, CtrlSWritesTheCanvasOfTheWindowOnTopWhereTheDialogSays)
+{
+    struct Case {
+        const char* name;
+        int button; // opens the window, 0 for the main window
+        const char* suggestedName;
+    };
+    const Case cases[] = {{"MainWindow", 0, "velmora-lotto-6-44-analyzer.png"},
+                          {"FrequencyAnalyzer", kButtonFrequencyAnalyses, "frequency-analyzer.png"}};
+    for (const auto& testCase : cases) {
+        PictureFrame running;
+        if (testCase.button != 0)
+            running.Click(testCase.button);
+        QTemporaryDir folder;
+        QString path = folder.filePath(QStringLiteral("chart.png"));
+        QString suggested;
+        running.frame.Pictures().SetFileChooser([&](QWidget*, const QString& offered) {
+            suggested = offered;
+            return path;
+        });
+        running.Press(QKeySequence::Save);
+        EXPECT_TRUE(suggested.endsWith(QString::fromLatin1(testCase.suggestedName))) << testCase.name << ": "
+                                                                                  << suggested.toStdString();
+        const QImage written(path);
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), running.Picture()) << testCase.name;
+        EXPECT_TRUE(running.messages.empty()) << testCase.name;
+    }
+}
+
+TEST(PictureShortcuts, CtrlSCancelledOrUnwritableWritesNothing)
+{
+    struct Case {
+        const char* name;
+        const char* fileName; // inside a fresh folder; empty: the dialog is cancelled
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {{"Cancelled", "", {}},
+                          {"FolderMissing", "missing/chart.png", {"Picture not saved"}}};
+    for (const auto& testCase : cases) {
+        PictureFrame running;
+        QTemporaryDir folder;
+        QString chosen = *testCase.fileName == 0 ? QString() : folder.filePath(QString::fromLatin1(testCase.fileName));
+        running.frame.Pictures().SetFileChooser([&](QWidget*, const QString&) { return chosen; });
+        running.Press(QKeySequence::Save);
+        EXPECT_EQ(running.messages, testCase.messages) << testCase.name;
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << testCase.name;
+    }
+}
+
+TEST(PictureShortcuts, CtrlCPutsThePictureOnTheClipboard)
+{
+    PictureFrame running;
+    running.Click(kButtonFrequencyAnalyses);
+    running.Click(kButtonPeriodSixWeeks);
+    QGuiApplication::clipboard()->clear();
+    running.Press(QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), running.Picture());
+}
+
+// The page as pdftoppm draws it, at 100 pixels to the inch.
+QImage RenderedPage(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral(".page");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The one picture the PDF file holds, as pdfimages takes it out.
+QImage EmbeddedPicture(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral(".image");
+    QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
+    return QImage(prefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkedArea(const QImage& page)
+{
+    QRect inked;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return inked;
+}
+
+double MeanDifference(const QImage& one, const QImage& other)
+{
+    double sum = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return sum / (3.0 * one.width() * one.height());
+}
+
+TEST(PictureShortcuts, CtrlPPrintsThePictureToAPdfFile)
+{
+    PictureFrame running;
+    running.Click(kButtonFrequencyAnalyses);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    running.Press(QKeySequence::Print);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QImage page = RenderedPage(pdf);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm drew no page";
+
+    // The file holds the picture itself, pixel for pixel; on the page it fills the
+    // printable width, its shape kept.
+    const QImage picture = running.Picture();
+    EXPECT_EQ(EmbeddedPicture(pdf), picture);
+    const QRect inked = InkedArea(page);
+    EXPECT_GT(inked.width(), page.width() / 2);
+    EXPECT_NEAR(double(inked.width()) / inked.height(), double(picture.width()) / picture.height(), 0.02);
+    const QImage expected = picture.scaled(inked.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(page.copy(inked), expected), 4.0);
+    EXPECT_TRUE(running.messages.empty());
+}
+
+TEST(PictureShortcuts, CtrlPDeclinedOrUnwritablePrintsNothing)
+{
+    struct Case {
+        const char* name;
+        bool accepted;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {{"Declined", false, {}}, {"FolderMissing", true, {"Picture not printed"}}};
+    for (const auto& testCase : cases) {
+        PictureFrame running;
+        QTemporaryDir folder;
+        running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath(QStringLiteral("missing/chart.pdf")));
+            return testCase.accepted;
+        });
+        running.Press(QKeySequence::Print);
+        EXPECT_EQ(running.messages, testCase.messages) << testCase.name;
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << testCase.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "reports/ReportFormats.h"
+#include "reports/ReportParsers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+ReportTable SmallTable()
+{
+    return {{"number", "date", "factor"},
+            {{std::int64_t{7}, std::string("1995-03-08"), FixedPoint{-0.004, 2}},
+             {std::int64_t{44}, std::string("a, \"quoted\" text"), NoValue{}}}};
+}
+
+struct WrittenCase {
+    const char* name;
+    ReportFormat format;
+    const char* written;
+};
+
+class WrittenForm : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenForm, IsExactlyTheDocumentedLayout)
+{
+    EXPECT_EQ(WriteReport(SmallTable(), GetParam().format), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportFormats, WrittenForm,
+    testing::Values(
+        WrittenCase{"TextAlignsFiguresRightAndTextsLeft", ReportFormat::Text,
+                    "number  date              factor\n"
+                    "     7  1995-03-08         -0.00\n"
+                    "    44  a, \"quoted\" text       -\n"},
+        WrittenCase{"CsvQuotesOnlyWhatNeedsIt", ReportFormat::Csv,
+                    "number,date,factor\n"
+                    "7,1995-03-08,-0.00\n"
+                    "44,\"a, \"\"quoted\"\" text\",\n"},
+        WrittenCase{"JsonHoldsOneObjectPerRow", ReportFormat::Json,
+                    "[\n"
+                    "  {\"number\": 7, \"date\": \"1995-03-08\", \"factor\": -0.00},\n"
+                    "  {\"number\": 44, \"date\": \"a, \\\"quoted\\\" text\", \"factor\": null}\n"
+                    "]\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RoundTripCase {
+    const char* name;
+    ReportTable table;
+    std::vector<ReportFormat> formats;
+};
+
+const std::vector<ReportFormat> kEveryFormat = {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Json};
+
+std::vector<RoundTripCase> RoundTripCases()
+{
+    const double notFinite = std::numeric_limits<double>::quiet_NaN();
+    return {
+        {"SmallTable", SmallTable(), kEveryFormat},
+        {"FiguresOfEveryKind",
+         {{"whole", "fixed", "none", "text"},
+          {{std::int64_t{0}, FixedPoint{0.1234567, 5}, NoValue{}, std::string("Past 2 Years")},
+           {std::int64_t{-32768}, FixedPoint{-123456.5, 0}, FixedPoint{notFinite, 3}, std::string("x")},
+           {std::int64_t{9359}, FixedPoint{1e-9, 4}, NoValue{}, std::string("{12.34%}")}}},
+         kEveryFormat},
+        // JSON names its columns only in its rows, so a table without rows is just [].
+        {"NoRows", {{"number", "count"}, {}}, {ReportFormat::Text, ReportFormat::Csv}},
+        {"LineBreakInsideAText",
+         {{"meaning"}, {{std::string("two\nlines")}, {std::string("tab\tand \\ backslash")}}},
+         {ReportFormat::Csv, ReportFormat::Json}},
+    };
+}
+
+TEST(ReportFormats, EveryFormatParsesBackToTheSameFigures)
+{
+    for (const auto& testCase : RoundTripCases()) {
+        for (auto format : testCase.formats) {
+            const auto written = WriteReport(testCase.table, format);
+            EXPECT_EQ(DifferenceBetween(testCase.table, ParseReport(written, format)), "")
+                << testCase.name << " as format " << static_cast<int>(format) << ":\n" << written;
+        }
+    }
+}
+
+TEST(ReportFormats, FormatNamesAreExact)
+{
+    struct Case {
+        const char* name;
+        std::optional<ReportFormat> format;
+    };
+    const Case cases[] = {{"text", ReportFormat::Text}, {"csv", ReportFormat::Csv}, {"json", ReportFormat::Json},
+                          {"CSV", std::nullopt},        {"", std::nullopt},         {"jsonl", std::nullopt}};
+    for (const auto& testCase : cases)
+        EXPECT_EQ(ReportFormatNamed(testCase.name), testCase.format) << '"' << testCase.name << '"';
+}
+
+} // namespace
