@@ -14,9 +14,9 @@ FileReading Refused(std::string problem)
     return {FileOutcome::Refused, {}, std::move(problem)};
 }
 
-std::string SystemError(int error)
+FileReading Unreadable(int error)
 {
-    return std::strerror(error);
+    return {FileOutcome::Unreadable, {}, "it cannot be read (" + std::string(std::strerror(error)) + ")"};
 }
 
 class FileDescriptor {
@@ -47,10 +47,10 @@ FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
     if (file.Get() < 0 && errno == ENOENT)
         return {FileOutcome::Missing, {}, "there is no such file"};
     if (file.Get() < 0)
-        return Refused("it cannot be read (" + SystemError(errno) + ")");
+        return Unreadable(errno);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0)
-        return Refused("it cannot be read (" + SystemError(errno) + ")");
+        return Unreadable(errno);
     if (S_ISDIR(status.st_mode))
         return Refused("it is a folder, not a file");
     if (!S_ISREG(status.st_mode))
@@ -66,7 +66,7 @@ FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return Refused("it cannot be read (" + SystemError(errno) + ")");
+            return Unreadable(errno);
         if (count == 0)
             break;
         done += static_cast<std::size_t>(count);

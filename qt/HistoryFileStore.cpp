@@ -1,6 +1,7 @@
 #include "qt/HistoryFileStore.h"
 
 #include "history/HistoryFile.h"
+#include "history/TextFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,19 +36,6 @@ QString WriteReason(int error)
     if (error == EFBIG)
         reason += QStringLiteral(" (the file size limit set for the analyzer, ulimit -f, is reached)");
     return reason;
-}
-
-const char* FileKind(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe (FIFO)";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "no regular file";
 }
 
 // Closes a descriptor however the function that opened it ends.
@@ -127,21 +115,21 @@ QString HistoryFileStore::FilePath() const
 
 Locking HistoryFileStore::TakeLock()
 {
-    Locking locking = m_lock.Acquire();
+    const Locking locking = m_lock.Acquire();
     if (locking.outcome == LockOutcome::Acquired)
         return locking;
     m_mayRemoveLeftovers = false;
-    if (locking.outcome == LockOutcome::Unavailable) {
-        m_saveBlocked = "The analyzer saves nothing in this run: it could not take the lock that keeps two copies "
-                        "from saving over each other's draws, since "
-            + locking.problem + ".";
-        locking.problem = "The analyzer cannot tell whether another copy of it uses the history file\n"
-            + Text(QDir::toNativeSeparators(FilePath())) + "\nsince " + locking.problem
-            + ".\n\nSo that two copies never save over each other's draws, this copy saves nothing: the draws you "
-              "enter stay in it until it closes, and the file on disk is left as it is.";
-    } else {
+    if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
         m_saveBlocked = "Another copy of the analyzer holds the history file.";
+        return locking;
     }
+    m_saveBlocked = "The analyzer saves nothing in this run: it could not take the lock that keeps two copies "
+                    "from saving over each other's draws, since "
+        + locking.problem + ".";
+    m_lockNotice = "The analyzer cannot tell whether another copy of it uses the history file\n"
+        + Text(QDir::toNativeSeparators(FilePath())) + "\nsince " + locking.problem
+        + ".\n\nSo that two copies never save over each other's draws, this copy saves nothing: the draws you "
+          "enter stay in it until it closes, and the file on disk is left as it is.";
     return locking;
 }
 
@@ -149,39 +137,18 @@ HistoryLoading HistoryFileStore::Load()
 {
     if (m_mayRemoveLeftovers)
         RemoveUnfinishedSaves();
-    // Without blocking, so a named pipe in the file's place cannot hold the start up.
-    const int opened = ::open(QFile::encodeName(FilePath()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (opened < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return {LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
-        return LeaveUnreadFile(SystemReason(error));
+    const FileReading file = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
+    switch (file.outcome) {
+    case FileOutcome::Missing:
+        return {LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
+    case FileOutcome::Unreadable:
+        return LeaveUnreadFile(QString::fromStdString(file.problem));
+    case FileOutcome::Refused:
+        return RejectFile(QString::fromStdString(file.problem));
+    case FileOutcome::Read:
+        break;
     }
-    Descriptor file(opened);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        return LeaveUnreadFile(SystemReason(errno));
-    if (!S_ISREG(info.st_mode))
-        return RejectFile(QStringLiteral("it is %1, not a regular file").arg(QLatin1String(FileKind(info.st_mode))));
-    if (info.st_size > HistoryFile::kMaxFileBytes)
-        return RejectFile(
-            QStringLiteral("the file is %1 bytes long, larger than any history can be").arg(qint64{info.st_size}));
-    std::string bytes(static_cast<std::size_t>(HistoryFile::kMaxFileBytes) + 1, '\0');
-    std::size_t length = 0;
-    while (length < bytes.size()) {
-        const ssize_t got = ::read(file.Get(), bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return LeaveUnreadFile(SystemReason(errno));
-        if (got == 0)
-            break;
-        length += static_cast<std::size_t>(got);
-    }
-    // The file grew while it was read.
-    if (length > static_cast<std::size_t>(HistoryFile::kMaxFileBytes))
-        return RejectFile(QStringLiteral("the file is larger than any history can be"));
-    HistoryFileReading reading = HistoryFile::Read(std::string_view(bytes.data(), length));
+    HistoryFileReading reading = HistoryFile::Read(file.text);
     if (reading.outcome == ReadOutcome::Damaged) {
         QString where = reading.line > 0 ? QStringLiteral("line %1: ").arg(reading.line) : QString();
         return RejectFile(where + QString::fromStdString(reading.problem));
@@ -232,11 +199,11 @@ HistoryLoading HistoryFileStore::LeaveUnreadFile(const QString& problem)
     // Renaming cannot make a file readable; it stays where the user can mend it.
     const QString path = QDir::toNativeSeparators(FilePath());
     if (m_saveBlocked.empty())
-        m_saveBlocked = Text(QStringLiteral("The history file %1 could not be read when the analyzer started (%2), "
+        m_saveBlocked = Text(QStringLiteral("The history file %1 was not used when the analyzer started (%2), "
                                             "so the analyzer does not write over it. Make it readable, then start "
                                             "the analyzer again.")
                                  .arg(path, problem));
-    const QString what = QStringLiteral("The history file\n%1\ncannot be read: %2.\n\nIt stays where it is, and the "
+    const QString what = QStringLiteral("The history file\n%1\ncannot be used: %2.\n\nIt stays where it is, and the "
                                         "analyzer will not save over it. Make it readable, then start the analyzer "
                                         "again.\n\nThe analyzer starts with its built-in history (217 draws, to "
                                         "Wednesday April 2, 1997).")

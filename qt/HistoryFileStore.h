@@ -41,6 +41,8 @@ public:
 
     QString FilePath() const;
     Locking TakeLock();
+    // For the user, when the lock could not be had and saves are refused; else empty.
+    const std::string& LockNotice() const { return m_lockNotice; }
     HistoryLoading Load();
     HistorySaving Save(const DrawHistory& history) override;
 
@@ -57,5 +59,6 @@ private:
     // Why saves are refused: a file left in place would be overwritten, or another
     // copy may be saving into the folder. Empty while saves go ahead.
     std::string m_saveBlocked;
+    std::string m_lockNotice;
     bool m_mayRemoveLeftovers = true;
 };

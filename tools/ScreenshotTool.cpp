@@ -228,8 +228,8 @@ int main(int argc, char** argv)
     });
     if (!loading.message.empty())
         frame.ShowMessage(MessageKind::Warning, "History file not used", loading.message);
-    if (!locking.problem.empty())
-        frame.ShowMessage(MessageKind::Warning, "Draws will not be saved", locking.problem);
+    if (!store.LockNotice().empty())
+        frame.ShowMessage(MessageKind::Warning, "Draws will not be saved", store.LockNotice());
     frame.show();
     ScriptRunner runner(frame, ReadSteps(script), trace);
     QTimer::singleShot(0, [&runner] { runner.Next(); });

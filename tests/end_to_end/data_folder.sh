@@ -49,7 +49,7 @@ done
 rm -rf "$data" && mkdir -p "$data"
 mkfifo "$file"
 timeout 10 "$tool" --user-data -e "button 1006" > "$work/fifo.out" 2>&1 || fail "the tool on a FIFO: $(cat "$work/fifo.out")"
-grep -q "cannot be used: it is a named pipe (FIFO), not a regular file" "$work/fifo.out" \
+grep -q "cannot be used: it is not a regular file (a pipe, a device or a socket)" "$work/fifo.out" \
   || fail "the FIFO was not reported: $(cat "$work/fifo.out")"
 
 # The user's files beside the history survive every start and save.
@@ -77,10 +77,10 @@ if [ ${#as_user[@]} -gt 0 ]; then
     || fail "the tool on an unreadable file: $(cat "$work/unreadable.out")"
   chmod 644 "$file"
   grep -q "^message: History file not used: The history file" "$work/unreadable.out" \
-    && grep -q "cannot be read: Permission denied" "$work/unreadable.out" \
+    && grep -q "cannot be used: it cannot be read (Permission denied)" "$work/unreadable.out" \
     || fail "the unreadable file was not reported: $(cat "$work/unreadable.out")"
   grep -q "damaged" "$work/unreadable.out" && fail "the unreadable file was called damaged"
-  grep -q "^message: The draw was not saved to disk: The history file .* could not be read" "$work/unreadable.out" \
+  grep -q "^message: The draw was not saved to disk: The history file .* was not used when the analyzer started (it cannot be read" "$work/unreadable.out" \
     || fail "a save over the unreadable file was not refused: $(cat "$work/unreadable.out")"
   cmp -s "$work/before.txt" "$file" || fail "the unreadable file was changed or moved"
   ls "$data"/draws.damaged-*.txt > /dev/null 2>&1 && fail "the unreadable file was renamed"

@@ -9,16 +9,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-<<<<<<< HEAD
-#include <csignal>
 #include <functional>
 
 #include <sys/stat.h>
 
-#include <sys/resource.h>
-
-=======
->>>>>>> main
 namespace {
 
 QByteArray ReadAll(const QString& path)
@@ -116,20 +110,20 @@ TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
     struct Case {
         const char* name;
         std::function<bool(const QString&)> make;
-        const char* kind;
+        const char* problem;
     };
     const Case cases[] = {
         {"a named pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; },
-         "a named pipe (FIFO)"},
+         "it is not a regular file (a pipe, a device or a socket)"},
         {"a link to a named pipe",
          [](const QString& path) {
              const QString pipe = path + QStringLiteral(".pipe");
              return ::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0 && QFile::link(pipe, path);
          },
-         "a named pipe (FIFO)"},
-        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, "a folder"},
+         "it is not a regular file (a pipe, a device or a socket)"},
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, "it is a folder, not a file"},
         {"a link to an endless device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
-         "a device"},
+         "it is not a regular file (a pipe, a device or a socket)"},
     };
     for (const auto& c : cases) {
         QTemporaryDir folder;
@@ -138,7 +132,7 @@ TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
         const HistoryLoading loading = store.Load();
         EXPECT_EQ(loading.outcome, LoadOutcome::Damaged) << c.name;
         EXPECT_EQ(loading.history.TotalDraws(), 217) << c.name;
-        EXPECT_NE(loading.message.find(std::string("it is ") + c.kind + ", not a regular file"), std::string::npos)
+        EXPECT_NE(loading.message.find(c.problem), std::string::npos)
             << c.name << ": " << loading.message;
         EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::AllEntries | QDir::System).size(), 1)
             << c.name;
@@ -191,7 +185,7 @@ TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
     WriteAll(store.FilePath(), QByteArray(static_cast<int>(HistoryFile::kMaxFileBytes) + 1, '#'));
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
-    EXPECT_NE(loading.message.find("larger than any history"), std::string::npos) << loading.message;
+    EXPECT_NE(loading.message.find("bytes long, more than the 1048576 it may be"), std::string::npos) << loading.message;
 }
 
 // A disk that fills up during a save: the file size limit makes every write past it

@@ -54,7 +54,8 @@ TEST(SingleCopyLock, AStoreWithoutTheLockSavesNothing)
     HistoryFileStore unlockable(base.filePath(QStringLiteral("plain-file/data")));
     const Locking locking = unlockable.TakeLock();
     EXPECT_EQ(locking.outcome, LockOutcome::Unavailable);
-    EXPECT_NE(locking.problem.find("this copy saves nothing"), std::string::npos) << locking.problem;
+    EXPECT_NE(locking.problem.find("plain-file/data cannot be created"), std::string::npos) << locking.problem;
+    EXPECT_NE(unlockable.LockNotice().find("this copy saves nothing"), std::string::npos) << unlockable.LockNotice();
     const HistorySaving refused = unlockable.Save(DrawHistory::BuiltIn());
     EXPECT_EQ(refused.outcome, SaveOutcome::Failed);
     EXPECT_NE(refused.problem.find("saves nothing in this run"), std::string::npos) << refused.problem;
