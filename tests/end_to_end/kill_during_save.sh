@@ -7,6 +7,7 @@
 # KILL_ROUNDS sets the number of kills during saves (200 by default),
 # KILL_START_ROUNDS the kills during starts (100).
 set -u
+source "$(dirname "$0")/held_lock.sh"
 tool=$1
 program=$2
 rounds=${KILL_ROUNDS:-200}
@@ -73,9 +74,7 @@ echo "kill during save: $rounds rounds, $midway of them between saves, $(draws) 
 # The program itself, killed during its start (the lock, the load, the first frame).
 [ -f "$file" ] || "$tool" --user-data -e "$script" > /dev/null 2>&1
 cp "$file" "$work/history.txt"
-# Whether a process (any, or the one given) holds the lock on the data folder. Read
-# from /proc/locks: probing with flock(1) would hold the lock for a moment itself.
-locked() { grep -qE "FLOCK +ADVISORY +WRITE +${1:-[0-9]+} [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$data") " /proc/locks; }
+locked() { held_lock "$data" "$@"; }
 start=$(date +%s%N)
 "$program" --quit-after-first-frame || fail "the program does not start"
 span=$((($(date +%s%N) - start) / 1000000 + 1))

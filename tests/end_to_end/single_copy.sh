@@ -5,6 +5,7 @@
 # have the lock starts, says so and saves nothing. The user's own cases run as
 # another user, since root reads and writes anything.
 set -u
+source "$(dirname "$0")/held_lock.sh"
 program=$1
 tool=$2
 work=$(mktemp -d)
@@ -23,9 +24,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # The steps that enter the draw after the newest one, 3 12 17 25 31 40, and save it.
 pick() { echo "click $((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158));"; }
 new_draw="button 1006; button 1022; button 1020; $(pick 3) $(pick 12) $(pick 17) $(pick 25) $(pick 31) $(pick 40) button 1000"
-# Whether a process (any, or the one given) holds the lock on the data folder. Read
-# from /proc/locks: probing with flock(1) would hold the lock for a moment itself.
-locked() { grep -qE "FLOCK +ADVISORY +WRITE +${1:-[0-9]+} [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$data") " /proc/locks; }
+locked() { held_lock "$data" "$@"; }
 # Starts the program in the background and waits until it holds the lock.
 start() {
   "$@" & pid=$!
