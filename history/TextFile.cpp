@@ -1,5 +1,7 @@
 #include "history/TextFile.h"
 
+#include "history/FileDescriptor.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -18,25 +20,6 @@ FileReading Unreadable(int error)
 {
     return {FileOutcome::Unreadable, {}, "it cannot be read (" + std::string(std::strerror(error)) + ")"};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "qt/HistoryFileStore.h"
 
+#include "history/FileDescriptor.h"
 #include "history/HistoryFile.h"
 #include "history/TextFile.h"
 
@@ -37,34 +38,6 @@ QString WriteReason(int error)
         reason += QStringLiteral(" (the file size limit set for the analyzer, ulimit -f, is reached)");
     return reason;
 }
-
-// Closes a descriptor however the function that opened it ends.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_descriptor; }
-    // Closes it now, giving the error close reports (a delayed write can fail there).
-    int Close()
-    {
-        const int result = ::close(m_descriptor);
-        m_descriptor = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_descriptor;
-};
 
 bool IsOlder(const std::timespec& time, const std::timespec& than)
 {
@@ -243,7 +216,7 @@ HistorySaving HistoryFileStore::Save(const DrawHistory& history)
     const int created = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (created < 0)
         return failed(SystemReason(errno));
-    Descriptor file(created);
+    FileDescriptor file(created);
     const QByteArray targetName = QFile::encodeName(target);
     const auto abandon = [&](int error) {
         ::unlink(temporary.constData());

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class FileDescriptor;
+
 enum class LockOutcome : std::uint8_t { Acquired, HeldByAnotherCopy, Unavailable };
 
 struct Locking {
@@ -32,6 +34,7 @@ public:
 
 private:
     Locking LockFileInFolder();
+    Locking Lock(FileDescriptor& opened, const std::string& what);
 
     QString m_folder;
     int m_descriptor = -1;

@@ -11,6 +11,15 @@
 
 namespace {
 
+// A folder below a plain file, which no one can create.
+QString FolderThatCannotBeMade(const QTemporaryDir& base)
+{
+    QFile plain(base.filePath(QStringLiteral("plain-file")));
+    if (!plain.open(QIODevice::WriteOnly))
+        return {};
+    return base.filePath(QStringLiteral("plain-file/data"));
+}
+
 // flock(2) locks belong to an open file, so two locks in one process stand for two copies.
 TEST(SingleCopyLock, OneCopyPerDataFolderUntilItEnds)
 {
@@ -31,27 +40,12 @@ TEST(SingleCopyLock, OneCopyPerDataFolderUntilItEnds)
         << "the lock leaves nothing in the folder";
 }
 
-TEST(SingleCopyLock, AFolderThatCannotBeMadeIsNoLockAndSaysWhy)
-{
-    QTemporaryDir base;
-    QFile plain(base.filePath(QStringLiteral("plain-file")));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    SingleCopyLock lock(base.filePath(QStringLiteral("plain-file/data")));
-    const Locking locking = lock.Acquire();
-    EXPECT_EQ(locking.outcome, LockOutcome::Unavailable);
-    EXPECT_NE(locking.problem.find("plain-file/data cannot be created"), std::string::npos) << locking.problem;
-}
-
 // A store that cannot have the lock starts, says so, and saves nothing; one that
 // finds the lock held saves nothing either.
 TEST(SingleCopyLock, AStoreWithoutTheLockSavesNothing)
 {
     QTemporaryDir base;
-    QFile plain(base.filePath(QStringLiteral("plain-file")));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    HistoryFileStore unlockable(base.filePath(QStringLiteral("plain-file/data")));
+    HistoryFileStore unlockable(FolderThatCannotBeMade(base));
     const Locking locking = unlockable.TakeLock();
     EXPECT_EQ(locking.outcome, LockOutcome::Unavailable);
     EXPECT_NE(locking.problem.find("plain-file/data cannot be created"), std::string::npos) << locking.problem;
