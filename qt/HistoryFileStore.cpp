@@ -88,7 +88,7 @@ QString HistoryFileStore::FilePath() const
 
 Locking HistoryFileStore::TakeLock()
 {
-    const Locking locking = m_lock.Acquire();
+    Locking locking = m_lock.Acquire();
     if (locking.outcome == LockOutcome::Acquired)
         return locking;
     m_mayRemoveLeftovers = false;

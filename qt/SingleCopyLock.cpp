@@ -42,7 +42,7 @@ Locking SingleCopyLock::Acquire()
     FileDescriptor opened(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.Get() < 0)
         return {LockOutcome::Unavailable, "the folder " + folder + " cannot be opened: " + SystemReason(errno)};
-    const Locking locking = Lock(opened, "the folder " + folder);
+    Locking locking = Lock(opened, "the folder " + folder);
     // Only a file open for writing can be locked on file systems that cannot lock a
     // folder (NFS); the file's content never matters, so an old or damaged one does as
     // well as a new one.
