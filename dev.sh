@@ -3,8 +3,9 @@
 #   ./dev.sh run    install what is missing, build, start the analyzer
 #   ./dev.sh test   install what is missing, build, run the whole test suite headless
 #   ./dev.sh check  the deeper checks CI adds: the suite under AddressSanitizer and
-#                   UndefinedBehaviorSanitizer, clang-tidy over the project's code, and a
-#                   minute of fuzzing the history file reader
+#                   UndefinedBehaviorSanitizer, clang-tidy over the project's code, the
+#                   desktop entry and AppStream metainfo validated, and a minute of fuzzing
+#                   the history file reader
 #   ./dev.sh fuzz [SECONDS]  replay the fuzz corpus, then fuzz for SECONDS (default 60)
 #   ./dev.sh package         build the Debian package, install it, start it once
 set -euo pipefail
@@ -45,6 +46,12 @@ tidy() {
   echo "clang-tidy: no findings"
 }
 
+validate() {
+  echo "desktop entry and AppStream metainfo"
+  desktop-file-validate resources/velmora-lotto-analyzer.desktop
+  appstreamcli validate --no-net resources/org.velmora.LottoAnalyzer.metainfo.xml
+}
+
 fuzz() {
   local seconds=${1:-60}
   cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -68,6 +75,13 @@ package() {
   deb=$(ls build/package/velmora-lotto-analyzer_*.deb)
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  local contents
+  contents=$(dpkg-deb -c "$deb")
+  for installed in usr/bin/lotto-analyzer usr/share/man/man1/lotto-analyzer.1.gz \
+                   usr/share/metainfo/org.velmora.LottoAnalyzer.metainfo.xml \
+                   usr/share/applications/velmora-lotto-analyzer.desktop; do
+    grep -q " \./$installed\$" <<<"$contents" || { echo "the package lacks /$installed"; return 1; }
+  done
   "${sudo[@]}" apt-get install -y -q --reinstall "./$deb"
   echo "starting the installed analyzer"
   local runtime
@@ -76,6 +90,7 @@ package() {
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME=$runtime \
     /usr/bin/lotto-analyzer --quit-after-first-frame
   rm -rf "$runtime"
+  /usr/bin/lotto-analyzer --version
   echo "package: $deb installed and started"
 }
 
@@ -94,6 +109,7 @@ case "${1:-}" in
     install_missing
     build default
     tidy
+    validate
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
     fuzz 60

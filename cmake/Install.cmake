@@ -1,9 +1,19 @@
-# Installs the program with its desktop entry and icons, and packages it for Debian.
+# Installs the program with its desktop entry, icons, man page and AppStream metainfo,
+# and packages it for Debian.
 include(GNUInstallDirs)
 
 install(TARGETS lotto-analyzer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/velmora-lotto-analyzer.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/org.velmora.LottoAnalyzer.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The man page, compressed as Debian keeps them.
+set(man_page ${PROJECT_BINARY_DIR}/lotto-analyzer.1.gz)
+add_custom_command(OUTPUT ${man_page}
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/resources/lotto-analyzer.1 > ${man_page}
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/lotto-analyzer.1 VERBATIM)
+add_custom_target(man_page ALL DEPENDS ${man_page})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(icon_root ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.png
         DESTINATION ${icon_root}/32x32/apps RENAME velmora-lotto-analyzer.png)

@@ -5,6 +5,8 @@
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/ResultsDrop.h"
+#include "qt/WindowPicture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -88,6 +90,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_pictures = new PictureShortcuts(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start();
+    m_drop = new ResultsDrop(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()
@@ -128,9 +131,7 @@ void AnalyzerFrame::FlushPendingPaint()
 void AnalyzerFrame::PaintWhole()
 {
     m_chartPaintPending = false;
-    m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(m_backing, m_font);
-    m_application->Paint(canvas);
+    PaintTopWindow(*m_application, m_font, m_backing);
     if (m_canvas != nullptr)
         m_canvas->update();
 }

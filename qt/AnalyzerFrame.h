@@ -17,6 +17,7 @@ class QMenu;
 class PictureShortcuts;
 class QPushButton;
 class RandomSource;
+class ResultsDrop;
 
 // The one top-level Qt window. It shows the ViewWindow on top of the application's
 // stack: its caption as title, its menu bar with "Help" at the right end, its push
@@ -38,6 +39,8 @@ public:
     QAction* MenuAction(int command) const;
     QPushButton* Button(int id) const;
     QWidget* CanvasWidget() const { return m_canvas; }
+    // Results files dropped onto the frame, imported once confirmed.
+    ResultsDrop& Drop() const { return *m_drop; }
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture of the window on top saved, copied, printed.
     PictureShortcuts& Pictures() { return *m_pictures; }
 
@@ -64,6 +67,7 @@ private:
     QFont m_font;
     QImage m_backing;
     QWidget* m_canvas = nullptr;
+    ResultsDrop* m_drop = nullptr;
     std::vector<QMenu*> m_menus;
     std::map<int, QAction*> m_actions;
     std::map<int, QPushButton*> m_buttons;

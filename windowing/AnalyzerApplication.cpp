@@ -39,6 +39,24 @@ SaveOutcome AnalyzerApplication::SaveHistory()
     return SaveOutcome::Failed;
 }
 
+SaveOutcome AnalyzerApplication::TakeImportedHistory(DrawHistory history)
+{
+    if (m_store != nullptr) {
+        const HistorySaving saving = m_store->Save(history);
+        if (saving.outcome == SaveOutcome::Failed) {
+            m_windowSystem.ShowMessage(MessageKind::Error, "The results were not imported",
+                                       saving.problem + "\n\nThe history is unchanged.");
+            return SaveOutcome::Failed;
+        }
+    }
+    if (m_stack.size() > 1)
+        Close(*m_stack[1]);
+    ReleaseClosedWindows();
+    m_state.history = std::move(history);
+    m_windowSystem.TopWindowChanged();
+    return SaveOutcome::Saved;
+}
+
 bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
 {
     return std::any_of(m_stack.begin(), m_stack.end(), [&window](const auto& open) { return open.get() == &window; });

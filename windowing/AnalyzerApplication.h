@@ -31,6 +31,10 @@ public:
     // Saves the whole history to the store; a failure is reported to the user and the
     // history stays as it is in memory.
     SaveOutcome SaveHistory();
+    // Saves an imported history through the store, then runs on it with every view
+    // closed, since their rows, captions and entries belong to the history before. A
+    // failed save is reported and changes nothing.
+    SaveOutcome TakeImportedHistory(DrawHistory history);
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }

@@ -5,6 +5,7 @@
 set -u
 source "$(dirname "$0")/held_lock.sh"
 program=$1
+sample=$(cd "$(dirname "$0")/../../docs" && pwd)/sample-results.csv
 work=$(mktemp -d)
 chmod 755 "$work"
 running=
@@ -53,6 +54,7 @@ run "a FIFO" 1 "not a regular file" import fifo
 run "a missing file" 1 "no such file" import missing.csv
 run "a bad row" 1 "bad.csv:2: the number 45 lies outside 1..44; nothing imported" import bad.csv
 run "a dry run" 0 "nothing written (a dry run)" import --dry-run good.csv
+run "the README's sample file" 0 "6 rows: 1 already held, 5 new up to Saturday April 19, 1997" import --dry-run "$sample"
 [ -e "$history" ] && fail "a refused import or a dry run wrote the history"
 if [ ${#as_nobody[@]} -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
   "${as_nobody[@]}" env XDG_DATA_HOME="$work/nobody" "$program" import unreadable.csv > out 2>&1

@@ -1,0 +1,171 @@
+#include "history/HistoryFile.h"
+#include "qt/HistoryFileStore.h"
+#include "qt/ResultsDrop.h"
+#include "qt/RunningFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kButtonEntrySelector = 1006;
+
+// The real frame saving into a folder of its own, with the confirmations and
+// messages it would show recorded, and confirmations answered as told.
+struct DropFixture {
+    DropFixture()
+        : store(folder.path())
+    {
+        running.frame.Application().SetHistoryStore(&store);
+        running.frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string& text) {
+            messages.push_back(title + ": " + text);
+        });
+        running.frame.Drop().SetConfirmer([this](const std::string&, const std::string& text) {
+            questions.push_back(text);
+            return answer;
+        });
+    }
+
+    QString Write(const char* name, const std::string& text) const
+    {
+        QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    }
+
+    static QMimeData* Files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.push_back(QUrl::fromLocalFile(path));
+        data->setUrls(urls);
+        return data;
+    }
+
+    bool DragEnters(const QStringList& paths)
+    {
+        const std::unique_ptr<QMimeData> data(Files(paths));
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&running.frame, &enter);
+        return enter.isAccepted();
+    }
+
+    // A drag that enters the frame, then the drop, as the window system sends them.
+    void Drop(const QString& path)
+    {
+        const std::unique_ptr<QMimeData> data(Files({path}));
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&running.frame, &enter);
+        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&running.frame, &drop);
+        QCoreApplication::processEvents();
+    }
+
+    int TotalDraws() { return running.State().history.TotalDraws(); }
+
+    QTemporaryDir folder;
+    HistoryFileStore store;
+    RunningFrame running;
+    bool answer = false;
+    std::vector<std::string> questions;
+    std::vector<std::string> messages;
+};
+
+const std::string kResults = "date,n1,n2,n3,n4,n5,n6\n1997-04-02,15,18,20,41,43,44\n1997-04-05,40,31,25,17,12,3\n";
+
+TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
+{
+    DropFixture fixture;
+    fixture.running.Click(kButtonEntrySelector);
+    const QString path = fixture.Write("results.csv", kResults);
+
+    fixture.Drop(path);
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    EXPECT_NE(fixture.questions[0].find("2 rows: 1 already held, 1 new up to Saturday April 5, 1997, 0 conflicting"),
+              std::string::npos)
+        << fixture.questions[0];
+    EXPECT_EQ(fixture.TotalDraws(), 217) << "imported without the confirmation";
+    EXPECT_FALSE(QFile::exists(fixture.store.FilePath()));
+    EXPECT_EQ(fixture.running.frame.Application().OpenWindowCount(), 2);
+
+    fixture.answer = true;
+    fixture.Drop(path);
+    ASSERT_EQ(fixture.questions.size(), 2u);
+    EXPECT_TRUE(fixture.messages.empty()) << fixture.messages.front();
+    ASSERT_EQ(fixture.TotalDraws(), 218);
+    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(217), (DrawNumbers{3, 12, 17, 25, 31, 40}));
+    EXPECT_EQ(fixture.running.frame.Application().OpenWindowCount(), 1) << "a view of the old history stayed open";
+    EXPECT_EQ(fixture.running.frame.BackingImage(), fixture.running.FreshPaint());
+    QFile saved(fixture.store.FilePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\n217 1997-04-05 3 12 17 25 31 40\n"));
+
+    fixture.Drop(path);
+    EXPECT_EQ(fixture.questions.size(), 2u) << "asked again with nothing to import";
+    ASSERT_EQ(fixture.messages.size(), 1u);
+    EXPECT_NE(fixture.messages[0].find("Nothing to import"), std::string::npos) << fixture.messages[0];
+}
+
+TEST(ResultsDrop, AConflictIsReplacedOnlyOnceConfirmed)
+{
+    DropFixture fixture;
+    const QString path = fixture.Write("conflict.csv", "1997-04-02,1,2,3,4,5,6\n");
+    fixture.Drop(path);
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    EXPECT_NE(fixture.questions[0].find("replacing the conflicting draws"), std::string::npos) << fixture.questions[0];
+    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), (DrawNumbers{15, 18, 20, 41, 43, 44}));
+
+    fixture.answer = true;
+    fixture.Drop(path);
+    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), (DrawNumbers{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(fixture.TotalDraws(), 217);
+}
+
+TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string text; // empty: the path is the folder itself
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a number out of range", "1997-04-05,3,12,17,25,31,45\n", "line 1: the number 45 lies outside 1..44"},
+        {"a gap", "1997-04-09,3,12,17,25,31,40\n", "no draw is given for Saturday April 5, 1997"},
+        {"not text", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "the file is not text"},
+        {"a folder", "", "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        DropFixture fixture;
+        fixture.answer = true;
+        const QString path = c.text.empty() ? fixture.folder.path() : fixture.Write("bad.csv", c.text);
+        fixture.Drop(path);
+        EXPECT_TRUE(fixture.questions.empty()) << c.name;
+        ASSERT_EQ(fixture.messages.size(), 1u) << c.name;
+        EXPECT_NE(fixture.messages[0].find(c.message), std::string::npos) << c.name << ": " << fixture.messages[0];
+        EXPECT_EQ(fixture.TotalDraws(), 217) << c.name;
+        EXPECT_FALSE(QFile::exists(fixture.store.FilePath())) << c.name;
+    }
+}
+
+TEST(ResultsDrop, TakesOneLocalFileAtATime)
+{
+    DropFixture fixture;
+    const QString path = fixture.Write("results.csv", kResults);
+    EXPECT_TRUE(fixture.DragEnters({path}));
+    EXPECT_FALSE(fixture.DragEnters({path, path}));
+    EXPECT_FALSE(fixture.DragEnters({}));
+}
+
+} // namespace
