@@ -6,6 +6,7 @@
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 #include "qt/ResultsDrop.h"
+#include "qt/WindowPicture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -130,9 +131,7 @@ void AnalyzerFrame::FlushPendingPaint()
 void AnalyzerFrame::PaintWhole()
 {
     m_chartPaintPending = false;
-    m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(m_backing, m_font);
-    m_application->Paint(canvas);
+    PaintTopWindow(*m_application, m_font, m_backing);
     if (m_canvas != nullptr)
         m_canvas->update();
 }

@@ -1,0 +1,86 @@
+#include "app/PictureCommand.h"
+
+#include "app/HeadlessWindowSystem.h"
+#include "app/HeldHistory.h"
+#include "app/WindowChoice.h"
+#include "qt/HistoryFileStore.h"
+#include "qt/PngFile.h"
+#include "qt/WindowPicture.h"
+#include "windowing/AnalyzerApplication.h"
+#include "windowing/RandomSource.h"
+
+#include <QCommandLineParser>
+
+#include <memory>
+
+namespace {
+
+const QString kPeriod = QStringLiteral("period");
+const QString kNumber = QStringLiteral("number");
+const QString kDate = QStringLiteral("date");
+const QString kScale = QStringLiteral("scale");
+const QString kSeed = QStringLiteral("seed");
+constexpr double kLargestScale = 4;
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("WINDOW"), QString::fromStdString("One of: " + WindowKindNames() + "."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG file to write."));
+    parser.addOption({kPeriod, QStringLiteral("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all."),
+                      QStringLiteral("PERIOD")});
+    parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
+    parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
+    parser.addOption({kScale, QStringLiteral("Pixels per canvas point, 1 to 4; 2 gives a sharper picture."),
+                      QStringLiteral("S"), QStringLiteral("1")});
+    parser.addOption({kSeed, QStringLiteral("Seeds the random generator, so its numbers repeat."), QStringLiteral("N")});
+}
+
+std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option)
+{
+    return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
+}
+
+CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (arguments.size() != 2)
+        return {ExitCode::Usage, "picture takes a window and a file"};
+    const std::string name = arguments[0].toStdString();
+    const WindowKind* kind = WindowKindNamed(name);
+    if (kind == nullptr)
+        return {ExitCode::Usage, "unknown window '" + name + "'; one of: " + WindowKindNames()};
+    bool scaleRead = false;
+    const double scale = parser.value(kScale).toDouble(&scaleRead);
+    if (!scaleRead || scale < 1 || scale > kLargestScale)
+        return {ExitCode::Usage, "--scale '" + parser.value(kScale).toStdString() + "' is not a scale from 1 to 4"};
+    bool seedRead = true;
+    const std::uint32_t seed = parser.isSet(kSeed) ? parser.value(kSeed).toUInt(&seedRead) : 0;
+    if (!seedRead)
+        return {ExitCode::Usage, "--seed '" + parser.value(kSeed).toStdString() + "' is not a whole number"};
+
+    const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
+    if (!held.history)
+        return {ExitCode::Refused, held.problem + "; no picture written"};
+    const WindowOptions options{ValueOf(parser, kPeriod), ValueOf(parser, kNumber), ValueOf(parser, kDate)};
+    const SettingReading reading = ReadSetting(options, kind->lastPeriod, kind->takesNumber, kind->dates, *held.history,
+                                               "the " + name + " window");
+    if (!reading.problem.empty())
+        return {ExitCode::Usage, reading.problem};
+
+    HeadlessWindowSystem windows;
+    const auto random = parser.isSet(kSeed) ? std::make_unique<ClockRandomSource>(seed) : std::make_unique<ClockRandomSource>();
+    AnalyzerApplication application(windows, *random, *held.history);
+    application.Start();
+    OpenWindow(application, *kind, reading.setting);
+    const PngSaving saving = SavePng(TopWindowPicture(application, scale), arguments[1]);
+    if (saving.outcome == SaveOutcome::Failed)
+        return {ExitCode::Refused, saving.problem.toStdString()};
+    return {};
+}
+
+} // namespace
+
+SubCommand PictureCommand()
+{
+    return {"picture", "WINDOW FILE", "Write a window's picture, in the state the options set, as a PNG file.",
+            AddOptions, Run, CommandNeeds::Painting};
+}

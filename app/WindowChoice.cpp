@@ -1,0 +1,140 @@
+#include "app/WindowChoice.h"
+
+#include "history/DrawHistory.h"
+#include "history/HistoryFile.h"
+#include "history/ResultsDate.h"
+#include "windowing/AnalyzerApplication.h"
+#include "windowing/CommandNumbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kPeriodNames = {"", "2-years", "1-year", "6-months", "3-months", "6-weeks", "all"};
+
+constexpr std::array<WindowKind, 14> kWindowKinds = {{
+    {"main", 0, false, 0, false, DateRange::None},
+    {"frequency", 1000, false, 5, false, DateRange::None},
+    {"regression", 1001, false, 0, true, DateRange::None},
+    {"conjunction", 1002, false, 5, true, DateRange::None},
+    {"overdue", 1003, false, 0, false, DateRange::None},
+    {"frequency-chart-dates", 1004, false, 0, false, DateRange::Archive},
+    {"frequency-chart", 1004, true, 0, false, DateRange::Archive},
+    {"patterns", 1005, false, 0, true, DateRange::None},
+    {"skipping", 1008, false, 6, true, DateRange::None},
+    {"trend-dates", 1007, false, 0, false, DateRange::Archive},
+    {"trend", 1007, true, 0, true, DateRange::Archive},
+    {"entry-dates", 1006, false, 0, false, DateRange::RecentRows},
+    {"entry", 1006, true, 0, false, DateRange::RecentRows},
+    {"random", 1009, false, 0, false, DateRange::None},
+}};
+
+std::string PeriodChoices(int lastPeriod)
+{
+    std::string choices;
+    for (int period = 1; period <= lastPeriod; ++period)
+        choices += std::string(period > 1 ? ", " : "") + std::string(kPeriodNames[static_cast<std::size_t>(period)]);
+    return choices;
+}
+
+// The draw a date names, if the window can choose it.
+std::optional<int> ReadDraw(const std::string& text, DateRange dates, const DrawHistory& history, std::string& problem)
+{
+    const DateReading reading = ResultsDate::Read(text, DateOrder::Unstated);
+    if (reading.outcome == DateOutcome::Fault) {
+        problem = "--date '" + text + "': " + reading.problem;
+        return std::nullopt;
+    }
+    const int newest = history.TotalDraws() - 1;
+    // The data entry offers the newest 208 draws and the next one.
+    const int first = dates == DateRange::RecentRows ? newest + 1 - DrawHistory::kRingSlots : 0;
+    const int last = dates == DateRange::RecentRows ? newest + 1 : newest;
+    if (reading.index < first || reading.index > last) {
+        problem = "--date '" + text + "' is not a draw the window offers: " + HistoryFile::DateField(first) + " to " +
+                  HistoryFile::DateField(last);
+        return std::nullopt;
+    }
+    return reading.index;
+}
+
+} // namespace
+
+std::span<const WindowKind> WindowKinds()
+{
+    return kWindowKinds;
+}
+
+const WindowKind* WindowKindNamed(std::string_view name)
+{
+    const auto found = std::find_if(kWindowKinds.begin(), kWindowKinds.end(),
+                                    [name](const WindowKind& kind) { return name == kind.name; });
+    return found == kWindowKinds.end() ? nullptr : &*found;
+}
+
+std::string WindowKindNames()
+{
+    std::string names;
+    for (const WindowKind& kind : kWindowKinds)
+        names += std::string(names.empty() ? "" : ", ") + kind.name;
+    return names;
+}
+
+std::string_view PeriodName(int period)
+{
+    return period >= 1 && period <= 6 ? kPeriodNames[static_cast<std::size_t>(period)] : std::string_view();
+}
+
+SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool takesNumber, DateRange dates,
+                           const DrawHistory& history, std::string_view what)
+{
+    SettingReading reading;
+    const std::string subject(what);
+    if (options.period) {
+        if (lastPeriod == 0)
+            return {{}, subject + " takes no period"};
+        const auto found = std::find(kPeriodNames.begin() + 1, kPeriodNames.begin() + 1 + lastPeriod, *options.period);
+        if (found == kPeriodNames.begin() + 1 + lastPeriod)
+            return {{}, "--period '" + *options.period + "' is not a period " + subject + " offers: " + PeriodChoices(lastPeriod)};
+        reading.setting.period = static_cast<int>(found - kPeriodNames.begin());
+    }
+    if (options.number) {
+        if (!takesNumber)
+            return {{}, subject + " takes no number"};
+        int number = 0;
+        const std::string& text = *options.number;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number < kLowestNumber ||
+            number > kHighestNumber)
+            return {{}, "--number '" + text + "' is not a number 1..44"};
+        reading.setting.number = number;
+    }
+    if (options.date) {
+        if (dates == DateRange::None)
+            return {{}, subject + " takes no date"};
+        reading.setting.draw = ReadDraw(*options.date, dates, history, reading.problem);
+        if (!reading.setting.draw)
+            return {{}, reading.problem};
+    }
+    return reading;
+}
+
+void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const WindowSetting& setting)
+{
+    if (kind.openButton != 0)
+        application.PressButton(kind.openButton);
+    SharedState& state = application.State();
+    if (setting.draw) {
+        // What the date selector's navigation leaves once it reached the draw.
+        state.SelectedDraw = static_cast<std::int16_t>(*setting.draw);
+        if (kind.dates == DateRange::RecentRows)
+            state.EntrySlot = static_cast<std::int16_t>(*setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow);
+    }
+    if (kind.subView)
+        application.PressButton(kButtonOpenSubView);
+    if (setting.number)
+        application.SendCommand(kCommandNumberFirst + *setting.number - 1);
+    if (setting.period)
+        application.SendCommand(kCommandPeriodFirst + *setting.period - 1);
+}

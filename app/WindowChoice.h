@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class AnalyzerApplication;
+class DrawHistory;
+
+// The windows a picture can show and the settings they offer, read from the options
+// --period, --number and --date as the windows offer them: a period by its name
+// (2-years .. 6-weeks, and all for "Since March 8, 1995" where the window has it),
+// a tested number 1..44, the date of a draw the window can choose.
+enum class DateRange : std::uint8_t { None, Archive, RecentRows };
+
+struct WindowKind {
+    const char* name;
+    int openButton;   // the main window's button that opens it (or its date selector); 0 for the main window
+    bool subView;     // opened from the date selector with its open button
+    int lastPeriod;   // the periods 1..lastPeriod it offers; 0 for none
+    bool takesNumber;
+    DateRange dates;
+};
+
+std::span<const WindowKind> WindowKinds();
+const WindowKind* WindowKindNamed(std::string_view name);
+// "main, frequency, ..." for a message.
+std::string WindowKindNames();
+
+// The options as given; an option left out keeps what the window starts with.
+struct WindowOptions {
+    std::optional<std::string> period;
+    std::optional<std::string> number;
+    std::optional<std::string> date;
+};
+
+// The settings, checked against what the window offers: TimePeriod, TestedNumber and
+// the chosen draw's index.
+struct WindowSetting {
+    std::optional<int> period;
+    std::optional<int> number;
+    std::optional<int> draw;
+};
+
+struct SettingReading {
+    WindowSetting setting;
+    std::string problem; // empty when every option is one the window offers
+};
+
+// `what` names the window or report in a message: "the overdue chart takes no period".
+SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool takesNumber, DateRange dates,
+                           const DrawHistory& history, std::string_view what);
+
+// The period names 1..6, as --period takes them.
+std::string_view PeriodName(int period);
+
+// Opens the window through the main window's buttons, as a user would, and gives it
+// the setting through the commands its menus and buttons send.
+void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const WindowSetting& setting);

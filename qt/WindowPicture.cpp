@@ -1,0 +1,20 @@
+#include "qt/WindowPicture.h"
+
+#include "qt/ProgramResources.h"
+#include "qt/QtCanvas.h"
+#include "windowing/AnalyzerApplication.h"
+
+void PaintTopWindow(const AnalyzerApplication& application, const QFont& font, QImage& image)
+{
+    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
+    QtCanvas canvas(image, font);
+    application.Paint(canvas);
+}
+
+QImage TopWindowPicture(const AnalyzerApplication& application, qreal ratio)
+{
+    QImage picture(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    PaintTopWindow(application, ProgramFont(), picture);
+    return picture;
+}
