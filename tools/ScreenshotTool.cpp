@@ -4,12 +4,14 @@
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/HistoryFileStore.h"
+#include "qt/NoDisplayMessage.h"
 #include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -96,13 +98,14 @@ private:
         const QString verb = words.value(0);
         bool ok = true;
         if (verb == QLatin1String("button")) {
-            QPushButton* button = m_frame.Button(words.value(1).toInt(&ok));
+            // A script names buttons and menu items by their numbers.
+            QPushButton* button = m_frame.Button(static_cast<ButtonId>(words.value(1).toInt(&ok)));
             if (button != nullptr)
                 button->click();
             else
                 Fail(step, "no such button on the top window");
         } else if (verb == QLatin1String("menu")) {
-            QAction* action = m_frame.MenuAction(words.value(1).toInt(&ok));
+            QAction* action = m_frame.MenuAction(static_cast<CommandId>(words.value(1).toInt(&ok)));
             if (action != nullptr)
                 action->trigger();
             else
@@ -168,7 +171,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    NoDisplayMessage::Install("lotto-screenshot");
     QApplication application(argc, argv);
+    NoDisplayMessage::Remove();
     QApplication::setApplicationName(QStringLiteral("velmora-lotto-analyzer"));
 
     const QStringList arguments = QApplication::arguments();
@@ -205,6 +210,14 @@ int main(int argc, char** argv)
     // every change in memory, so pictures repeat.
     ClockRandomSource random(seed);
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    Locking locking{LockOutcome::Acquired, {}};
+    if (userData)
+        locking = store.TakeLock();
+    if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
+        std::fprintf(stderr, "lotto-screenshot: another copy of the analyzer runs on %s\n",
+                     qPrintable(QDir::toNativeSeparators(HistoryFileStore::UserDataFolder())));
+        return 3;
+    }
     HistoryLoading loading = userData ? store.Load() : HistoryLoading{LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
     AnalyzerFrame frame(random, std::move(loading.history));
     if (userData)
@@ -214,8 +227,10 @@ int main(int argc, char** argv)
         std::printf("message: %s: %s\n", title.c_str(), text.c_str());
         std::fflush(stdout);
     });
-    if (loading.outcome == LoadOutcome::Damaged)
+    if (!loading.message.empty())
         frame.ShowMessage(MessageKind::Warning, "History file not used", loading.message);
+    if (!store.LockNotice().empty())
+        frame.ShowMessage(MessageKind::Warning, "Draws will not be saved", store.LockNotice());
     frame.show();
     ScriptRunner runner(frame, ReadSteps(script), trace);
     QTimer::singleShot(0, [&runner] { runner.Next(); });
