@@ -4,9 +4,9 @@
 #   ./dev.sh test   install what is missing, build, run the whole test suite headless
 #   ./dev.sh check  the deeper checks CI adds: the suite under AddressSanitizer and
 #                   UndefinedBehaviorSanitizer, clang-tidy over the project's code, the
-#                   desktop entry and AppStream metainfo validated, and a minute of fuzzing
-#                   the history file reader
-#   ./dev.sh fuzz [SECONDS]  replay the fuzz corpus, then fuzz for SECONDS (default 60)
+#                   desktop entry and AppStream metainfo validated, and a minute each of
+#                   fuzzing the history file reader and the results import
+#   ./dev.sh fuzz [SECONDS]  replay the fuzz corpora, then fuzz each target for SECONDS (default 60)
 #   ./dev.sh package         build the Debian package, install it, start it once
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -61,8 +61,23 @@ fuzz() {
   echo "history file reader: fuzzing for $seconds seconds"
   local found
   found=$(mktemp -d)
-  ./build-fuzz/history_file_fuzz -max_total_time="$seconds" -timeout=10 -max_len=20000 \
+  ./build-fuzz/history_file_fuzz -max_total_time="$seconds" -timeout=10 -max_len=1048576 \
     -artifact_prefix=build-fuzz/ "$found" fuzz/corpus 2>&1 | tail -n 3
+  local status=${PIPESTATUS[0]}
+  rm -rf "$found"
+  return "$status"
+}
+
+# The results import, fuzzed as the history reader is (fuzz builds both targets).
+fuzz_import() {
+  local seconds=${1:-60}
+  echo "results import: replaying the corpus"
+  ./build-fuzz/results_import_fuzz -runs=0 fuzz/results-corpus
+  echo "results import: fuzzing for $seconds seconds"
+  local found
+  found=$(mktemp -d)
+  ./build-fuzz/results_import_fuzz -max_total_time="$seconds" -timeout=10 -max_len=20000 \
+    -artifact_prefix=build-fuzz/ "$found" fuzz/results-corpus 2>&1 | tail -n 3
   local status=${PIPESTATUS[0]}
   rm -rf "$found"
   return "$status"
@@ -113,6 +128,7 @@ case "${1:-}" in
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
     fuzz 60
+    fuzz_import 60
     package
     ;;
   package)
@@ -123,6 +139,7 @@ case "${1:-}" in
   fuzz)
     install_missing
     fuzz "${2:-60}"
+    fuzz_import "${2:-60}"
     ;;
   *)
     echo "usage: $0 run|test|check|fuzz [SECONDS]|package" >&2

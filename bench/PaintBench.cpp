@@ -9,6 +9,8 @@
 #include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
+#include "qt/TextCellCache.h"
+#include "qt/WindowPicture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,44 +28,71 @@ void PlainFill(benchmark::State& state)
 }
 BENCHMARK(PlainFill);
 
-// Paints the top window whole, on an erased image, as uncovering it would.
-void RepaintWhole(benchmark::State& state, AnalyzerApplication& application)
+enum class TextCells : std::uint8_t { Warm, Empty };
+
+// Paints the top window whole, on an erased image, as uncovering it would: warm, with
+// every text cell already rendered, or as the first paint of the window, with none.
+void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, TextCells cells = TextCells::Warm)
 {
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     const QFont font = ProgramFont();
     for (auto _ : state) {
-        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-        QtCanvas canvas(image, font);
-        application.Paint(canvas);
+        if (cells == TextCells::Empty) {
+            state.PauseTiming();
+            TextCellCache::Shared().Clear();
+            state.ResumeTiming();
+        }
+        PaintTopWindow(application, font, image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
 // Opens the window a main-window button leads to (0: the main window itself) and
 // repaints it whole.
-void PaintWindow(benchmark::State& state)
+void OpenWindow(benchmark::State& state, TextCells cells)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     const int button = static_cast<int>(state.range(0));
     if (button != 0)
         frame.Application().PressButton(button);
-    RepaintWhole(state, frame.Application());
+    RepaintWhole(state, frame.Application(), cells);
 }
-BENCHMARK(PaintWindow)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)
-    ->Arg(1007)->Arg(1008)->Arg(1009);
 
 // The sub-views of the date selectors: frequency chart (1004), data entry (1006)
 // and trend graph (1007), each opened at the selector's start position.
-void PaintSubView(benchmark::State& state)
+void OpenSubView(benchmark::State& state, TextCells cells)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     frame.Application().PressButton(static_cast<int>(state.range(0)));
     frame.Application().PressButton(1020);
-    RepaintWhole(state, frame.Application());
+    RepaintWhole(state, frame.Application(), cells);
 }
+
+void PaintWindow(benchmark::State& state)
+{
+    OpenWindow(state, TextCells::Warm);
+}
+void FirstPaintWindow(benchmark::State& state)
+{
+    OpenWindow(state, TextCells::Empty);
+}
+void PaintSubView(benchmark::State& state)
+{
+    OpenSubView(state, TextCells::Warm);
+}
+void FirstPaintSubView(benchmark::State& state)
+{
+    OpenSubView(state, TextCells::Empty);
+}
+#define LOTTO_EVERY_WINDOW                                                                                        \
+    Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)->Arg(1007)->Arg(1008)   \
+        ->Arg(1009)
+BENCHMARK(PaintWindow)->LOTTO_EVERY_WINDOW;
+BENCHMARK(FirstPaintWindow)->LOTTO_EVERY_WINDOW;
 BENCHMARK(PaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
+BENCHMARK(FirstPaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
 
 // A history of the given size: the built-in draws over and over.
 DrawHistory HistoryOfSize(int size)
@@ -121,12 +150,7 @@ QImage MainWindowPicture(qreal ratio)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    QImage image(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-    QtCanvas canvas(image, ProgramFont());
-    frame.Application().Paint(canvas);
-    return image;
+    return TopWindowPicture(frame.Application(), ratio);
 }
 
 void WritePicture(benchmark::State& state)

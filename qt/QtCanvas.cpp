@@ -5,9 +5,11 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QtMath>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,8 +32,13 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painti
     , m_painting(painting)
 {
     SetRenderHints(m_painter, m_font);
-    const QRect canvasClip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    m_clip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    const QRect& canvasClip = m_clip;
     m_painter.setClipRect(canvasClip);
+    if (painting == Painting::Fast) {
+        m_rendering = TextCellCache::Shared().RenderingNumber(
+            {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()});
+    }
     // At a whole ratio n the painter fills exactly the n x n device pixels of each logical
     // pixel, clipped to n times the clip; at a fractional one its rounding decides, so it
     // keeps the fills.
@@ -55,38 +62,61 @@ QColor QtCanvas::ToQColor(Colour colour)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+QRgb QtCanvas::ToRgb(Colour colour)
+{
+    static const auto table = [] {
+        std::array<QRgb, static_cast<std::size_t>(Colour::Violet) + 1> rgbs{};
+        for (std::size_t index = 0; index < rgbs.size(); ++index) {
+            const Rgb rgb = RgbOf(static_cast<Colour>(index));
+            rgbs[index] = qRgb(rgb.red, rgb.green, rgb.blue);
+        }
+        return rgbs;
+    }();
+    return table[static_cast<std::size_t>(colour)];
+}
+
 // The charts make thousands of small fills (a one-pixel mark, a column of a block digit),
 // each a fraction of the cost of a painter call when written straight into the scan lines.
 // An opaque colour there simply replaces what stood, as the painter's fill does.
-void QtCanvas::FillPixels(int left, int top, int right, int bottom, const QColor& colour)
+void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
 {
     if (right < left || bottom < top)
         return;
     const QRect pixels(left, top, right - left + 1, bottom - top + 1);
-    if (m_directScale == 0 || colour.alpha() != 255) {
-        m_painter.fillRect(pixels, colour);
+    if (m_directScale == 0) {
+        m_painter.fillRect(pixels, QColor(colour));
         return;
     }
-    const QRect device =
-        QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale).intersected(m_deviceClip);
-    if (device.isEmpty())
-        return;
-    // The first row pixel by pixel, the others as copies of it, which the library makes
-    // many pixels at a time; a one-pixel column is simply a pixel a row.
-    const auto row = [this, &device](int y) {
-        return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + device.left();
-    };
-    QRgb* const first = row(device.top());
-    std::fill_n(first, device.width(), colour.rgb());
-    for (int y = device.top() + 1; y <= device.bottom(); ++y) {
-        if (device.width() == 1)
-            *row(y) = *first;
-        else
-            std::memcpy(row(y), first, static_cast<std::size_t>(device.width()) * sizeof(QRgb));
-    }
+    FillDevicePixels(QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale), colour);
 }
 
-void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
+void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
+{
+    const int left = std::max(pixels.left(), m_deviceClip.left());
+    const int right = std::min(pixels.right(), m_deviceClip.right());
+    const int top = std::max(pixels.top(), m_deviceClip.top());
+    const int bottom = std::min(pixels.bottom(), m_deviceClip.bottom());
+    if (right < left || bottom < top)
+        return;
+    const auto width = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
+    const auto row = [this, left](int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + left; };
+    // Narrow runs (a bar, a one-pixel mark) pixel by pixel; wide ones as copies of their
+    // first row, which the library makes many pixels at a time.
+    if (width <= 4) {
+        for (int y = top; y <= bottom; ++y) {
+            QRgb* const pixel = row(y);
+            for (std::size_t x = 0; x < width; ++x)
+                pixel[x] = colour;
+        }
+        return;
+    }
+    QRgb* const first = row(top);
+    std::fill_n(first, width, colour);
+    for (int y = top + 1; y <= bottom; ++y)
+        std::memcpy(row(y), first, width * sizeof(QRgb));
+}
+
+void QtCanvas::Stamp(int x, int y, int width, QRgb colour)
 {
     const int half = width / 2;
     FillPixels(x - half, y - half, x - half + width - 1, y - half + width - 1, colour);
@@ -94,9 +124,11 @@ void QtCanvas::Stamp(int x, int y, int width, const QColor& colour)
 
 void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int width, Colour colour)
 {
-    const QColor qcolour = ToQColor(colour);
+    const QRgb qcolour = ToRgb(colour);
     const int half = width / 2;
     const bool dotted = style == LineStyle::Dotted;
+    Touch(QRect(QPoint(std::min(x1, x2) - half, std::min(y1, y2) - half),
+                QPoint(std::max(x1, x2) + width - half, std::max(y1, y2) + width - half)));
     if (y1 == y2 && !dotted) {
         if (x1 == x2)
             return;
@@ -118,8 +150,8 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         return;
     }
     // Bresenham from the first point, the last point excluded; a dotted pen paints
-    // every other pixel, starting with the first. The stamps go to the painter in one
-    // call: a long dotted guide line is hundreds of them.
+    // every other pixel, starting with the first. The stamps are written straight into
+    // the image, or go to the painter in one call: a long dotted guide line is hundreds.
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -141,10 +173,15 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
             y += sy;
         }
     }
+    if (m_directScale != 0) {
+        for (const QRect& stamp : stamps)
+            FillDevicePixels(QRect(stamp.topLeft() * m_directScale, stamp.size() * m_directScale), qcolour);
+        return;
+    }
     if (stamps.isEmpty())
         return;
     m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(qcolour);
+    m_painter.setBrush(QColor(qcolour));
     m_painter.drawRects(stamps.constData(), static_cast<int>(stamps.size()));
     m_painter.setBrush(Qt::NoBrush);
 }
@@ -167,12 +204,13 @@ void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp
 }
 
 // A one-pixel dotted run along a row or a column: the first pixel is on and every
-// other one after it. At a whole device pixel ratio it is a copy from a strip of the
+// other one after it. Written straight into the scan lines where fills are; otherwise, at a
+// whole device pixel ratio, it is a copy from a strip of the
 // colour with every other pixel transparent, taken from the strip's first or second pixel
 // so that the run's first point is on. Otherwise it is one fill with a 2 x 2 checker
 // texture anchored at the first point, which gives the same pixels but fetches the
 // texture pixel by pixel, several times slower.
-void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour)
+void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, QRgb colour)
 {
     if (x1 == x2 && y1 == y2)
         return;
@@ -183,6 +221,10 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     const QRect run(left, top, right - left + 1, bottom - top + 1);
     const bool across = y1 == y2;
     const int length = across ? run.width() : run.height();
+    if (m_directScale != 0) {
+        DrawDirectDottedRun(run, across, across ? x1 : y1, colour);
+        return;
+    }
     const qreal ratio = m_image.devicePixelRatio();
     if (ratio == static_cast<qreal>(static_cast<int>(ratio)) && length < kDottedStripLength) {
         const int phase = std::abs(across ? left - x1 : top - y1) % 2;
@@ -192,24 +234,58 @@ void QtCanvas::DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colou
     }
     QImage checker(2, 2, QImage::Format_ARGB32);
     checker.fill(Qt::transparent);
-    checker.setPixelColor(0, 0, colour);
-    checker.setPixelColor(1, 1, colour);
+    checker.setPixel(0, 0, colour);
+    checker.setPixel(1, 1, colour);
     QBrush brush(checker);
     brush.setTransform(QTransform::fromTranslate(x1, y1));
     m_painter.fillRect(run, brush);
 }
 
-const QImage& QtCanvas::DottedStrip(const QColor& colour, Qt::Orientation orientation)
+// The run's pixels whose distance from the first point is even, each n x n device pixels
+// at ratio n, written a device row at a time.
+void QtCanvas::DrawDirectDottedRun(const QRect& run, bool across, int first, QRgb colour)
 {
-    const std::pair key{colour.rgb(), orientation};
-    auto strip = m_dottedStrips.find(key);
-    if (strip == m_dottedStrips.end()) {
+    const int scale = m_directScale;
+    const int clipLeft = m_deviceClip.left();
+    const int clipRight = m_deviceClip.right();
+    const int clipTop = std::max(run.top() * scale, m_deviceClip.top());
+    const int clipBottom = std::min(run.bottom() * scale + scale - 1, m_deviceClip.bottom());
+    const int start = across ? run.left() : run.top();
+    const int end = across ? run.right() : run.bottom();
+    const int firstOn = start + std::abs(start - first) % 2;
+    for (int y = clipTop; y <= clipBottom; ++y) {
+        auto* const line = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
+        if (!across) {
+            // A column: this device row belongs to one logical pixel, on or off.
+            if (std::abs(y / scale - first) % 2 != 0)
+                continue;
+            for (int x = std::max(run.left() * scale, clipLeft); x <= std::min(run.left() * scale + scale - 1, clipRight);
+                 ++x)
+                line[x] = colour;
+            continue;
+        }
+        for (int position = firstOn; position <= end; position += 2) {
+            const int from = std::max(position * scale, clipLeft);
+            const int to = std::min(position * scale + scale - 1, clipRight);
+            for (int x = from; x <= to; ++x)
+                line[x] = colour;
+        }
+    }
+}
+
+const QImage& QtCanvas::DottedStrip(QRgb colour, Qt::Orientation orientation)
+{
+    // Made once for the program: a strip depends on nothing but its colour and direction.
+    static QHash<std::pair<QRgb, Qt::Orientation>, QImage> strips;
+    const std::pair key{colour, orientation};
+    auto strip = strips.find(key);
+    if (strip == strips.end()) {
         const bool across = orientation == Qt::Horizontal;
         QImage image(across ? kDottedStripLength : 1, across ? 1 : kDottedStripLength,
                      QImage::Format_ARGB32_Premultiplied);
         for (int position = 0; position < kDottedStripLength; ++position)
-            image.setPixel(across ? position : 0, across ? 0 : position, position % 2 == 0 ? colour.rgba() : 0u);
-        strip = m_dottedStrips.insert(key, image);
+            image.setPixel(across ? position : 0, across ? 0 : position, position % 2 == 0 ? colour : 0u);
+        strip = strips.insert(key, image);
     }
     return *strip;
 }
@@ -218,21 +294,71 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
 {
     if (right <= left || bottom <= top)
         return;
-    const QColor qcolour = ToQColor(colour);
+    const QRgb qcolour = ToRgb(colour);
     const int half = width / 2;
     const int outer = width - 1 - half;
     const int lastX = right - 1;
     const int lastY = bottom - 1;
+    const QRect outline(QPoint(left - half, top - half), QPoint(lastX + outer, lastY + outer));
     // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
     if (lastX - left < width || lastY - top < width) {
-        FillPixels(left - half, top - half, lastX + outer, lastY + outer, qcolour);
+        Touch(outline);
+        FillPixels(outline.left(), outline.top(), outline.right(), outline.bottom(), qcolour);
         return;
     }
-    FillPixels(left, top, lastX, lastY, ToQColor(Colour::LightGrey));
+    if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
+        FillPixels(left, top, lastX, lastY, ToRgb(Colour::LightGrey));
+    Touch(outline);
     FillPixels(left - half, top - half, lastX + outer, top + outer, qcolour);
     FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
     FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
     FillPixels(lastX - half, top - half, lastX + outer, lastY + outer, qcolour);
+    MarkLightGrey(QRect(QPoint(left + outer + 1, top + outer + 1), QPoint(lastX - half - 1, lastY - half - 1)));
+}
+
+void QtCanvas::Erase()
+{
+    // The whole image is one fill, the library's fastest.
+    if (m_directScale != 0 && m_deviceClip == m_image.rect())
+        m_image.fill(ToQColor(Colour::LightGrey));
+    else
+        FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
+    m_erased = m_painting == Painting::Fast;
+    m_drawn.clear();
+}
+
+void QtCanvas::Touch(const QRect& area)
+{
+    if (m_erased)
+        m_drawn.push_back(area);
+}
+
+// At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
+// beyond its logical rectangle: an interior two pixels clear of every draw is safe.
+bool QtCanvas::Untouched(const QRect& interior) const
+{
+    if (!m_erased || interior.isEmpty())
+        return false;
+    const int left = interior.left() - 2;
+    const int right = interior.right() + 2;
+    const int top = interior.top() - 2;
+    const int bottom = interior.bottom() + 2;
+    return std::none_of(m_drawn.begin(), m_drawn.end(), [=](const QRect& drawn) {
+        return drawn.left() <= right && drawn.right() >= left && drawn.top() <= bottom && drawn.bottom() >= top;
+    });
+}
+
+// Whatever was drawn wholly inside a box's interior has just been filled over. At a
+// fractional ratio the painter's rounding may let the outline reach a device pixel
+// further in, so nothing is known there.
+void QtCanvas::MarkLightGrey(const QRect& inside)
+{
+    if (!m_erased || m_directScale == 0)
+        return;
+    std::erase_if(m_drawn, [&inside](const QRect& drawn) {
+        return drawn.left() >= inside.left() && drawn.right() <= inside.right() && drawn.top() >= inside.top()
+               && drawn.bottom() <= inside.bottom();
+    });
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)
@@ -243,7 +369,9 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
     DrawLine(x1, y2, x1, y1, LineStyle::Solid, width, colour);
     // A wide pen fills the corners, as a joined outline would.
     if (width > 1) {
-        const QColor qcolour = ToQColor(colour);
+        const QRgb qcolour = ToRgb(colour);
+        Touch(QRect(QPoint(std::min(x1, x2) - width, std::min(y1, y2) - width),
+                    QPoint(std::max(x1, x2) + width, std::max(y1, y2) + width)));
         Stamp(x1, y1, width, qcolour);
         Stamp(x2, y1, width, qcolour);
         Stamp(x2, y2, width, qcolour);
@@ -251,10 +379,11 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
     }
 }
 
-const QtCanvas::LaidOutText& QtCanvas::LayOut(const QString& text)
+const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
 {
     // A chart draws the same few texts many times (the digits of the number labels):
     // each is laid out once per canvas.
+    const QString text = QString::fromLatin1(characters.data(), static_cast<qsizetype>(characters.size()));
     auto laidOut = m_texts.find(text);
     if (laidOut == m_texts.end()) {
         QStaticText staticText(text);
@@ -265,7 +394,7 @@ const QtCanvas::LaidOutText& QtCanvas::LayOut(const QString& text)
     return *laidOut;
 }
 
-void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const
+void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const
 {
     const QRect cell(x, y, laidOut.advance, m_metrics.height());
     painter.fillRect(cell, ToQColor(Colour::LightGrey));
@@ -273,14 +402,14 @@ void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& lai
     // text again over itself changes nothing.
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
-    painter.setPen(colour);
+    painter.setPen(QColor(colour));
     painter.drawStaticText(QPoint(x, y), laidOut.text);
     painter.restore();
 }
 
 // The cell alone, in an image like the canvas's own, so copying it to a whole device
 // pixel gives the pixels PaintCell would.
-QImage QtCanvas::RenderCell(const LaidOutText& laidOut, const QColor& colour) const
+QImage QtCanvas::RenderCell(const LaidOutText& laidOut, QRgb colour) const
 {
     const qreal ratio = m_image.devicePixelRatio();
     QImage cell(qRound(laidOut.advance * ratio), qRound(m_metrics.height() * ratio), m_image.format());
@@ -303,33 +432,78 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     if (text.empty())
         return;
-    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    const QColor qcolour = ToQColor(colour);
+    const QRgb qcolour = ToRgb(colour);
     if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
-        const TextCellCache::Key key{qtext,
-                                     qcolour.rgb(),
-                                     m_font,
-                                     m_image.devicePixelRatio(),
-                                     m_image.format(),
-                                     m_image.dotsPerMeterX(),
-                                     m_image.dotsPerMeterY()};
         TextCellCache& cells = TextCellCache::Shared();
-        const QImage* cell = cells.Find(key);
+        const QImage* cell = cells.Find(text, qcolour, m_rendering);
         if (cell == nullptr) {
-            const LaidOutText& laidOut = LayOut(qtext);
-            if (OnWholeDevicePixel(laidOut.advance) && OnWholeDevicePixel(m_metrics.height()))
-                cell = cells.Insert(key, RenderCell(laidOut, qcolour));
+            const LaidOutText& laidOut = LayOut(text);
+            const QRect area(x, y, laidOut.advance, m_metrics.height());
+            if (OnWholeDevicePixel(laidOut.advance) && OnWholeDevicePixel(m_metrics.height())) {
+                Touch(area);
+                // Painted where it belongs and kept from there, when the clip leaves it whole.
+                if (m_clip.contains(area)) {
+                    PaintCell(m_painter, x, y, laidOut, qcolour);
+                    const qreal ratio = m_image.devicePixelRatio();
+                    const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(area.width() * ratio),
+                                       qRound(area.height() * ratio));
+                    cells.Insert(text, qcolour, m_rendering, m_image.copy(device));
+                    return;
+                }
+                cell = cells.Insert(text, qcolour, m_rendering, RenderCell(laidOut, qcolour));
+            }
         }
         if (cell != nullptr) {
-            // The painter's clip (a chart-area repaint) applies to the copy as it would to the text.
-            m_painter.drawImage(QPoint(x, y), *cell);
+            const qreal ratio = cell->devicePixelRatio();
+            Touch(QRect(x, y, qCeil(cell->width() / ratio), qCeil(cell->height() / ratio)));
+            CopyDevicePixels(x, y, *cell);
             return;
         }
     }
-    PaintCell(m_painter, x, y, LayOut(qtext), qcolour);
+    const LaidOutText& laidOut = LayOut(text);
+    Touch(QRect(x, y, laidOut.advance, m_metrics.height()));
+    PaintCell(m_painter, x, y, laidOut, qcolour);
+}
+
+// The painter's clip (a chart-area repaint) applies to the copy as it would to the image.
+void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
+{
+    if (m_directScale == 0 || source.format() != m_image.format()
+        || source.devicePixelRatio() != m_image.devicePixelRatio()) {
+        m_painter.drawImage(QPoint(x, y), source);
+        return;
+    }
+    const QPoint at(x * m_directScale, y * m_directScale);
+    const QRect device = QRect(at, source.size()).intersected(m_deviceClip);
+    if (device.isEmpty())
+        return;
+    const auto bytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+    for (int row = device.top(); row <= device.bottom(); ++row) {
+        std::memcpy(m_bits + row * m_bytesPerLine + device.left() * sizeof(QRgb),
+                    source.constScanLine(row - at.y()) + (device.left() - at.x()) * sizeof(QRgb), bytes);
+    }
 }
 
 void QtCanvas::DrawPicture(int x, int y, Picture picture)
 {
-    m_painter.drawImage(QPoint(x, y), PictureImage(picture));
+    const QImage& image = PictureImage(picture);
+    Touch(QRect(QPoint(x, y), image.deviceIndependentSize().toSize()));
+    if (m_directScale == 0 || image.hasAlphaChannel()) {
+        m_painter.drawImage(QPoint(x, y), image);
+        return;
+    }
+    // An opaque picture drawn at a whole ratio is the same device pixels wherever it
+    // stands: they are made once for the program and copied.
+    static QHash<std::pair<int, int>, QImage> devicePictures;
+    const std::pair key{static_cast<int>(picture), m_directScale};
+    auto found = devicePictures.find(key);
+    if (found == devicePictures.end()) {
+        QImage pixels(image.size() * m_directScale / image.devicePixelRatio(), m_image.format());
+        pixels.setDevicePixelRatio(m_image.devicePixelRatio());
+        QPainter painter(&pixels);
+        painter.drawImage(QPoint(0, 0), image);
+        painter.end();
+        found = devicePictures.insert(key, pixels);
+    }
+    CopyDevicePixels(x, y, *found);
 }

@@ -11,16 +11,19 @@
 #include <QStaticText>
 #include <QVarLengthArray>
 
+#include <vector>
+
 // Paints into a window's backing image, pixel-exact: lines, boxes and frames are
 // filled pixel runs rather than stroked paths, so the one-pixel marks and the
 // excluded end points come out as the views expect. The clip limits a repaint to
 // the invalidated rectangle; coordinates are logical pixels of the 640 x 441 canvas.
-// Two shortcuts give the painter's pixels faster: texts are copied from the shared
+// Shortcuts give the painter's pixels faster: texts are copied from the shared
 // TextCellCache where their cell lies on whole device pixels of the image (always, at a
-// whole device pixel ratio), and solid fills are written straight into the scan lines of
-// an RGB32 image at a whole device pixel ratio. Painting::Reference takes neither: every
-// text is drawn afresh and every fill goes through QPainter::fillRect, which is what the
-// shortcuts must equal.
+// whole device pixel ratio); at a whole device pixel ratio of an RGB32 image, fills,
+// dotted runs, text cells and the title picture are written straight into its scan
+// lines; and a box drawn where nothing has been drawn since the erase skips the fill of
+// its interior. Painting::Reference takes none: every text is drawn afresh and every fill
+// goes through the painter, which is what the shortcuts must equal.
 class QtCanvas final : public Canvas {
 public:
     enum class Painting : std::uint8_t { Fast, Reference };
@@ -34,32 +37,49 @@ public:
     void DrawText(int x, int y, std::string_view text, Colour colour) override;
     void DrawPicture(int x, int y, Picture picture) override;
 
+    // Paints the whole clip light grey, a window's background before its paint.
+    void Erase();
+
     static QColor ToQColor(Colour colour);
 
 private:
+    static QRgb ToRgb(Colour colour);
     // A pen of width w centred on the pixel at (x, y).
-    void Stamp(int x, int y, int width, const QColor& colour);
+    void Stamp(int x, int y, int width, QRgb colour);
     static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
-    void DrawDottedRun(int x1, int y1, int x2, int y2, const QColor& colour);
+    void DrawDottedRun(int x1, int y1, int x2, int y2, QRgb colour);
+    void DrawDirectDottedRun(const QRect& run, bool across, int first, QRgb colour);
     static constexpr int kDottedStripLength = 1024;
-    const QImage& DottedStrip(const QColor& colour, Qt::Orientation orientation);
-    void FillPixels(int left, int top, int right, int bottom, const QColor& colour); // inclusive
+    static const QImage& DottedStrip(QRgb colour, Qt::Orientation orientation);
+    void FillPixels(int left, int top, int right, int bottom, QRgb colour); // inclusive
+    void FillDevicePixels(const QRect& pixels, QRgb colour);               // straight into the scan lines
+    void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
 
     struct LaidOutText {
         QStaticText text;
         int advance = 0;
     };
-    const LaidOutText& LayOut(const QString& text);
+    const LaidOutText& LayOut(std::string_view characters);
     // The cell of the text at (x, y): light grey, then the glyphs clipped to the cell.
-    void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, const QColor& colour) const;
-    QImage RenderCell(const LaidOutText& laidOut, const QColor& colour) const;
+    void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const;
+    QImage RenderCell(const LaidOutText& laidOut, QRgb colour) const;
     bool OnWholeDevicePixel(int logical) const;
+
+    // What has been drawn since the erase: a box whose interior is clear of all of it
+    // stands on light grey already.
+    void Touch(const QRect& area);
+    bool Untouched(const QRect& interior) const;
+    void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;
     QPainter m_painter;
     QFont m_font;
     QFontMetrics m_metrics;
     Painting m_painting;
+    QRect m_clip;
+    int m_rendering = 0; // names the font and image to the text cell cache
+    bool m_erased = false;
+    std::vector<QRect> m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;
@@ -67,5 +87,4 @@ private:
     uchar* m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     QHash<QString, LaidOutText> m_texts; // for the life of this canvas, one paint or panel redraw
-    QHash<std::pair<QRgb, Qt::Orientation>, QImage> m_dottedStrips; // likewise
 };

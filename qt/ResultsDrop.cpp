@@ -95,7 +95,7 @@ void ResultsDrop::Import(const QString& path)
     }
     std::string question = "\n\nImport these draws? Open views close, since the history under them changes.";
     if (plan.outcome == ImportOutcome::Conflicting)
-        question = "\n\nImport them, replacing the conflicting draws with the file's numbers? Open views close, "
+        question = "\n\nImport the file, replacing the conflicting draws with its numbers? Open views close, "
                    "since the history under them changes.";
     if (!m_confirmer("Import results", summary + question))
         return;

@@ -1,29 +1,39 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCache>
 #include <QFont>
 #include <QImage>
 #include <QRgb>
-#include <QString>
+
+#include <string_view>
+#include <vector>
 
 // Text cells rendered once and copied after that. A canvas draws every text opaque on
 // light grey inside its cell (advance x font height) and clipped to it, so a cell's pixels
-// depend only on the text, its colour, the font and the target image (pixel format,
-// device pixel ratio, resolution): that is the key. The cache is bounded by the bytes of
-// its images; the least recently used cells go first.
+// depend only on the text, its colour and how it is rendered: the font and the target
+// image (pixel format, device pixel ratio, resolution). A canvas names its rendering once,
+// as a small number, so finding a cell hashes only the text's bytes and two numbers. The
+// cache is bounded by the bytes of its images; the least recently used cells go first.
 //
 // One cache serves every canvas of the program. It is not thread-safe: the program paints
 // on the GUI thread only, and the cache must be used from that thread alone.
 class TextCellCache {
 public:
-    struct Key {
-        QString text;
-        QRgb colour = 0;
+    struct Rendering {
         QFont font;
         qreal devicePixelRatio = 1.0;
         QImage::Format format = QImage::Format_RGB32;
         int dotsPerMeterX = 0;
         int dotsPerMeterY = 0;
+
+        friend bool operator==(const Rendering&, const Rendering&) = default;
+    };
+
+    struct Key {
+        QByteArray text;
+        QRgb colour = 0;
+        int rendering = 0;
 
         friend bool operator==(const Key&, const Key&) = default;
     };
@@ -33,17 +43,21 @@ public:
     // The cache every canvas shares.
     static TextCellCache& Shared();
 
-    // The cell for the key, or null; a found cell counts as recently used.
-    const QImage* Find(const Key& key);
+    // The number that names the rendering, the same for equal renderings.
+    int RenderingNumber(const Rendering& rendering);
+
+    // The cell, or null; a found cell counts as recently used. The text is only read.
+    const QImage* Find(std::string_view text, QRgb colour, int rendering);
     // Keeps the cell and returns it, or null when it alone is larger than the limit. The
     // pointer stays valid until the next Insert or Clear.
-    const QImage* Insert(const Key& key, QImage cell);
+    const QImage* Insert(std::string_view text, QRgb colour, int rendering, QImage cell);
     void Clear();
 
     qsizetype Bytes() const;
     qsizetype Cells() const;
 
 private:
+    std::vector<Rendering> m_renderings;
     QCache<Key, QImage> m_cells{kLimitBytes};
 };
 

@@ -6,8 +6,8 @@
 
 void PaintTopWindow(const AnalyzerApplication& application, const QFont& font, QImage& image)
 {
-    image.fill(QtCanvas::ToQColor(Colour::LightGrey));
     QtCanvas canvas(image, font);
+    canvas.Erase();
     application.Paint(canvas);
 }
 

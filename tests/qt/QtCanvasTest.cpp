@@ -382,12 +382,26 @@ namespace {
 // Lines, boxes and frames of widths 1 to 3 in every direction, some running off the canvas,
 // with a text and a picture drawn over and under them, once with the painter's fills and
 // once with the fast ones.
-QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting)
+// Erased first, the boxes drawn on untouched background, beside marks, and over them,
+// must be what the painter's fills give.
+enum class Background : std::uint8_t { White, Erased };
+
+QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Background background = Background::White)
 {
     QImage image(qRound(kCanvasWidth * ratio), qRound(kCanvasHeight * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QtCanvas canvas(image, ProgramFont(), clip, painting);
+    if (background == Background::Erased) {
+        canvas.Erase();
+        canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
+        canvas.DrawBox(20, 200, 140, 370, 5, Colour::Blue);
+        canvas.DrawLine(150, 210, 150, 300, LineStyle::Solid, 1, Colour::Black);
+        canvas.DrawBox(151, 200, 260, 370, 5, Colour::Blue);
+        canvas.DrawText(45, 382, "17", Colour::Black);
+        canvas.DrawBox(40, 380, 90, 395, 1, Colour::Green);
+        canvas.DrawBox(30, 205, 130, 300, 2, Colour::Navy);
+    }
     canvas.DrawPicture(60, 150, Picture::TitlePicture);
     for (int width = 1; width <= 3; ++width) {
         const int at = width * 40;
@@ -419,19 +433,21 @@ TEST(QtCanvas, DirectFillsGiveExactlyThePixelsOfThePaintersFills)
                            QRect(45, 7, 251, 311), QRect(43, 3, 333, 99)};
     for (const qreal ratio : {1.0, 2.0, 1.5}) {
         for (const QRect& clip : clips) {
-            const QImage painted = FillsDrawn(ratio, clip, QtCanvas::Painting::Reference);
-            const QImage direct = FillsDrawn(ratio, clip, QtCanvas::Painting::Fast);
-            int differing = 0;
-            QPoint first(-1, -1);
-            for (int y = 0; y < painted.height(); ++y) {
-                for (int x = 0; x < painted.width(); ++x) {
-                    if (painted.pixel(x, y) != direct.pixel(x, y) && differing++ == 0)
-                        first = QPoint(x, y);
+            for (const Background background : {Background::White, Background::Erased}) {
+                const QImage painted = FillsDrawn(ratio, clip, QtCanvas::Painting::Reference, background);
+                const QImage direct = FillsDrawn(ratio, clip, QtCanvas::Painting::Fast, background);
+                int differing = 0;
+                QPoint first(-1, -1);
+                for (int y = 0; y < painted.height(); ++y) {
+                    for (int x = 0; x < painted.width(); ++x) {
+                        if (painted.pixel(x, y) != direct.pixel(x, y) && differing++ == 0)
+                            first = QPoint(x, y);
+                    }
                 }
+                EXPECT_EQ(differing, 0) << "ratio " << ratio << ", clip " << clip.x() << ',' << clip.y() << ' '
+                                        << clip.width() << 'x' << clip.height() << ", first at " << first.x() << ','
+                                        << first.y() << (background == Background::Erased ? ", erased" : "");
             }
-            EXPECT_EQ(differing, 0) << "ratio " << ratio << ", clip " << clip.x() << ',' << clip.y() << ' '
-                                    << clip.width() << 'x' << clip.height() << ", first at " << first.x() << ','
-                                    << first.y();
         }
     }
 }

@@ -1,0 +1,46 @@
+// Any bytes either import into a valid history that keeps every held draw it does
+// not name, or are refused with a reason; nothing in between.
+
+#include "history/DrawHistory.h"
+#include "history/ResultsImport.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const DrawHistory held = DrawHistory::BuiltIn();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ImportOptions options;
+    options.conflicts = size % 2 == 0 ? ConflictRule::Keep : ConflictRule::Replace;
+    const ImportPlan plan = ResultsImport::Plan(text, held.DrawArchive(), options);
+    if (ResultsImport::Summary(plan).empty())
+        std::abort();
+    switch (plan.outcome) {
+    case ImportOutcome::Refused:
+        if (plan.problem.empty() || plan.line < 0 || !plan.merged.empty())
+            std::abort();
+        return 0;
+    case ImportOutcome::Conflicting:
+        if (plan.conflicts.empty() || !plan.merged.empty() || options.conflicts == ConflictRule::Replace)
+            std::abort();
+        return 0;
+    case ImportOutcome::Ready:
+        break;
+    }
+    const auto archive = held.DrawArchive();
+    if (plan.merged.size() != archive.size() + static_cast<std::size_t>(plan.added)
+        || plan.merged.size() > DrawHistory::kMaxTotalDraws)
+        std::abort();
+    std::size_t changed = 0;
+    for (std::size_t index = 0; index < plan.merged.size(); ++index) {
+        if (!IsValidDraw(plan.merged[index]))
+            std::abort();
+        if (index < archive.size() && plan.merged[index] != archive[index])
+            ++changed;
+    }
+    if (changed != plan.conflicts.size() || plan.held + plan.added + static_cast<int>(changed) != plan.rows)
+        std::abort();
+    return 0;
+}
