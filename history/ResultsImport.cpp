@@ -21,6 +21,7 @@ struct ResultsRow {
 struct Fault {
     int line = 0;
     std::string problem;
+    bool dateOrderUnsettled = false;
 };
 
 std::string Trimmed(const std::string& field)
@@ -205,8 +206,7 @@ std::optional<DateOrder> SettledOrder(std::span<const ResultsRecord> records, co
             const bool dayFirst = says == DateOrder::DayFirst;
             fault = {record.line, "the date " + Quoted(field) + " puts the " + (dayFirst ? "day" : "month")
                                       + " first, but a date on line " + std::to_string(settler->line) + " puts the "
-                                      + (dayFirst ? "month" : "day")
-                                      + " first; say which with --day-first or --month-first"};
+                                      + (dayFirst ? "month" : "day") + " first"};
             return std::nullopt;
         }
     }
@@ -224,6 +224,7 @@ ImportPlan Refused(const Fault& fault)
     plan.outcome = ImportOutcome::Refused;
     plan.line = fault.line;
     plan.problem = fault.problem;
+    plan.dateOrderUnsettled = fault.dateOrderUnsettled;
     return plan;
 }
 
@@ -262,8 +263,8 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
             return std::nullopt;
         }
         const DateReading date = ResultsDate::Read(Trimmed(record.fields[static_cast<std::size_t>(used.date)]), *order);
-        if (date.outcome == DateOutcome::Fault) {
-            fault = {record.line, date.problem};
+        if (date.outcome != DateOutcome::Draw) {
+            fault = {record.line, date.problem, date.outcome == DateOutcome::OrderUnsettled};
             return std::nullopt;
         }
         ResultsRow row{record.line, date.index, {}};
