@@ -40,6 +40,7 @@ ResultsDrop::ResultsDrop(AnalyzerFrame& frame)
         QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                         QMessageBox::NoButton, &frame);
         std::vector<QAbstractButton*> buttons;
+        buttons.reserve(choices.size());
         for (const std::string& choice : choices)
             buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::AcceptRole));
         box.addButton(QMessageBox::Cancel);
