@@ -61,7 +61,7 @@ fuzz() {
   echo "history file reader: fuzzing for $seconds seconds"
   local found
   found=$(mktemp -d)
-  ./build-fuzz/history_file_fuzz -max_total_time="$seconds" -timeout=10 -max_len=20000 \
+  ./build-fuzz/history_file_fuzz -max_total_time="$seconds" -timeout=10 -max_len=1048576 \
     -artifact_prefix=build-fuzz/ "$found" fuzz/corpus 2>&1 | tail -n 3
   local status=${PIPESTATUS[0]}
   rm -rf "$found"

@@ -2,6 +2,7 @@
 
 #include "app/StandardStreams.h"
 #include "app/WindowProgram.h"
+#include "qt/NoDisplayMessage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -149,7 +150,9 @@ int RunHeadless(int argc, char** argv, const SubCommand* command)
 
 int RunWindows(int argc, char** argv)
 {
+    NoDisplayMessage::Install(kProgram.data());
     const QApplication application(argc, argv);
+    NoDisplayMessage::Remove();
     NameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
     QCommandLineParser parser;

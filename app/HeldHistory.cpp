@@ -11,7 +11,7 @@ HeldHistory HeldHistory::Read(const QString& historyPath)
     const FileReading file = TextFile::Read(QFile::encodeName(historyPath).toStdString(), HistoryFile::kMaxFileBytes);
     if (file.outcome == FileOutcome::Missing)
         return {DrawHistory::BuiltIn(), {}};
-    if (file.outcome == FileOutcome::Refused)
+    if (file.outcome != FileOutcome::Read)
         return {std::nullopt, "the history file " + path + " cannot be used: " + file.problem};
     HistoryFileReading reading = HistoryFile::Read(file.text);
     if (reading.outcome == ReadOutcome::Damaged) {

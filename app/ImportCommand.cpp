@@ -5,7 +5,6 @@
 #include "history/ResultsImport.h"
 #include "history/TextFile.h"
 #include "qt/HistoryFileStore.h"
-#include "qt/SingleCopyLock.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -84,11 +83,16 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Refused, name + ": cannot be imported: " + file.problem};
 
     // Held until the history is saved, so the analyzer cannot start on the old one meanwhile.
-    SingleCopyLock lock;
-    if (!dryRun && lock.Acquire() == LockOutcome::HeldByAnotherCopy)
-        return {ExitCode::Refused, "the analyzer is running and would save over an import; drop " + name
-                                       + " onto its window instead, or close it and import again. Nothing imported"};
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    if (!dryRun) {
+        const Locking locking = store.TakeLock();
+        if (locking.outcome == LockOutcome::HeldByAnotherCopy)
+            return {ExitCode::Refused, "the analyzer is running and would save over an import; drop " + name
+                                           + " onto its window instead, or close it and import again. Nothing imported"};
+        if (locking.outcome == LockOutcome::Unavailable)
+            return {ExitCode::Refused, "the history cannot be locked against a running analyzer: " + locking.problem
+                                           + "; nothing imported"};
+    }
     const HeldHistory held = HeldHistory::Read(store.FilePath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; nothing imported"};

@@ -3,7 +3,6 @@
 #include "qt/AnalyzerFrame.h"
 #include "qt/FirstFrameQuit.h"
 #include "qt/HistoryFileStore.h"
-#include "qt/SingleCopyLock.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
@@ -11,12 +10,12 @@
 
 int WindowProgram::Run(FirstFrame firstFrame)
 {
-    SingleCopyLock lock;
-    if (lock.Acquire() == LockOutcome::HeldByAnotherCopy)
+    HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    const Locking locking = store.TakeLock();
+    if (locking.outcome == LockOutcome::HeldByAnotherCopy)
         return 0;
 
     ClockRandomSource random;
-    HistoryFileStore store(HistoryFileStore::UserDataFolder());
     HistoryLoading loading = store.Load();
     AnalyzerFrame frame(random, std::move(loading.history));
     frame.Application().SetHistoryStore(&store);
@@ -24,11 +23,12 @@ int WindowProgram::Run(FirstFrame firstFrame)
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
     frame.show();
-    if (loading.outcome == LoadOutcome::Damaged) {
-        QTimer::singleShot(0, &frame, [&frame, message = loading.message] {
+    QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice()] {
+        if (!message.empty())
             frame.ShowMessage(MessageKind::Warning, "History file not used", message);
-        });
-    }
+        if (!lockNotice.empty())
+            frame.ShowMessage(MessageKind::Warning, "Draws will not be saved", lockNotice);
+    });
     QApplication::exec();
     return 0;
 }

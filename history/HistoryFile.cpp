@@ -2,6 +2,8 @@
 
 #include "history/DrawCalendar.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -11,27 +13,93 @@ constexpr std::string_view kHeader =
     "# Velmora 'Lotto 6/44' draw history.\n"
     "# One draw per line: index, date (year-month-day), the six numbers ascending.\n";
 
-std::vector<std::string_view> Fields(std::string_view line)
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+enum class CharKind : std::uint8_t { Text, Blank, LineEnd };
+
+constexpr std::array<CharKind, 256> kCharKinds = [] {
+    std::array<CharKind, 256> kinds{};
+    kinds[' '] = kinds['\t'] = CharKind::Blank;
+    kinds['\n'] = kinds['\r'] = CharKind::LineEnd;
+    return kinds;
+}();
+
+CharKind KindOf(char c)
 {
-    std::vector<std::string_view> fields;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
-            ++at;
-        const std::size_t start = at;
-        while (at < line.size() && line[at] != ' ' && line[at] != '\t')
-            ++at;
-        if (at > start)
-            fields.push_back(line.substr(start, at - start));
+    return kCharKinds[static_cast<unsigned char>(c)];
+}
+
+// The fields of one line, split in the same pass that finds the line's end. Only
+// the first eight are kept; `count` says how many there were. The kept ones are left
+// unset until found, since this runs for every line of a file.
+struct LineFields {
+    static constexpr std::size_t kKept = 8;
+    std::array<const char*, kKept> start;
+    std::array<const char*, kKept> end;
+    std::size_t count = 0;
+
+    std::string_view Field(std::size_t place) const
+    {
+        return {start[place], static_cast<std::size_t>(end[place] - start[place])};
     }
+
+    // A blank line or a comment: nothing but blanks before a '#' or the line's end.
+    bool Skipped() const { return count == 0 || *start[0] == '#'; }
+};
+
+// The fields of the line that starts at `at`, which moves past the line's end: "\n",
+// "\r\n" or a lone "\r" (old Mac files).
+LineFields NextLine(std::string_view text, std::size_t& at)
+{
+    LineFields fields;
+    const char* cursor = text.data() + at;
+    const char* const end = text.data() + text.size();
+    while (cursor < end) {
+        const CharKind kind = KindOf(*cursor);
+        if (kind == CharKind::LineEnd)
+            break;
+        if (kind == CharKind::Blank) {
+            ++cursor;
+            continue;
+        }
+        const char* const start = cursor;
+        while (cursor < end && KindOf(*cursor) == CharKind::Text)
+            ++cursor;
+        if (fields.count < LineFields::kKept) {
+            fields.start[fields.count] = start;
+            fields.end[fields.count] = cursor;
+        }
+        ++fields.count;
+    }
+    if (cursor < end && *cursor == '\r' && cursor + 1 < end && cursor[1] == '\n')
+        ++cursor;
+    at = static_cast<std::size_t>(cursor - text.data()) + 1;
     return fields;
 }
 
-bool ParseWhole(std::string_view field, int& value)
+bool ParseWholeSlowly(std::string_view field, int& value)
 {
     const char* end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value);
     return error == std::errc{} && stop == end;
+}
+
+// Nearly every field is one or two digits; the general parse is for the rest.
+inline bool ParseWhole(std::string_view field, int& value)
+{
+    const unsigned first = field.empty() ? 10U : static_cast<unsigned>(field[0]) - '0';
+    if (field.size() == 1 && first <= 9) {
+        value = static_cast<int>(first);
+        return true;
+    }
+    if (field.size() == 2) {
+        const unsigned second = static_cast<unsigned>(field[1]) - '0';
+        if (first <= 9 && second <= 9) {
+            value = static_cast<int>(first * 10 + second);
+            return true;
+        }
+    }
+    return ParseWholeSlowly(field, value);
 }
 
 std::string Quoted(std::string_view field)
@@ -45,26 +113,69 @@ std::string Quoted(std::string_view field)
     return "\"" + text + "\"";
 }
 
-// The fault of one line, or an empty text when the line is the draw `index`.
-std::string CheckLine(std::string_view line, int index, DrawNumbers& draw)
+// The date field of the draw being read, "1995-03-08", kept up to date line by line
+// so no line has to work its date out from the index.
+class DateFieldCounter {
+public:
+    std::string_view Text() const { return {m_text.data(), m_text.size()}; }
+
+    // On to the next draw: Saturday is three days after Wednesday, Wednesday four after Saturday.
+    void Advance()
+    {
+        m_day += m_saturday ? 4 : 3;
+        m_saturday = !m_saturday;
+        if (m_day > MonthLength(m_month, m_year)) {
+            m_day -= MonthLength(m_month, m_year);
+            if (++m_month > 12) {
+                m_month = 1;
+                ++m_year;
+            }
+        }
+        Write();
+    }
+
+private:
+    void Write()
+    {
+        Digits(0, 4, m_year);
+        Digits(5, 2, m_month);
+        Digits(8, 2, m_day);
+    }
+
+    void Digits(std::size_t at, std::size_t width, int value)
+    {
+        for (std::size_t place = at + width; place > at; --place) {
+            m_text[place - 1] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    }
+
+    std::array<char, 10> m_text{'1', '9', '9', '5', '-', '0', '3', '-', '0', '8'};
+    int m_year = 1995;
+    int m_month = 3;
+    int m_day = 8;
+    bool m_saturday = false;
+};
+
+// The fault of one line, or an empty text when its fields are the draw `index` with
+// the date `date`.
+std::string CheckLine(const LineFields& fields, int index, std::string_view date, DrawNumbers& draw)
 {
-    const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() != 8)
-        return "expected the index, the date and six numbers (8 fields), found " + std::to_string(fields.size());
+    if (fields.count != LineFields::kKept)
+        return "expected the index, the date and six numbers (8 fields), found " + std::to_string(fields.count);
     int readIndex = 0;
-    if (!ParseWhole(fields[0], readIndex))
-        return "the index " + Quoted(fields[0]) + " is not a whole number";
+    if (!ParseWhole(fields.Field(0), readIndex))
+        return "the index " + Quoted(fields.Field(0)) + " is not a whole number";
     if (readIndex != index)
         return "the index is " + std::to_string(readIndex) + ", expected " + std::to_string(index)
             + " (the indices count the draws from 0 without gaps)";
-    const std::string date = HistoryFile::DateField(index);
-    if (fields[1] != date)
-        return "the date " + Quoted(fields[1]) + " is not the date of draw " + std::to_string(index) + ", "
-            + DrawDateText(index) + " (" + date + ")";
+    if (fields.Field(1) != date)
+        return "the date " + Quoted(fields.Field(1)) + " is not the date of draw " + std::to_string(index) + ", "
+            + DrawDateText(index) + " (" + std::string(date) + ")";
     for (std::size_t place = 0; place < draw.size(); ++place) {
         int number = 0;
-        if (!ParseWhole(fields[place + 2], number))
-            return "the number " + Quoted(fields[place + 2]) + " is not a whole number";
+        if (!ParseWhole(fields.Field(place + 2), number))
+            return "the number " + Quoted(fields.Field(place + 2)) + " is not a whole number";
         if (number < kLowestNumber || number > kHighestNumber)
             return "the number " + std::to_string(number) + " lies outside 1..44";
         draw[place] = static_cast<std::uint8_t>(number);
@@ -106,18 +217,16 @@ std::string HistoryFile::Text(const DrawHistory& history)
 HistoryFileReading HistoryFile::Read(std::string_view text)
 {
     HistoryFileReading reading;
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    reading.draws.reserve(std::min<std::size_t>(text.size() / 20 + 1, DrawHistory::kMaxTotalDraws));
+    DateFieldCounter date;
     int lineNumber = 0;
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
+        const LineFields fields = NextLine(text, at);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (Fields(line).empty() || line.find_first_not_of(" \t") == line.find('#'))
+        if (fields.Skipped())
             continue;
         const int index = static_cast<int>(reading.draws.size());
         if (index >= DrawHistory::kMaxTotalDraws) {
@@ -128,7 +237,7 @@ HistoryFileReading HistoryFile::Read(std::string_view text)
             return reading;
         }
         DrawNumbers draw{};
-        std::string problem = CheckLine(line, index, draw);
+        std::string problem = CheckLine(fields, index, date.Text(), draw);
         if (!problem.empty()) {
             reading.line = lineNumber;
             reading.problem = std::move(problem);
@@ -136,6 +245,7 @@ HistoryFileReading HistoryFile::Read(std::string_view text)
             return reading;
         }
         reading.draws.push_back(draw);
+        date.Advance();
     }
     if (reading.draws.size() < static_cast<std::size_t>(DrawHistory::kMinTotalDraws)) {
         reading.problem = "the file holds " + std::to_string(reading.draws.size()) + " draws; a history needs at least "

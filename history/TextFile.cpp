@@ -1,5 +1,7 @@
 #include "history/TextFile.h"
 
+#include "history/FileDescriptor.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -14,29 +16,10 @@ FileReading Refused(std::string problem)
     return {FileOutcome::Refused, {}, std::move(problem)};
 }
 
-std::string SystemError(int error)
+FileReading Unreadable(int error)
 {
-    return std::strerror(error);
+    return {FileOutcome::Unreadable, {}, "it cannot be read (" + std::string(std::strerror(error)) + ")"};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
 
 } // namespace
 
@@ -47,10 +30,10 @@ FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
     if (file.Get() < 0 && errno == ENOENT)
         return {FileOutcome::Missing, {}, "there is no such file"};
     if (file.Get() < 0)
-        return Refused("it cannot be read (" + SystemError(errno) + ")");
+        return Unreadable(errno);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0)
-        return Refused("it cannot be read (" + SystemError(errno) + ")");
+        return Unreadable(errno);
     if (S_ISDIR(status.st_mode))
         return Refused("it is a folder, not a file");
     if (!S_ISREG(status.st_mode))
@@ -66,7 +49,7 @@ FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return Refused("it cannot be read (" + SystemError(errno) + ")");
+            return Unreadable(errno);
         if (count == 0)
             break;
         done += static_cast<std::size_t>(count);

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
-enum class FileOutcome : std::uint8_t { Read, Missing, Refused };
+// Refused: no regular file, or larger than allowed; Unreadable: the system would not
+// let it be read (permissions, an I/O error), so no other name would help either.
+enum class FileOutcome : std::uint8_t { Read, Missing, Refused, Unreadable };
 
 struct FileReading {
     FileOutcome outcome = FileOutcome::Refused;

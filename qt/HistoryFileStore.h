@@ -2,13 +2,15 @@
 
 #include "history/DrawHistory.h"
 #include "history/HistoryStore.h"
+#include "qt/SingleCopyLock.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
-enum class LoadOutcome : std::uint8_t { Loaded, Missing, Damaged };
+enum class LoadOutcome : std::uint8_t { Loaded, Missing, Damaged, Unreadable };
 
 struct HistoryLoading {
     LoadOutcome outcome = LoadOutcome::Missing;
@@ -17,28 +19,46 @@ struct HistoryLoading {
 };
 
 // The user's history file, draws.txt in the user's data folder. Loading falls back
-// to the built-in history; a file that fails validation is renamed out of the way,
-// never used and never overwritten. Every save writes the whole file atomically:
-// a temporary file beside it, flushed, then renamed over the old one.
+// to the built-in history; a file that fails validation, or is no regular file, is
+// renamed out of the way, never used and never overwritten, and one that cannot be
+// read stays where it is and is never overwritten either. Every save writes the
+// whole file atomically: a temporary file of the store's own beside it, written,
+// flushed to the disk, then renamed over the old one.
+//
+// A program that saves takes the lock first (TakeLock), so no two copies ever save
+// into one folder: a copy that cannot have the lock saves nothing.
 class HistoryFileStore final : public HistoryStore {
 public:
     static constexpr const char* kFileName = "draws.txt";
+    // The store's temporary files are this prefix and six characters from mkstemp.
+    static constexpr const char* kSavingPrefix = ".draws.txt.saving-";
 
-    // The folder QStandardPaths gives the application's data (it honours XDG_DATA_HOME).
+    // The folder QStandardPaths gives the application's data: under XDG_DATA_HOME
+    // when that is an absolute path, ~/.local/share otherwise.
     static QString UserDataFolder();
 
     explicit HistoryFileStore(QString folder);
 
     QString FilePath() const;
+    Locking TakeLock();
+    // For the user, when the lock could not be had and saves are refused; else empty.
+    const std::string& LockNotice() const { return m_lockNotice; }
     HistoryLoading Load();
     HistorySaving Save(const DrawHistory& history) override;
 
 private:
     void RemoveUnfinishedSaves() const;
     HistoryLoading RejectFile(const QString& problem);
+    HistoryLoading LeaveUnreadFile(const QString& problem);
     QString KeptName() const;
 
     QString m_folder;
-    // Set when a rejected file could not be moved away: saving would overwrite it.
+    SingleCopyLock m_lock;
+    // Earlier than any temporary file of a save this store makes.
+    std::timespec m_created{};
+    // Why saves are refused: a file left in place would be overwritten, or another
+    // copy may be saving into the folder. Empty while saves go ahead.
     std::string m_saveBlocked;
+    std::string m_lockNotice;
+    bool m_mayRemoveLeftovers = true;
 };

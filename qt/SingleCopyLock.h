@@ -1,21 +1,41 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
-#include <memory>
+#include <cstdint>
+#include <string>
 
-enum class LockOutcome { Acquired, HeldByAnotherCopy, Unavailable };
+class FileDescriptor;
 
-// Keeps a second copy of the program from starting. The lock file lives in the
-// user's runtime folder; a lock left by a copy that crashed is taken over.
+enum class LockOutcome : std::uint8_t { Acquired, HeldByAnotherCopy, Unavailable };
+
+struct Locking {
+    LockOutcome outcome = LockOutcome::Unavailable;
+    std::string problem; // why no lock could be had, when it is Unavailable
+};
+
+// One copy of the program per data folder. The lock is the folder itself, locked
+// with flock(2) on an open descriptor: the system lets go of it however the copy
+// ends, so no lock is ever left behind, and nothing in it can be damaged. Where the
+// file system cannot lock a folder (NFS), a lock file in it, draws.lock, takes its
+// place, locked the same way.
 class SingleCopyLock {
 public:
-    SingleCopyLock();
-    LockOutcome Acquire();
-    QString Path() const { return m_path; }
+    static constexpr const char* kLockFileName = "draws.lock";
+
+    explicit SingleCopyLock(QString folder);
+    ~SingleCopyLock();
+    SingleCopyLock(const SingleCopyLock&) = delete;
+    SingleCopyLock& operator=(const SingleCopyLock&) = delete;
+
+    // Creates the folder when it is missing. Once acquired, the lock is held until
+    // this object goes.
+    Locking Acquire();
 
 private:
-    QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    Locking LockFileInFolder();
+    Locking Lock(FileDescriptor& opened, const std::string& what);
+
+    QString m_folder;
+    int m_descriptor = -1;
 };

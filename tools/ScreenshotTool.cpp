@@ -4,12 +4,14 @@
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/HistoryFileStore.h"
+#include "qt/NoDisplayMessage.h"
 #include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -168,7 +170,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    NoDisplayMessage::Install("lotto-screenshot");
     QApplication application(argc, argv);
+    NoDisplayMessage::Remove();
     QApplication::setApplicationName(QStringLiteral("velmora-lotto-analyzer"));
 
     const QStringList arguments = QApplication::arguments();
@@ -205,6 +209,14 @@ int main(int argc, char** argv)
     // every change in memory, so pictures repeat.
     ClockRandomSource random(seed);
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    Locking locking{LockOutcome::Acquired, {}};
+    if (userData)
+        locking = store.TakeLock();
+    if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
+        std::fprintf(stderr, "lotto-screenshot: another copy of the analyzer runs on %s\n",
+                     qPrintable(QDir::toNativeSeparators(HistoryFileStore::UserDataFolder())));
+        return 3;
+    }
     HistoryLoading loading = userData ? store.Load() : HistoryLoading{LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
     AnalyzerFrame frame(random, std::move(loading.history));
     if (userData)
@@ -214,8 +226,10 @@ int main(int argc, char** argv)
         std::printf("message: %s: %s\n", title.c_str(), text.c_str());
         std::fflush(stdout);
     });
-    if (loading.outcome == LoadOutcome::Damaged)
+    if (!loading.message.empty())
         frame.ShowMessage(MessageKind::Warning, "History file not used", loading.message);
+    if (!store.LockNotice().empty())
+        frame.ShowMessage(MessageKind::Warning, "Draws will not be saved", store.LockNotice());
     frame.show();
     ScriptRunner runner(frame, ReadSteps(script), trace);
     QTimer::singleShot(0, [&runner] { runner.Next(); });

@@ -66,8 +66,11 @@ void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int s
             continue;
         const int tickY = kBaseLine - height;
         if (count % labelStep == 0) {
-            canvas.DrawText(style.labelX, kScaleLabelTop - height, RightAlignedText(count, style.labelWidth),
-                            style.labelColour);
+            // A label just above the smallest count would lie under the base label,
+            // which is drawn over it: the tick stands alone there.
+            const int labelTop = kScaleLabelTop - height;
+            if (labelTop + kLabelCellHeight <= style.baseLabelY)
+                canvas.DrawText(style.labelX, labelTop, RightAlignedText(count, style.labelWidth), style.labelColour);
             canvas.DrawLine(style.longTickLeft, tickY, style.longTickRight, tickY, LineStyle::Solid, 1,
                             Colour::Purple);
         } else if (style.shortTicks == ShortTicks::Drawn) {

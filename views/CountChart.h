@@ -19,6 +19,7 @@ constexpr int kScaleLabelTop = 347;    // a scale label of height h stands at y 
 constexpr int kTensRowY = 363;
 constexpr int kUnitsRowY = 376;
 constexpr int kLabelStepHeight = 16;   // labelled steps are more than this many pixels apart
+constexpr int kLabelCellHeight = 14;   // a label's text cell, its opaque background, from its top
 
 // The titles of the five periods that end at the newest draw, by TimePeriod 1..5.
 constexpr const char* kPeriodTitles[] = {"",

@@ -3,6 +3,7 @@
 # import and export, faults that change nothing, and an import refused while the
 # analyzer runs on the same data folder.
 set -u
+source "$(dirname "$0")/held_lock.sh"
 program=$1
 sample=$(cd "$(dirname "$0")/../../docs" && pwd)/sample-results.csv
 work=$(mktemp -d)
@@ -96,8 +97,8 @@ cmp -s "$history" "$work/fresh/velmora-lotto-analyzer/draws.txt" || fail "export
 
 # While the analyzer runs on the data folder, an import is refused and writes nothing.
 QT_QPA_PLATFORM=offscreen "$program" & running=$!
-for _ in $(seq 100); do [ -n "$(find "$work" -name '*.lock' 2>/dev/null)" ] && break; sleep 0.1; done
-[ -n "$(find "$work" -name '*.lock')" ] || fail "the analyzer took no lock"
+for _ in $(seq 100); do held_lock "$(dirname "$history")" $running && break; sleep 0.1; done
+held_lock "$(dirname "$history")" $running || fail "the analyzer took no lock"
 cp "$history" before.txt
 printf '1997-04-09,1,2,3,4,5,6\n' > next.csv
 run "an import while the analyzer runs" 1 "the analyzer is running" import next.csv

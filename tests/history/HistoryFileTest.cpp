@@ -54,6 +54,41 @@ TEST(HistoryFile, AcceptsCommentsBlankLinesSpacingAndWindowsLineEnds)
     EXPECT_EQ(reading.draws[5], (DrawNumbers{1, 2, 3, 4, 5, 6}));
 }
 
+// The same history as written by other editors and systems.
+TEST(HistoryFile, AcceptsEveryLineEndAndAByteOrderMark)
+{
+    const std::string text = BuiltInText();
+    const auto replaced = [&text](std::string_view lineEnd) {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int faultyLine; // the line a fault on draw 100 is reported on
+    };
+    const Case cases[] = {
+        {"Unix line ends", text, 103},
+        {"Windows line ends", replaced("\r\n"), 103},
+        {"old Mac line ends", replaced("\r"), 103},
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBF" + text, 103},
+        {"a byte order mark and Windows line ends", "\xEF\xBB\xBF" + replaced("\r\n"), 103},
+    };
+    for (const auto& c : cases) {
+        const HistoryFileReading reading = HistoryFile::Read(c.text);
+        ASSERT_EQ(reading.outcome, ReadOutcome::Read) << c.name << ": " << reading.problem;
+        EXPECT_EQ(reading.draws, HistoryFile::Read(text).draws) << c.name;
+        std::string damaged = c.text;
+        damaged.replace(damaged.find("100 1996-02-21"), 3, "101");
+        const HistoryFileReading faulty = HistoryFile::Read(damaged);
+        EXPECT_EQ(faulty.line, c.faultyLine) << c.name << ": " << faulty.problem;
+    }
+    // A byte order mark anywhere but at the start is not a blank.
+    EXPECT_EQ(HistoryFile::Read(WithLine(text, "5 ", "\xEF\xBB\xBF" "5 1995-03-25 1 2 3 4 5 6")).line, 8);
+}
+
 TEST(HistoryFile, RejectsAFileWithTheLineAndTheFault)
 {
     struct Case {

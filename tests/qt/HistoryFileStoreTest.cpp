@@ -6,7 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,13 +66,79 @@ TEST(HistoryFileStore, AnUnfinishedSaveIsClearedAwayAndTheFileStands)
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
     ASSERT_EQ(store.Save(history).outcome, SaveOutcome::Saved);
     // What a save killed halfway leaves: its temporary file, half written.
-    WriteAll(folder.filePath(QStringLiteral("draws.txt.Ab12Cd")), "0 1995-03-08 6 8 17");
+    WriteAll(folder.filePath(QStringLiteral(".draws.txt.saving-Ab12Cd")), "0 1995-03-08 6 8 17");
     WriteAll(folder.filePath(QStringLiteral("notes.txt")), "the user's own file");
 
     const HistoryLoading loading = HistoryFileStore(folder.path()).Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
     EXPECT_EQ(loading.history.TotalDraws(), 218);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"draws.txt", "notes.txt"}));
+}
+
+// Only the store's own leftovers are ever removed; these are all the user's, or a
+// save's that is still under way.
+TEST(HistoryFileStore, FilesBesideTheHistorySurviveStartsAndSaves)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QStringList before = {"draws.txt.backup", "draws.txt.old123", "draws.txt.2024-1", "draws.txt.Ab12Cd",
+                                "draws.txt~", ".draws.txt.saving-toolong", "notes.txt"};
+    for (const QString& name : before)
+        WriteAll(dir.filePath(name), name.toUtf8());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral(".draws.txt.saving-Folder")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("notes.txt")), dir.filePath(QStringLiteral(".draws.txt.saving-Link12"))));
+    HistoryFileStore store(folder.path());
+    // Made after the store started: a save of another program that is under way.
+    const QString young = dir.filePath(QStringLiteral(".draws.txt.saving-Young1"));
+    WriteAll(young, "being written");
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(store.Load().outcome, round == 0 ? LoadOutcome::Missing : LoadOutcome::Loaded);
+        ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    }
+    for (const QString& name : before)
+        EXPECT_EQ(ReadAll(dir.filePath(name)), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(ReadAll(young), "being written");
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".draws.txt.saving-Folder"))).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".draws.txt.saving-Link12"))).isSymLink());
+}
+
+// Anything in the history's place that is not a regular file is refused at once,
+// never read until it ends, and set aside like a damaged file.
+TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; },
+         "it is not a regular file (a pipe, a device or a socket)"},
+        {"a link to a named pipe",
+         [](const QString& path) {
+             const QString pipe = path + QStringLiteral(".pipe");
+             return ::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0 && QFile::link(pipe, path);
+         },
+         "it is not a regular file (a pipe, a device or a socket)"},
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, "it is a folder, not a file"},
+        {"a link to an endless device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
+         "it is not a regular file (a pipe, a device or a socket)"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        HistoryFileStore store(folder.path());
+        ASSERT_TRUE(c.make(store.FilePath())) << c.name;
+        const HistoryLoading loading = store.Load();
+        EXPECT_EQ(loading.outcome, LoadOutcome::Damaged) << c.name;
+        EXPECT_EQ(loading.history.TotalDraws(), 217) << c.name;
+        EXPECT_NE(loading.message.find(c.problem), std::string::npos)
+            << c.name << ": " << loading.message;
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::AllEntries | QDir::System).size(), 1)
+            << c.name;
+        ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved) << c.name;
+        EXPECT_TRUE(QFileInfo(store.FilePath()).isFile()) << c.name;
+    }
 }
 
 TEST(HistoryFileStore, DamagedFileIsKeptReportedAndNeverOverwritten)
@@ -114,7 +185,7 @@ TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
     WriteAll(store.FilePath(), QByteArray(static_cast<int>(HistoryFile::kMaxFileBytes) + 1, '#'));
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
-    EXPECT_NE(loading.message.find("larger than any history"), std::string::npos) << loading.message;
+    EXPECT_NE(loading.message.find("bytes long, more than the 1048576 it may be"), std::string::npos) << loading.message;
 }
 
 // A disk that fills up during a save: the file size limit makes every write past it
@@ -137,7 +208,8 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
     }
 
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
-    EXPECT_NE(saving.problem.find("cannot be written"), std::string::npos) << saving.problem;
+    EXPECT_NE(saving.problem.find("cannot be written: File too large (the file size limit"), std::string::npos)
+        << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"draws.txt"});
 }

@@ -221,7 +221,7 @@ private:
     {
         m_frame.reset();
         HistoryLoading loading = m_store.Load();
-        if (loading.outcome == LoadOutcome::Damaged)
+        if (!loading.message.empty())
             m_problem = "the saved history was rejected: " + loading.message;
         m_frame = std::make_unique<AnalyzerFrame>(m_random, std::move(loading.history));
         m_frame->Application().SetHistoryStore(&m_store);

@@ -191,6 +191,37 @@ TEST(CountChart, FractionalScaleWithFourCharacterLabels)
     EXPECT_TRUE(base.HasText(3, 355, "  18", Colour::Purple));
 }
 
+// The base label is drawn over the scale, so a scale label must end above it. The
+// largest history's frequency chart: 1187 to 1367 draws, 331/180 pixels per count,
+// the count 1188 one pixel above the base line.
+TEST(CountChart, NoScaleLabelLiesUnderTheBaseLabel)
+{
+    const double largest = FractionalScale(331, 180, 0.1);
+    RecordingCanvas canvas;
+    DrawCountScale(canvas, kFrequencyChartScale, largest, 1187, LabelStep(largest));
+    const auto marks = MarksOf(canvas);
+    ASSERT_GE(marks.size(), 10u);
+    EXPECT_EQ(marks[0], (ScaleMark{355 - 1, 35, "", 0})) << "the tick of 1188 stands alone";
+    EXPECT_EQ(marks[9], (ScaleMark{355 - 18, 35, "1197", 347 - 18}));
+
+    const ScaleStyle styles[] = {kFrequencyScale, kConjunctionScale, kFrequencyChartScale};
+    for (const ScaleStyle& style : styles) {
+        for (int range = 1; range <= 400; ++range) {
+            const double scale = FractionalScale(331, range, 0.1);
+            for (int smallest = 0; smallest < 12; ++smallest) {
+                RecordingCanvas sweep;
+                DrawCountScale(sweep, style, scale, smallest, LabelStep(scale));
+                for (const auto& call : sweep.Calls()) {
+                    if (call.kind == CanvasCall::Kind::Text) {
+                        ASSERT_LE(call.y1 + kLabelCellHeight, style.baseLabelY)
+                            << "label " << call.text << ", range " << range << ", smallest " << smallest;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(CountChart, NumberLabelsStandInTwoRowsThirteenPixelsApart)
 {
     RecordingCanvas canvas;
