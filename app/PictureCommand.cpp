@@ -3,6 +3,7 @@
 #include "app/HeadlessWindowSystem.h"
 #include "app/HeldHistory.h"
 #include "app/WindowChoice.h"
+#include "views/WindowRegistry.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/PngFile.h"
 #include "qt/WindowPicture.h"
@@ -69,7 +70,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     HeadlessWindowSystem windows;
     const auto random = parser.isSet(kSeed) ? std::make_unique<ClockRandomSource>(seed) : std::make_unique<ClockRandomSource>();
     AnalyzerApplication application(windows, *random, *held.history);
-    application.Start();
+    application.Start(DescriptorOf(ViewCode::MainOnly));
     OpenWindow(application, *kind, reading.setting);
     const PngSaving saving = SavePng(TopWindowPicture(application, scale), arguments[1]);
     if (saving.outcome == SaveOutcome::Failed)

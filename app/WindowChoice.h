@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowing/CommandNumbers.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -16,7 +18,7 @@ enum class DateRange : std::uint8_t { None, Archive, RecentRows };
 
 struct WindowKind {
     const char* name;
-    int openButton;   // the main window's button that opens it (or its date selector); 0 for the main window
+    std::optional<ButtonId> openButton; // the main window's button that opens it (or its date selector); none for the main window
     bool subView;     // opened from the date selector with its open button
     int lastPeriod;   // the periods 1..lastPeriod it offers; 0 for none
     bool takesNumber;

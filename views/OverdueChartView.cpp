@@ -2,7 +2,6 @@
 
 #include "analysis/OverdueRatings.h"
 #include "windowing/NumberText.h"
-#include "windowing/ViewCodes.h"
 
 namespace {
 
@@ -24,12 +23,9 @@ void DrawRatingScale(Canvas& canvas)
 
 } // namespace
 
-OverdueChartView::OverdueChartView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu4")
+OverdueChartView::OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::OverdueChart;
-    AddButton({1013, "Exit", 7, 395, 625, 40});
-    State().TimePeriod = 1;
 }
 
 void OverdueChartView::Paint(Canvas& canvas) const
