@@ -2,7 +2,8 @@
 # The performance table of the README, from one run: every window's warm repaint as a
 # ratio to one plain fill of the backing image, its first paint (text cells empty) as a
 # ratio to its warm repaint, the trend graph over 9,000 draws, a picture written as PNG,
-# then start-up and peak memory beside the minimal Qt window (bench/startup.sh).
+# the history file read at 217 and 9,359 draws, then start-up and peak memory beside the
+# minimal Qt window (bench/startup.sh).
 # Medians of REPETITIONS (default 10) runs of each benchmark.
 #   bench/table.sh [BUILD_DIR]
 set -eu
@@ -38,5 +39,9 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at 
       time["WritePicture/1"] / 1e6, time["WritePictureWithQt/1"] / 1e6, time["WritePicture/2"] / 1e6,
       time["WritePictureWithQt/2"] / 1e6
   }'
+"$build/bench/lotto_history_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null | awk -F, '
+  $1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^HistoryRead\//, "", name)
+                      printf "history file read, %s draws: %.2f ms\n", name, ($5 == "us" ? $3 / 1e3 : $5 == "ns" ? $3 / 1e6 : $3) }'
 echo
 bash "$here/startup.sh" "$build"
