@@ -6,6 +6,8 @@
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
 
+#include <QCommandLineParser>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -30,6 +32,15 @@ constexpr std::array<WindowKind, 14> kWindowKinds = {{
     {"entry", ButtonId::EnterData, true, 0, false, DateRange::RecentRows},
     {"random", ButtonId::RandomGenerator, false, 0, false, DateRange::None},
 }};
+
+const QString kPeriod = QStringLiteral("period");
+const QString kNumber = QStringLiteral("number");
+const QString kDate = QStringLiteral("date");
+
+std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option)
+{
+    return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
+}
 
 std::string PeriodChoices(int lastPeriod)
 {
@@ -81,9 +92,17 @@ std::string WindowKindNames()
     return names;
 }
 
-std::string_view PeriodName(int period)
+void AddSettingOptions(QCommandLineParser& parser)
 {
-    return period >= 1 && period <= 6 ? kPeriodNames[static_cast<std::size_t>(period)] : std::string_view();
+    parser.addOption({kPeriod, QStringLiteral("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all (since March 8, 1995)."),
+                      QStringLiteral("PERIOD")});
+    parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
+    parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
+}
+
+WindowOptions SettingOptionsOf(const QCommandLineParser& parser)
+{
+    return {ValueOf(parser, kPeriod), ValueOf(parser, kNumber), ValueOf(parser, kDate)};
 }
 
 SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool takesNumber, DateRange dates,
