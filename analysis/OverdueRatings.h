@@ -24,3 +24,9 @@ struct OverdueRatings {
     std::array<int, kHighestNumber + 1> heights{};
 };
 OverdueRatings RateScores(const OverdueScoreTable& scores, int fullHeight);
+
+// The chart the ratings are read on: 331 pixels high, a rating step of 0..10 every 33
+// pixels, so a bar of height h rates h / 33.
+constexpr int kOverdueChartHeight = 331;
+constexpr int kOverdueRatingPitch = 33;
+constexpr int kOverdueRatingSteps = 10;

@@ -10,7 +10,7 @@ public:
     void MenuStateChanged() override {}
     void InvalidateChartArea() override {}
     void DrawNow(const std::function<void(Canvas&)>&) override {}
-    void ShowDialog(int) override {}
+    void ShowDialog(CommandId) override {}
     void ShowMessage(MessageKind, const std::string&, const std::string&) override {}
     void Quit() override {}
 };

@@ -3,6 +3,7 @@
 #include "app/HeadlessWindowSystem.h"
 #include "app/HeldHistory.h"
 #include "app/WindowChoice.h"
+#include "views/WindowRegistry.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/PngFile.h"
 #include "qt/WindowPicture.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-const QString kPeriod = QStringLiteral("period");
-const QString kNumber = QStringLiteral("number");
-const QString kDate = QStringLiteral("date");
 const QString kScale = QStringLiteral("scale");
 const QString kSeed = QStringLiteral("seed");
 constexpr double kLargestScale = 4;
@@ -26,18 +24,10 @@ void AddOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("WINDOW"), QString::fromStdString("One of: " + WindowKindNames() + "."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG file to write."));
-    parser.addOption({kPeriod, QStringLiteral("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all."),
-                      QStringLiteral("PERIOD")});
-    parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
-    parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
+    AddSettingOptions(parser);
     parser.addOption({kScale, QStringLiteral("Pixels per canvas point, 1 to 4; 2 gives a sharper picture."),
                       QStringLiteral("S"), QStringLiteral("1")});
     parser.addOption({kSeed, QStringLiteral("Seeds the random generator, so its numbers repeat."), QStringLiteral("N")});
-}
-
-std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option)
-{
-    return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
 }
 
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
@@ -60,8 +50,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; no picture written"};
-    const WindowOptions options{ValueOf(parser, kPeriod), ValueOf(parser, kNumber), ValueOf(parser, kDate)};
-    const SettingReading reading = ReadSetting(options, kind->lastPeriod, kind->takesNumber, kind->dates, *held.history,
+    const SettingReading reading = ReadSetting(SettingOptionsOf(parser), kind->lastPeriod, kind->takesNumber, kind->dates, *held.history,
                                                "the " + name + " window");
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
@@ -69,7 +58,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     HeadlessWindowSystem windows;
     const auto random = parser.isSet(kSeed) ? std::make_unique<ClockRandomSource>(seed) : std::make_unique<ClockRandomSource>();
     AnalyzerApplication application(windows, *random, *held.history);
-    application.Start();
+    application.Start(DescriptorOf(ViewCode::MainOnly));
     OpenWindow(application, *kind, reading.setting);
     const PngSaving saving = SavePng(TopWindowPicture(application, scale), arguments[1]);
     if (saving.outcome == SaveOutcome::Failed)

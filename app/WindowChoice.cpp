@@ -6,6 +6,8 @@
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
 
+#include <QCommandLineParser>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,21 +17,30 @@ namespace {
 constexpr std::array<std::string_view, 7> kPeriodNames = {"", "2-years", "1-year", "6-months", "3-months", "6-weeks", "all"};
 
 constexpr std::array<WindowKind, 14> kWindowKinds = {{
-    {"main", 0, false, 0, false, DateRange::None},
-    {"frequency", 1000, false, 5, false, DateRange::None},
-    {"regression", 1001, false, 0, true, DateRange::None},
-    {"conjunction", 1002, false, 5, true, DateRange::None},
-    {"overdue", 1003, false, 0, false, DateRange::None},
-    {"frequency-chart-dates", 1004, false, 0, false, DateRange::Archive},
-    {"frequency-chart", 1004, true, 0, false, DateRange::Archive},
-    {"patterns", 1005, false, 0, true, DateRange::None},
-    {"skipping", 1008, false, 6, true, DateRange::None},
-    {"trend-dates", 1007, false, 0, false, DateRange::Archive},
-    {"trend", 1007, true, 0, true, DateRange::Archive},
-    {"entry-dates", 1006, false, 0, false, DateRange::RecentRows},
-    {"entry", 1006, true, 0, false, DateRange::RecentRows},
-    {"random", 1009, false, 0, false, DateRange::None},
+    {"main", std::nullopt, false, 0, false, DateRange::None},
+    {"frequency", ButtonId::FrequencyAnalyses, false, 5, false, DateRange::None},
+    {"regression", ButtonId::RegressionAnalyses, false, 0, true, DateRange::None},
+    {"conjunction", ButtonId::ConjunctionAnalyses, false, 5, true, DateRange::None},
+    {"overdue", ButtonId::OverdueChart, false, 0, false, DateRange::None},
+    {"frequency-chart-dates", ButtonId::FrequencyChart, false, 0, false, DateRange::Archive},
+    {"frequency-chart", ButtonId::FrequencyChart, true, 0, false, DateRange::Archive},
+    {"patterns", ButtonId::Patterns, false, 0, true, DateRange::None},
+    {"skipping", ButtonId::SkippingHabit, false, 6, true, DateRange::None},
+    {"trend-dates", ButtonId::ArchivesAndTrend, false, 0, false, DateRange::Archive},
+    {"trend", ButtonId::ArchivesAndTrend, true, 0, true, DateRange::Archive},
+    {"entry-dates", ButtonId::EnterData, false, 0, false, DateRange::RecentRows},
+    {"entry", ButtonId::EnterData, true, 0, false, DateRange::RecentRows},
+    {"random", ButtonId::RandomGenerator, false, 0, false, DateRange::None},
 }};
+
+const QString kPeriod = QStringLiteral("period");
+const QString kNumber = QStringLiteral("number");
+const QString kDate = QStringLiteral("date");
+
+std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option)
+{
+    return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
+}
 
 std::string PeriodChoices(int lastPeriod)
 {
@@ -81,9 +92,17 @@ std::string WindowKindNames()
     return names;
 }
 
-std::string_view PeriodName(int period)
+void AddSettingOptions(QCommandLineParser& parser)
 {
-    return period >= 1 && period <= 6 ? kPeriodNames[static_cast<std::size_t>(period)] : std::string_view();
+    parser.addOption({kPeriod, QStringLiteral("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all (since March 8, 1995)."),
+                      QStringLiteral("PERIOD")});
+    parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
+    parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
+}
+
+WindowOptions SettingOptionsOf(const QCommandLineParser& parser)
+{
+    return {ValueOf(parser, kPeriod), ValueOf(parser, kNumber), ValueOf(parser, kDate)};
 }
 
 SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool takesNumber, DateRange dates,
@@ -122,8 +141,8 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
 
 void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const WindowSetting& setting)
 {
-    if (kind.openButton != 0)
-        application.PressButton(kind.openButton);
+    if (kind.openButton)
+        application.PressButton(*kind.openButton);
     SharedState& state = application.State();
     if (setting.draw) {
         // What the date selector's navigation leaves once it reached the draw.
@@ -132,9 +151,9 @@ void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const 
             state.EntrySlot = static_cast<std::int16_t>(*setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow);
     }
     if (kind.subView)
-        application.PressButton(kButtonOpenSubView);
+        application.PressButton(ButtonId::OpenSubView);
     if (setting.number)
-        application.SendCommand(kCommandNumberFirst + *setting.number - 1);
+        application.SendCommand(NumberCommand(*setting.number));
     if (setting.period)
-        application.SendCommand(kCommandPeriodFirst + *setting.period - 1);
+        application.SendCommand(PeriodCommand(*setting.period));
 }

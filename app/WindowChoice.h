@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowing/CommandNumbers.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +9,7 @@
 
 class AnalyzerApplication;
 class DrawHistory;
+class QCommandLineParser;
 
 // The windows a picture can show and the settings they offer, read from the options
 // --period, --number and --date as the windows offer them: a period by its name
@@ -16,7 +19,7 @@ enum class DateRange : std::uint8_t { None, Archive, RecentRows };
 
 struct WindowKind {
     const char* name;
-    int openButton;   // the main window's button that opens it (or its date selector); 0 for the main window
+    std::optional<ButtonId> openButton; // the main window's button that opens it (or its date selector); none for the main window
     bool subView;     // opened from the date selector with its open button
     int lastPeriod;   // the periods 1..lastPeriod it offers; 0 for none
     bool takesNumber;
@@ -35,6 +38,10 @@ struct WindowOptions {
     std::optional<std::string> date;
 };
 
+// --period, --number and --date, for the picture and report commands.
+void AddSettingOptions(QCommandLineParser& parser);
+WindowOptions SettingOptionsOf(const QCommandLineParser& parser);
+
 // The settings, checked against what the window offers: TimePeriod, TestedNumber and
 // the chosen draw's index.
 struct WindowSetting {
@@ -51,9 +58,6 @@ struct SettingReading {
 // `what` names the window or report in a message: "the overdue chart takes no period".
 SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool takesNumber, DateRange dates,
                            const DrawHistory& history, std::string_view what);
-
-// The period names 1..6, as --period takes them.
-std::string_view PeriodName(int period);
 
 // Opens the window through the main window's buttons, as a user would, and gives it
 // the setting through the commands its menus and buttons send.

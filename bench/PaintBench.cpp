@@ -1,6 +1,7 @@
 // The full paint of each window into the real backing image, beside a plain fill of
 // that image, which is the floor every paint stands on.
 
+#include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
@@ -28,6 +29,21 @@ void PlainFill(benchmark::State& state)
 }
 BENCHMARK(PlainFill);
 
+// Opens the window of the code the benchmark argument gives: a view by its main window
+// button, a sub-view by its selector's open button, at the selector's start position.
+void Open(AnalyzerApplication& application, std::int64_t argument)
+{
+    const WindowDescriptor& kind = DescriptorOf(static_cast<ViewCode>(argument));
+    if (kind.IsSubView()) {
+        application.PressButton(*DescriptorOf(kind.selector).opener);
+        application.PressButton(ButtonId::OpenSubView);
+    } else if (kind.opener) {
+        application.PressButton(*kind.opener);
+    }
+}
+
+constexpr int Code(ViewCode code) { return static_cast<int>(code); }
+
 enum class TextCells : std::uint8_t { Warm, Empty };
 
 // Paints the top window whole, on an erased image, as uncovering it would: warm, with
@@ -47,26 +63,13 @@ void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, Tex
     }
 }
 
-// Opens the window a main-window button leads to (0: the main window itself) and
-// repaints it whole.
+// Opens the main window (0), one of the ten views (1..10) or a sub-view (11..13, at
+// its selector's start position) and repaints it whole.
 void OpenWindow(benchmark::State& state, TextCells cells)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    const int button = static_cast<int>(state.range(0));
-    if (button != 0)
-        frame.Application().PressButton(button);
-    RepaintWhole(state, frame.Application(), cells);
-}
-
-// The sub-views of the date selectors: frequency chart (1004), data entry (1006)
-// and trend graph (1007), each opened at the selector's start position.
-void OpenSubView(benchmark::State& state, TextCells cells)
-{
-    ClockRandomSource random(1);
-    AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    frame.Application().PressButton(static_cast<int>(state.range(0)));
-    frame.Application().PressButton(1020);
+    Open(frame.Application(), state.range(0));
     RepaintWhole(state, frame.Application(), cells);
 }
 
@@ -78,21 +81,8 @@ void FirstPaintWindow(benchmark::State& state)
 {
     OpenWindow(state, TextCells::Empty);
 }
-void PaintSubView(benchmark::State& state)
-{
-    OpenSubView(state, TextCells::Warm);
-}
-void FirstPaintSubView(benchmark::State& state)
-{
-    OpenSubView(state, TextCells::Empty);
-}
-#define LOTTO_EVERY_WINDOW                                                                                        \
-    Arg(0)->Arg(1000)->Arg(1001)->Arg(1002)->Arg(1003)->Arg(1004)->Arg(1005)->Arg(1006)->Arg(1007)->Arg(1008)   \
-        ->Arg(1009)
-BENCHMARK(PaintWindow)->LOTTO_EVERY_WINDOW;
-BENCHMARK(FirstPaintWindow)->LOTTO_EVERY_WINDOW;
-BENCHMARK(PaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
-BENCHMARK(FirstPaintSubView)->Arg(1004)->Arg(1006)->Arg(1007);
+BENCHMARK(PaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
+BENCHMARK(FirstPaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 
 // A history of the given size: the built-in draws over and over.
 DrawHistory HistoryOfSize(int size)
@@ -113,25 +103,25 @@ void PaintOnHistory(benchmark::State& state)
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, HistoryOfSize(static_cast<int>(state.range(1))));
     AnalyzerApplication& application = frame.Application();
-    switch (state.range(0)) {
-    case 11:
-        application.PressButton(1004);
-        application.PressButton(1026);
-        application.PressButton(1020);
+    switch (static_cast<ViewCode>(state.range(0))) {
+    case ViewCode::FrequencyChart:
+        application.PressButton(ButtonId::FrequencyChart);
+        application.PressButton(ButtonId::LastDraw);
+        application.PressButton(ButtonId::OpenSubView);
         break;
-    case 12:
-        application.PressButton(1007);
-        application.PressButton(1020);
+    case ViewCode::TrendGraph:
+        Open(application, state.range(0));
         break;
     default:
-        application.PressButton(1008);
-        application.ChooseMenuItem(106);
+        application.PressButton(ButtonId::SkippingHabit);
+        application.ChooseMenuItem(CommandId::PeriodSinceFirstDraw);
         break;
     }
     RepaintWhole(state, application);
 }
-BENCHMARK(PaintOnHistory)->Args({11, 217})->Args({11, 9000})->Args({12, 217})->Args({12, 9000})
-    ->Args({9, 217})->Args({9, 9000});
+BENCHMARK(PaintOnHistory)
+    ->ArgsProduct({{Code(ViewCode::FrequencyChart), Code(ViewCode::TrendGraph), Code(ViewCode::SkippingHabit)},
+                   {217, 9000}});
 
 // One save of the whole history file: text, temporary file, flush, rename.
 void SaveHistoryFile(benchmark::State& state)
@@ -174,45 +164,47 @@ void WritePictureWithQt(benchmark::State& state)
 BENCHMARK(WritePictureWithQt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A panel redraw by its handler while its view is open, drawn into the backing image:
-// the patterns marks after a click on a row (1005), the skipping habit table after a
-// number command (1008) or the date selector's calendar after a step back and ahead
-// (1004).
+// the patterns marks after a click on a row, the skipping habit table after a number
+// command or the date selector's calendar after a step back and ahead.
 void PanelRedraw(benchmark::State& state)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     AnalyzerApplication& application = frame.Application();
-    const int button = static_cast<int>(state.range(0));
-    application.PressButton(button);
+    const auto code = static_cast<ViewCode>(state.range(0));
+    Open(application, state.range(0));
     bool back = false;
     for (auto _ : state) {
         back = !back;
-        if (button == 1005)
+        if (code == ViewCode::Patterns)
             application.LeftButtonDown(300, back ? 100 : 200);
-        else if (button == 1008)
-            application.ChooseMenuItem(back ? kCommandNumberFirst : kCommandNumberLast);
+        else if (code == ViewCode::SkippingHabit)
+            application.ChooseMenuItem(back ? CommandId::NumberFirst : CommandId::NumberLast);
         else
-            application.PressButton(back ? kButtonOneDrawBack : kButtonOneDrawAhead);
+            application.PressButton(back ? ButtonId::OneDrawBack : ButtonId::OneDrawAhead);
         benchmark::DoNotOptimize(frame.BackingImage().constBits());
     }
 }
-BENCHMARK(PanelRedraw)->Arg(1005)->Arg(1008)->Arg(1004);
+BENCHMARK(PanelRedraw)
+    ->Arg(Code(ViewCode::Patterns))
+    ->Arg(Code(ViewCode::SkippingHabit))
+    ->Arg(Code(ViewCode::FrequencyChartSelector));
 
-// A period button pressed in the frequency (1000) or conjunction (1002) analyzer: the
+// A period button pressed in the frequency or conjunction analyzer: the
 // chart area repainted into the backing image, alternating the 6-week and 2-year periods.
 void PeriodRepaint(benchmark::State& state)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    frame.Application().PressButton(static_cast<int>(state.range(0)));
+    Open(frame.Application(), state.range(0));
     bool sixWeeks = false;
     for (auto _ : state) {
         sixWeeks = !sixWeeks;
-        frame.Application().PressButton(sixWeeks ? kButtonPeriodTwoYears + 4 : kButtonPeriodTwoYears);
+        frame.Application().PressButton(sixWeeks ? ButtonId::PeriodSixWeeks : ButtonId::PeriodTwoYears);
         benchmark::DoNotOptimize(frame.BackingImage().constBits());
     }
 }
-BENCHMARK(PeriodRepaint)->Arg(1000)->Arg(1002);
+BENCHMARK(PeriodRepaint)->Arg(Code(ViewCode::FrequencyAnalyzer))->Arg(Code(ViewCode::ConjunctionAnalyzer));
 
 } // namespace
 

@@ -7,9 +7,8 @@
 // empty place; it occurs only in the next-draw row and in an entry being edited.
 using DrawNumbers = std::array<std::uint8_t, 6>;
 
-// Position of a draw counted from the first draw (Wednesday March 8, 1995).
-// Even indices are Wednesday draws, odd ones Saturday draws.
-using DrawIndex = std::int16_t;
+// A draw's DrawIndex is its position counted from the first draw (Wednesday March 8,
+// 1995): even indices are Wednesday draws, odd ones Saturday draws.
 
 constexpr int kLowestNumber = 1;
 constexpr int kHighestNumber = 44;

@@ -1,5 +1,6 @@
 #include "qt/AnalyzerFrame.h"
 
+#include "views/WindowRegistry.h"
 #include "windowing/ViewWindow.h"
 #include "qt/HelpDialogs.h"
 #include "qt/PictureShortcuts.h"
@@ -49,7 +50,7 @@ private:
     AnalyzerFrame& m_frame;
 };
 
-QMenu* BuildPopup(const MenuPopup& popup, QWidget* parent, std::map<int, QAction*>& actions,
+QMenu* BuildPopup(const MenuPopup& popup, QWidget* parent, std::map<CommandId, QAction*>& actions,
                   AnalyzerApplication& application)
 {
     auto* menu = new QMenu(QString::fromStdString(popup.caption), parent);
@@ -77,7 +78,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
     m_canvas = new CanvasSurface(*this, this);
     setCentralWidget(m_canvas);
-    m_dialogRunner = [](QWidget* owner, int command) { ShowHelpDialog(owner, command); };
+    m_dialogRunner = [](QWidget* owner, CommandId command) { ShowHelpDialog(owner, command); };
     m_messagePresenter = [this](MessageKind kind, const std::string& title, const std::string& text) {
         const QString qtitle = QString::fromStdString(title);
         const QString qtext = QString::fromStdString(text);
@@ -89,7 +90,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     };
     m_pictures = new PictureShortcuts(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
-    m_application->Start();
+    m_application->Start(DescriptorOf(ViewCode::MainOnly));
     m_drop = new ResultsDrop(*this);
 }
 
@@ -105,13 +106,13 @@ const QImage& AnalyzerFrame::BackingImage()
     return m_backing;
 }
 
-QAction* AnalyzerFrame::MenuAction(int command) const
+QAction* AnalyzerFrame::MenuAction(CommandId command) const
 {
     const auto found = m_actions.find(command);
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-QPushButton* AnalyzerFrame::Button(int id) const
+QPushButton* AnalyzerFrame::Button(ButtonId id) const
 {
     const auto found = m_buttons.find(id);
     return found == m_buttons.end() ? nullptr : found->second;
@@ -229,7 +230,7 @@ void AnalyzerFrame::DrawNow(const std::function<void(Canvas&)>& draw)
         m_canvas->update();
 }
 
-void AnalyzerFrame::ShowDialog(int command)
+void AnalyzerFrame::ShowDialog(CommandId command)
 {
     if (m_dialogRunner)
         m_dialogRunner(this, command);

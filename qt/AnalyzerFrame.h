@@ -26,7 +26,7 @@ class ResultsDrop;
 // before the canvas is next presented.
 class AnalyzerFrame final : public QMainWindow, public WindowSystem {
 public:
-    using DialogRunner = std::function<void(QWidget* owner, int command)>;
+    using DialogRunner = std::function<void(QWidget* owner, CommandId command)>;
     using MessagePresenter = std::function<void(MessageKind, const std::string& title, const std::string& text)>;
 
     AnalyzerFrame(RandomSource& random, DrawHistory history);
@@ -36,8 +36,8 @@ public:
 
     // The backing image with every pending repaint done.
     const QImage& BackingImage();
-    QAction* MenuAction(int command) const;
-    QPushButton* Button(int id) const;
+    QAction* MenuAction(CommandId command) const;
+    QPushButton* Button(ButtonId id) const;
     QWidget* CanvasWidget() const { return m_canvas; }
     // Results files dropped onto the frame, imported once confirmed.
     ResultsDrop& Drop() const { return *m_drop; }
@@ -55,7 +55,7 @@ public:
     void MenuStateChanged() override;
     void InvalidateChartArea() override;
     void DrawNow(const std::function<void(Canvas&)>& draw) override;
-    void ShowDialog(int command) override;
+    void ShowDialog(CommandId command) override;
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) override;
     void Quit() override;
 
@@ -69,8 +69,8 @@ private:
     QWidget* m_canvas = nullptr;
     ResultsDrop* m_drop = nullptr;
     std::vector<QMenu*> m_menus;
-    std::map<int, QAction*> m_actions;
-    std::map<int, QPushButton*> m_buttons;
+    std::map<CommandId, QAction*> m_actions;
+    std::map<ButtonId, QPushButton*> m_buttons;
     bool m_chartPaintPending = false;
     DialogRunner m_dialogRunner;
     MessagePresenter m_messagePresenter;

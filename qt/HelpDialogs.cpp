@@ -3,7 +3,7 @@
 #include "windowing/DialogResources.h"
 #include "qt/ResourceDialog.h"
 
-void ShowHelpDialog(QWidget* owner, int command)
+void ShowHelpDialog(QWidget* owner, CommandId command)
 {
     const DialogResource* resource = DialogForCommand(command);
     if (resource == nullptr)

@@ -98,13 +98,14 @@ private:
         const QString verb = words.value(0);
         bool ok = true;
         if (verb == QLatin1String("button")) {
-            QPushButton* button = m_frame.Button(words.value(1).toInt(&ok));
+            // A script names buttons and menu items by their numbers.
+            QPushButton* button = m_frame.Button(static_cast<ButtonId>(words.value(1).toInt(&ok)));
             if (button != nullptr)
                 button->click();
             else
                 Fail(step, "no such button on the top window");
         } else if (verb == QLatin1String("menu")) {
-            QAction* action = m_frame.MenuAction(words.value(1).toInt(&ok));
+            QAction* action = m_frame.MenuAction(static_cast<CommandId>(words.value(1).toInt(&ok)));
             if (action != nullptr)
                 action->trigger();
             else

@@ -2,8 +2,6 @@
 
 #include "analysis/ConjunctionCounts.h"
 #include "windowing/NumberText.h"
-#include "windowing/SharedButtons.h"
-#include "windowing/ViewCodes.h"
 
 namespace {
 
@@ -37,14 +35,10 @@ void DrawHeader(Canvas& canvas, int period, int tested, int drawn)
 
 } // namespace
 
-ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu3")
+ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner,
+                                                 const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::ConjunctionAnalyzer;
-    for (auto& button : PeriodButtons())
-        AddButton(std::move(button));
-    State().TimePeriod = 1;
-    State().ConjunctionClickX = kNoClick;
 }
 
 bool ConjunctionAnalyzerView::IsChartClick(int x, int y)

@@ -6,12 +6,10 @@
 // How often every number was drawn together with the tested number; a click on a column chooses the number.
 class ConjunctionAnalyzerView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Conjunction Analyzer";
-    // A click is pending while ConjunctionClickX is below this.
+    // ConjunctionClickX while no click is pending.
     static constexpr int kNoClick = 1000;
-    static constexpr int kPendingBelow = 650;
 
-    ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
+    ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;

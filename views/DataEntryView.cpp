@@ -1,16 +1,14 @@
 #include "views/DataEntryView.h"
 
+#include "history/DrawCalendar.h"
 #include "windowing/AnalyzerApplication.h"
-#include "windowing/CommandNumbers.h"
 #include "windowing/NumberText.h"
-#include "windowing/ViewCodes.h"
 #include "windowing/WindowSystem.h"
 
 #include <algorithm>
 
 namespace {
 
-// Where no click is: a toggle without a new click finds no number.
 constexpr int kNoClickX = 1000;
 
 // "  5 ", " 17 ", and "  0 " for an empty place.
@@ -36,26 +34,24 @@ int EntryGrid::NumberAt(int x, int y)
     return number <= kHighestNumber ? number : 0;
 }
 
-DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText)
-    : ViewWindow(application, owner, kCaption, "menu_3")
-    , m_dateText(std::move(dateText))
+DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
+    , m_dateText(DrawDateText(State().SelectedDraw))
 {
-    SharedState& state = State();
-    state.ViewState = ViewCode::DataEntry;
-    AddButton({kButtonSaveEntry, "Save New Data and Exit", 353, 140, 279, 80});
-    AddButton({kButtonLeaveSubView, "Exit without Saving", 353, 356, 279, 80});
-    // The view opens with no click: x is where no number stands, so the first paint's
-    // entry state needs no click.
+    SetEntry(ButtonId::SaveEntry, [this] {
+        if (State().EntryInvalid == 0)
+            SendCommand(CommandId::CM_ENTRY_SAVE);
+    });
+    SetEntry(CommandId::CM_ENTRY_SAVE, [this] { Save(); });
+}
+
+void DataEntryView::LoadEntry(SharedState& state, RandomSource&)
+{
+    // x is where no number stands, so a toggle without a new click finds none.
     state.LastClickX = kNoClickX;
     state.LastClickY = 0;
     state.EntrySet = state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)];
     state.EntryInvalid = IsComplete(state.EntrySet) ? 0 : 1;
-
-    SetEntry(kButtonSaveEntry, [this] {
-        if (State().EntryInvalid == 0)
-            SendCommand(CM_ENTRY_SAVE);
-    });
-    SetEntry(CM_ENTRY_SAVE, [this] { Save(); });
 }
 
 void DataEntryView::Paint(Canvas& canvas) const
@@ -162,6 +158,6 @@ void DataEntryView::Save()
     // A new draw is now the newest recorded one: the selector shows it, at row 208.
     if (slot == DrawHistory::kNextDrawRow)
         state.EntrySlot = DrawHistory::kRingSlots;
-    Execute(kButtonLeaveSubView);
+    Execute(NumberOf(ButtonId::LeaveSubView));
     Application().SaveHistory();
 }

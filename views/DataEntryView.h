@@ -41,10 +41,11 @@ struct EntryGrid {
 // and returns to the date selector.
 class DataEntryView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Enter New Data";
+    // Opens on the draw chosen in its selector: RecentDraws row EntrySlot, dated SelectedDraw.
+    DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
-    // dateText: the date of the draw being edited as the selector composed it.
-    DataEntryView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText);
+    // What opening the view sets: no click yet, and EntrySet loaded from row EntrySlot.
+    static void LoadEntry(SharedState& state, RandomSource& random);
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
@@ -56,5 +57,5 @@ private:
     void DrawEntryState(Canvas& canvas) const;
     void Save();
 
-    std::string m_dateText;
+    std::string m_dateText; // the edited draw's date
 };

@@ -1,13 +1,9 @@
 #include "views/DateSelectorView.h"
 
-#include "views/DataEntryView.h"
-#include "views/FrequencyChartView.h"
-#include "views/TrendGraphView.h"
 #include "history/DrawCalendar.h"
+#include "views/WindowRegistry.h"
 #include "windowing/AnalyzerApplication.h"
-#include "windowing/CommandNumbers.h"
 #include "windowing/NumberText.h"
-#include "windowing/ViewCodes.h"
 
 #include <array>
 
@@ -24,25 +20,7 @@ constexpr int kNumbersY = 168;
 // The draw steps of the "Go Back" and "Go Forward" items, in command order.
 constexpr std::array<int, 4> kMenuSteps = {100, 200, 500, 1000};
 
-const char* MenuOf(int viewCode)
-{
-    switch (viewCode) {
-    case ViewCode::FrequencyChartSelector: return "menu5";
-    case ViewCode::EntrySelector: return "menu7";
-    default: return "menu8";
-    }
-}
-
-const char* OpenButtonText(int viewCode)
-{
-    switch (viewCode) {
-    case ViewCode::FrequencyChartSelector: return "View Chart";
-    case ViewCode::EntrySelector: return "Enter/Change Data";
-    default: return "View Graph";
-    }
-}
-
-const char* HintOf(int viewCode, int& x)
+const char* HintOf(ViewCode viewCode, int& x)
 {
     switch (viewCode) {
     case ViewCode::FrequencyChartSelector: x = 330; return "Select End-Date for the Chart using Calendar";
@@ -73,61 +51,27 @@ constexpr DayCellFrame DayCellFrameOf(int row, int column)
 
 } // namespace
 
-const char* DateSelectorView::CaptionOf(int viewCode)
+DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    switch (viewCode) {
-    case ViewCode::FrequencyChartSelector: return "Frequency Chart - Select Date";
-    case ViewCode::EntrySelector: return "Enter New or Change Old Data - Select Date";
-    default: return "Archives - Trend Graph Select Date";
+    SetEntry(ButtonId::OpenSubView, [this] { OpenSubView(); });
+    for (ButtonId control : {ButtonId::OneDrawBack, ButtonId::OneDrawAhead, ButtonId::EightDrawsBack,
+                             ButtonId::EightDrawsAhead, ButtonId::FirstDraw, ButtonId::LastDraw}) {
+        if (control != ButtonId::FirstDraw || !IsEntryKind())
+            SetEntry(control, [this, control] { Navigate(control); });
+    }
+    if (!IsEntryKind()) {
+        for (int step = 0; step < kGoSteps; ++step) {
+            const int draws = kMenuSteps[static_cast<std::size_t>(step)];
+            SetEntry(GoBackCommand(step), [this, draws] { GoBy(-draws); });
+            SetEntry(GoForwardCommand(step), [this, draws] { GoBy(draws); });
+        }
     }
 }
 
-DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, int viewCode)
-    : ViewWindow(application, owner, CaptionOf(viewCode), MenuOf(viewCode))
-    , m_viewCode(viewCode)
+bool DateSelectorView::IsEntryKind() const
 {
-    SharedState& state = State();
-    state.ViewState = static_cast<std::int16_t>(viewCode);
-
-    const bool entryKind = viewCode == ViewCode::EntrySelector;
-    AddButton({kButtonOpenSubView, OpenButtonText(viewCode), 318, 310, 310, 60});
-    AddButton({kButtonExitView, "Exit", 318, 370, 310, 60});
-    AddButton({kButtonOneDrawBack, "1 Draw Back", 10, 310, 150, 40});
-    AddButton({kButtonEightDrawsBack, "8 Draws Back", 10, 350, 150, 40});
-    if (!entryKind)
-        AddButton({kButtonFirstDraw, "First Entered Draw", 10, 390, 150, 40});
-    AddButton({kButtonOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40});
-    AddButton({kButtonEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40});
-    if (entryKind)
-        AddButton({kButtonLastDraw, "Last Entered Draw", 10, 390, 300, 40});
-    else
-        AddButton({kButtonLastDraw, "Last Entered Draw", 160, 390, 150, 40});
-
-    const int total = state.history.TotalDraws();
-    switch (viewCode) {
-    case ViewCode::FrequencyChartSelector:
-        state.SelectedDraw = static_cast<std::int16_t>(total - 1);
-        break;
-    case ViewCode::TrendGraphSelector:
-        state.SelectedDraw = 0;
-        break;
-    default:
-        state.EntrySlot = 208;
-        state.SelectedDraw = static_cast<std::int16_t>(total - 1);
-        break;
-    }
-
-    SetEntry(kButtonOpenSubView, [this] { OpenSubView(); });
-    for (int control = kButtonOneDrawBack; control <= kButtonLastDraw; ++control) {
-        if (control != kButtonFirstDraw || !entryKind)
-            SetEntry(control, [this, control] { Navigate(control); });
-    }
-    if (!entryKind) {
-        for (int command = kCommandGoBackFirst; command <= kCommandGoBackLast; ++command)
-            SetEntry(command, [this, command] { Navigate(command); });
-        for (int command = kCommandGoForwardFirst; command <= kCommandGoForwardLast; ++command)
-            SetEntry(command, [this, command] { Navigate(command); });
-    }
+    return Descriptor().code == ViewCode::EntrySelector;
 }
 
 void DateSelectorView::Paint(Canvas& canvas) const
@@ -136,54 +80,66 @@ void DateSelectorView::Paint(Canvas& canvas) const
     DrawCalendarPanel(canvas);
 }
 
-void DateSelectorView::Navigate(int control)
+void DateSelectorView::Navigate(ButtonId control)
 {
-    if (State().ViewState > ViewCode::LastTopView)
+    if (IsCovered())
         return;
-    if (m_viewCode == ViewCode::EntrySelector)
+    if (IsEntryKind())
         MoveInRecentRows(control);
     else
         MoveInArchive(control);
-    // The panel is redrawn also when the choice stayed at an end.
+    RedrawCalendarPanel();
+}
+
+// The panel is redrawn also when the choice stayed at an end.
+void DateSelectorView::RedrawCalendarPanel()
+{
     DrawNow([this](Canvas& canvas) { DrawCalendarPanel(canvas); });
 }
 
-void DateSelectorView::MoveInArchive(int control)
+void DateSelectorView::GoBy(int draws)
+{
+    if (IsCovered())
+        return;
+    SharedState& state = State();
+    const int last = state.history.TotalDraws() - 1;
+    int chosen = state.SelectedDraw;
+    if (draws < 0)
+        chosen = chosen >= -draws ? chosen + draws : 0;
+    else
+        chosen = chosen < last + 1 - draws ? chosen + draws : last;
+    state.SelectedDraw = static_cast<std::int16_t>(chosen);
+    RedrawCalendarPanel();
+}
+
+void DateSelectorView::MoveInArchive(ButtonId control)
 {
     SharedState& state = State();
     const int last = state.history.TotalDraws() - 1;
     int chosen = state.SelectedDraw;
-    if (control >= kCommandGoBackFirst && control <= kCommandGoBackLast) {
-        const int step = kMenuSteps[static_cast<std::size_t>(control - kCommandGoBackFirst)];
-        chosen = chosen >= step ? chosen - step : 0;
-    } else if (control >= kCommandGoForwardFirst && control <= kCommandGoForwardLast) {
-        const int step = kMenuSteps[static_cast<std::size_t>(control - kCommandGoForwardFirst)];
-        chosen = chosen < last + 1 - step ? chosen + step : last;
-    } else {
-        switch (control) {
-        case kButtonOneDrawBack: chosen = chosen > 0 ? chosen - 1 : chosen; break;
-        case kButtonOneDrawAhead: chosen = chosen < last ? chosen + 1 : chosen; break;
-        case kButtonEightDrawsBack: chosen = chosen > 7 ? chosen - 8 : 0; break;
-        case kButtonEightDrawsAhead: chosen = chosen < last + 1 - 8 ? chosen + 8 : last; break;
-        case kButtonFirstDraw: chosen = 0; break;
-        case kButtonLastDraw: chosen = last; break;
-        default: break;
-        }
+    switch (control) {
+    case ButtonId::OneDrawBack: chosen = chosen > 0 ? chosen - 1 : chosen; break;
+    case ButtonId::OneDrawAhead: chosen = chosen < last ? chosen + 1 : chosen; break;
+    case ButtonId::EightDrawsBack: chosen = chosen > 7 ? chosen - 8 : 0; break;
+    case ButtonId::EightDrawsAhead: chosen = chosen < last + 1 - 8 ? chosen + 8 : last; break;
+    case ButtonId::FirstDraw: chosen = 0; break;
+    case ButtonId::LastDraw: chosen = last; break;
+    default: break;
     }
     state.SelectedDraw = static_cast<std::int16_t>(chosen);
 }
 
 // SelectedDraw follows EntrySlot: TotalDraws - 209 + EntrySlot.
-void DateSelectorView::MoveInRecentRows(int control)
+void DateSelectorView::MoveInRecentRows(ButtonId control)
 {
     SharedState& state = State();
     int slot = state.EntrySlot;
     switch (control) {
-    case kButtonOneDrawBack: slot = slot > 1 ? slot - 1 : slot; break;
-    case kButtonOneDrawAhead: slot = slot < DrawHistory::kNextDrawRow ? slot + 1 : slot; break;
-    case kButtonEightDrawsBack: slot = slot > 8 ? slot - 8 : 1; break;
-    case kButtonEightDrawsAhead: slot = slot < 202 ? slot + 8 : DrawHistory::kNextDrawRow; break;
-    case kButtonLastDraw: slot = DrawHistory::kRingSlots; break;
+    case ButtonId::OneDrawBack: slot = slot > 1 ? slot - 1 : slot; break;
+    case ButtonId::OneDrawAhead: slot = slot < DrawHistory::kNextDrawRow ? slot + 1 : slot; break;
+    case ButtonId::EightDrawsBack: slot = slot > 8 ? slot - 8 : 1; break;
+    case ButtonId::EightDrawsAhead: slot = slot < 202 ? slot + 8 : DrawHistory::kNextDrawRow; break;
+    case ButtonId::LastDraw: slot = DrawHistory::kRingSlots; break;
     default: break;
     }
     state.EntrySlot = static_cast<std::int16_t>(slot);
@@ -197,7 +153,7 @@ void DateSelectorView::DrawStaticPanel(Canvas& canvas) const
     canvas.DrawFrame(313, 5, 632, 434, 3, Colour::Magenta);
     canvas.DrawText(340, 60, "Velmora 'Lotto 6/44' Numbers Drawn on:", Colour::Navy);
     int hintX = 0;
-    const char* hint = HintOf(m_viewCode, hintX);
+    const char* hint = HintOf(Descriptor().code, hintX);
     canvas.DrawText(hintX, 276, hint, Colour::Navy);
 
     // A title row, a row of weekday heads and six week rows of 36 pixels over seven
@@ -240,7 +196,7 @@ void DateSelectorView::DrawCalendarPanel(Canvas& canvas) const
         }
     }
 
-    const DrawNumbers& numbers = m_viewCode == ViewCode::EntrySelector
+    const DrawNumbers& numbers = IsEntryKind()
         ? state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)]
         : state.history.ArchiveDraw(chosen);
     for (int place = 1; place <= 6; ++place) {
@@ -251,29 +207,14 @@ void DateSelectorView::DrawCalendarPanel(Canvas& canvas) const
 
 void DateSelectorView::OpenSubView()
 {
-    if (State().ViewState > ViewCode::LastTopView)
+    if (IsCovered())
         return;
-    AnalyzerApplication& application = Application();
-    auto greyNavigationMenus = [this] {
-        for (int command = kCommandGoBackFirst; command <= kCommandGoBackLast; ++command)
-            SetMenuItemEnabled(command, false);
-        for (int command = kCommandGoForwardFirst; command <= kCommandGoForwardLast; ++command)
-            SetMenuItemEnabled(command, false);
-    };
-    switch (m_viewCode) {
-    case ViewCode::FrequencyChartSelector:
-        SetMenuItemEnabled(kCommandHelpFrequencySelector, false);
-        greyNavigationMenus();
-        application.Open(std::make_unique<FrequencyChartView>(application, this, DrawCountLabel(State().SelectedDraw)));
-        break;
-    case ViewCode::EntrySelector:
-        SetMenuItemEnabled(kCommandHelpEntrySelector, false);
-        application.Open(std::make_unique<DataEntryView>(application, this, DrawDateText(State().SelectedDraw)));
-        break;
-    default:
-        SetMenuItemEnabled(kCommandHelpTrendSelector, false);
-        greyNavigationMenus();
-        application.Open(std::make_unique<TrendGraphView>(application, this, DrawDateText(State().SelectedDraw)));
-        break;
+    SetMenuItemEnabled(Descriptor().help, false);
+    if (!IsEntryKind()) {
+        for (int step = 0; step < kGoSteps; ++step)
+            SetMenuItemEnabled(GoBackCommand(step), false);
+        for (int step = 0; step < kGoSteps; ++step)
+            SetMenuItemEnabled(GoForwardCommand(step), false);
     }
+    Application().Open(SubViewOf(Descriptor().code), *this);
 }

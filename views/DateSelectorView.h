@@ -6,24 +6,24 @@
 // kinds, by ViewState: 5 for the frequency chart, 8 for the trend graph (both over
 // every recorded draw) and 7 for the data entry (over RecentDraws rows 1..209).
 // The navigation buttons and the "Go Back"/"Go Forward" menus move the choice and
-// redraw the calendar panel at once; button 1020 opens the kind's sub-view on the
-// chosen draw with the texts of its date.
+// redraw the calendar panel at once; the open button opens the kind's sub-view on the
+// chosen draw.
 class DateSelectorView final : public ViewWindow {
 public:
-    DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, int viewCode);
-
-    static const char* CaptionOf(int viewCode);
+    DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 
 private:
+    bool IsEntryKind() const;
     void OpenSubView();
-    // Moves the choice with one navigation control, then redraws the panel.
-    void Navigate(int control);
-    void MoveInArchive(int control);
-    void MoveInRecentRows(int control);
+    // Moves the choice with one navigation button, then redraws the panel.
+    void Navigate(ButtonId control);
+    // Moves the choice by a number of draws, back when negative, then redraws the panel.
+    void GoBy(int draws);
+    void MoveInArchive(ButtonId control);
+    void MoveInRecentRows(ButtonId control);
+    void RedrawCalendarPanel();
     void DrawStaticPanel(Canvas& canvas) const;
     void DrawCalendarPanel(Canvas& canvas) const;
-
-    int m_viewCode;
 };

@@ -2,8 +2,6 @@
 
 #include "analysis/PeriodCounts.h"
 #include "views/CountChart.h"
-#include "windowing/SharedButtons.h"
-#include "windowing/ViewCodes.h"
 
 namespace {
 
@@ -13,13 +11,10 @@ constexpr CountChart::BarStyle kBars{};
 
 } // namespace
 
-FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu1")
+FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner,
+                                             const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::FrequencyAnalyzer;
-    for (auto& button : PeriodButtons())
-        AddButton(std::move(button));
-    State().TimePeriod = 1;
 }
 
 void FrequencyAnalyzerView::Paint(Canvas& canvas) const

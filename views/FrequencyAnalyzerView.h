@@ -6,9 +6,7 @@
 // Bar chart of how many draws of the chosen period contain each number; the period buttons repaint it.
 class FrequencyAnalyzerView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Frequency Analyzer";
-
-    FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
+    FrequencyAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 };

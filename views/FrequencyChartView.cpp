@@ -2,7 +2,7 @@
 
 #include "analysis/CountsToDate.h"
 #include "views/CountChart.h"
-#include "windowing/ViewCodes.h"
+#include "history/DrawCalendar.h"
 
 namespace {
 
@@ -13,12 +13,10 @@ constexpr CountChart::ScaleStyle kScale{
 
 } // namespace
 
-FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, std::string countLabel)
-    : ViewWindow(application, owner, kCaption, "menu_1")
-    , m_countLabel(std::move(countLabel))
+FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
+    , m_countLabel(DrawCountLabel(State().SelectedDraw))
 {
-    State().ViewState = ViewCode::FrequencyChart;
-    AddButton({1017, "Exit", 383, 396, 250, 40});
 }
 
 // When every count is equal the range is taken as one count: all bars are stubs on

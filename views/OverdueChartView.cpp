@@ -2,19 +2,15 @@
 
 #include "analysis/OverdueRatings.h"
 #include "windowing/NumberText.h"
-#include "windowing/ViewCodes.h"
 
 namespace {
 
-constexpr int kFullChartHeight = 331;
-constexpr int kRatingSteps = 10;
-constexpr int kRatingPitch = 33;
 constexpr CountChart::BarStyle kBars{.colour = Colour::Maroon, .guideStartX = 45, .guideRise = 1};
 
 void DrawRatingScale(Canvas& canvas)
 {
-    for (int rating = 0; rating <= kRatingSteps; ++rating) {
-        const int height = kRatingPitch * rating;
+    for (int rating = 0; rating <= kOverdueRatingSteps; ++rating) {
+        const int height = kOverdueRatingPitch * rating;
         if (rating > 0)
             canvas.DrawLine(36, CountChart::kBaseLine - height, 39, CountChart::kBaseLine - height, LineStyle::Solid, 1,
                             Colour::Blue);
@@ -24,12 +20,9 @@ void DrawRatingScale(Canvas& canvas)
 
 } // namespace
 
-OverdueChartView::OverdueChartView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu4")
+OverdueChartView::OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::OverdueChart;
-    AddButton({1013, "Exit", 7, 395, 625, 40});
-    State().TimePeriod = 1;
 }
 
 void OverdueChartView::Paint(Canvas& canvas) const
@@ -38,7 +31,7 @@ void OverdueChartView::Paint(Canvas& canvas) const
     CountChart::DrawNumberLabels(canvas, Colour::Yellow);
     CountChart::DrawVerticalAxis(canvas);
 
-    const OverdueRatings rating = RateScores(OverdueScores(State().history), kFullChartHeight);
+    const OverdueRatings rating = RateScores(OverdueScores(State().history), kOverdueChartHeight);
     DrawRatingScale(canvas);
     for (int number = kHighestNumber; number >= kLowestNumber; --number) {
         const int height = rating.heights[static_cast<std::size_t>(number)];

@@ -7,9 +7,7 @@
 // segments of the last two years, the newer segments weighing more.
 class OverdueChartView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "'OVERDUE' Chart";
-
-    OverdueChartView(AnalyzerApplication& application, ViewWindow* owner);
+    OverdueChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 };

@@ -1,13 +1,11 @@
 #include "views/PatternsView.h"
 
 #include "analysis/PatternMarks.h"
-#include "windowing/ViewCodes.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kNoClick = -1;
 constexpr int kTickTop = 351;
 constexpr int kTickBottom = 357;
 constexpr int kAxisLabelY = 367;
@@ -22,13 +20,9 @@ std::optional<int> PatternsView::NumberAtRow(int y)
     return (y - kBandTop) / kRowPitch + 1;
 }
 
-PatternsView::PatternsView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu6")
+PatternsView::PatternsView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::Patterns;
-    State().LastClickY = kNoClick;
-    AddButton({1013, "Exit", 7, 395, 625, 40});
-    State().TimePeriod = 1;
 }
 
 void PatternsView::Paint(Canvas& canvas) const

@@ -1,11 +1,8 @@
 #include "views/RandomGeneratorView.h"
 
 #include "windowing/AnalyzerApplication.h"
-#include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
-#include "windowing/ViewCodes.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -53,24 +50,15 @@ bool RandomGeneratorView::GlyphCellFilled(int digit, int row, int column)
     return (cells & (1 << (kGlyphColumns - 1 - column))) != 0;
 }
 
-RandomGeneratorView::RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu0")
+RandomGeneratorView::RandomGeneratorView(AnalyzerApplication& application, ViewWindow* owner,
+                                         const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::RandomGenerator;
-    AddButton({1019, "Generate New Random Numbers", 7, 386, 410, 50});
-    AddButton({1013, "Exit", 417, 386, 215, 50});
-    SortRandomSet();
-    SetEntry(kButtonGenerateRandom, [this] {
+    SetEntry(ButtonId::GenerateRandom, [this] {
         GenerateRandomSet(Application().Random(), State().RandomSet);
-        SortRandomSet();
+        SortRandomSet(State().RandomSet);
         InvalidateChartArea();
     });
-}
-
-void RandomGeneratorView::SortRandomSet()
-{
-    auto& set = State().RandomSet;
-    std::sort(set.begin(), set.end());
 }
 
 void RandomGeneratorView::Paint(Canvas& canvas) const

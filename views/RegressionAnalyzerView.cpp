@@ -1,7 +1,6 @@
 #include "views/RegressionAnalyzerView.h"
 
 #include "windowing/NumberText.h"
-#include "windowing/ViewCodes.h"
 
 #include <cmath>
 
@@ -88,14 +87,10 @@ void DrawRegressionLine(Canvas& canvas, int period, const PeriodRegression& regr
 
 } // namespace
 
-RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu2")
+RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner,
+                                               const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::RegressionAnalyzer;
-    AddButton({1015, "Number DOWN", 7, 395, 208, 40});
-    AddButton({1016, "Number UP", 215, 395, 208, 40});
-    AddButton({1013, "Exit", 423, 395, 209, 40});
-    State().TimePeriod = 1;
 }
 
 RegressionAnalyzerView::RowTexts RegressionAnalyzerView::RowTextsOf(const PeriodRegression& regression)

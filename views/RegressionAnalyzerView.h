@@ -8,9 +8,7 @@
 // The tested number's drawings over two years with its least-squares regression per period.
 class RegressionAnalyzerView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Regression Analyzer";
-
-    RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner);
+    RegressionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

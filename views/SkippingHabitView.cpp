@@ -2,7 +2,6 @@
 
 #include "analysis/SkipTable.h"
 #include "history/PeriodTables.h"
-#include "windowing/ViewCodes.h"
 
 #include <cstdio>
 
@@ -35,14 +34,9 @@ constexpr const char* kPeriodTitles[] = {
 
 } // namespace
 
-SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner)
-    : ViewWindow(application, owner, kCaption, "menu9")
+SkippingHabitView::SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
 {
-    State().ViewState = ViewCode::SkippingHabit;
-    AddButton({1015, "Number DN", 7, 395, 208, 40});
-    AddButton({1016, "Number UP", 215, 395, 208, 40});
-    AddButton({1013, "Exit", 423, 395, 209, 40});
-    State().TimePeriod = 1;
 }
 
 void SkippingHabitView::Paint(Canvas& canvas) const

@@ -9,9 +9,7 @@
 // changes redraw the table at once instead of repainting.
 class SkippingHabitView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Skipping Habit Table";
-
-    SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner);
+    SkippingHabitView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 

@@ -2,7 +2,6 @@
 
 #include "history/DrawCalendar.h"
 #include "windowing/NumberText.h"
-#include "windowing/ViewCodes.h"
 
 #include <algorithm>
 
@@ -37,14 +36,10 @@ std::string ToDateText(int index)
 
 } // namespace
 
-TrendGraphView::TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText)
-    : ViewWindow(application, owner, kCaption, "menu_2")
-    , m_dateText(std::move(dateText))
+TrendGraphView::TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+    : ViewWindow(application, owner, kind)
+    , m_dateText(DrawDateText(State().SelectedDraw))
 {
-    State().ViewState = ViewCode::TrendGraph;
-    AddButton({1015, "Number DN", 7, 395, 208, 40});
-    AddButton({1016, "Number UP", 215, 395, 208, 40});
-    AddButton({1017, "Exit", 423, 395, 209, 40});
 }
 
 void TrendGraphView::Paint(Canvas& canvas) const

@@ -11,10 +11,8 @@
 // "Number to Test" menu choose the number and repaint.
 class TrendGraphView final : public ViewWindow {
 public:
-    static constexpr const char* kCaption = "Trend Graph";
-
-    // dateText: the date of the first graphed draw as the selector composed it.
-    TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, std::string dateText);
+    // Opens on the draw chosen in its selector, SelectedDraw, as the first graphed one.
+    TrendGraphView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
 
@@ -23,5 +21,5 @@ private:
     static void DrawGrid(Canvas& canvas);
     static void DrawTrendLine(Canvas& canvas, const TrendSeries& series);
 
-    std::string m_dateText;
+    std::string m_dateText; // the first graphed draw's date
 };

@@ -1,6 +1,5 @@
 #include "windowing/AnalyzerApplication.h"
 
-#include "views/MainWindow.h"
 #include "windowing/ViewWindow.h"
 #include "windowing/WindowSystem.h"
 
@@ -20,9 +19,9 @@ AnalyzerApplication::~AnalyzerApplication()
         m_stack.pop_back();
 }
 
-void AnalyzerApplication::Start()
+void AnalyzerApplication::Start(const WindowDescriptor& mainWindow)
 {
-    m_stack.push_back(std::make_unique<MainWindow>(*this));
+    m_stack.push_back(mainWindow.make(*this, nullptr, mainWindow));
     m_windowSystem.TopWindowChanged();
 }
 
@@ -62,7 +61,12 @@ bool AnalyzerApplication::IsOpen(const ViewWindow& window) const
     return std::any_of(m_stack.begin(), m_stack.end(), [&window](const auto& open) { return open.get() == &window; });
 }
 
-void AnalyzerApplication::PressButton(int id)
+ViewCode AnalyzerApplication::ViewState() const
+{
+    return m_stack.empty() ? ViewCode::MainOnly : TopWindow().Descriptor().code;
+}
+
+void AnalyzerApplication::PressButton(ButtonId id)
 {
     if (m_stack.empty())
         return;
@@ -70,11 +74,11 @@ void AnalyzerApplication::PressButton(int id)
     const auto& buttons = top.Buttons();
     const bool hasButton = std::any_of(buttons.begin(), buttons.end(), [id](const auto& b) { return b.id == id; });
     if (hasButton)
-        top.Execute(id);
+        top.Execute(NumberOf(id));
     ReleaseClosedWindows();
 }
 
-void AnalyzerApplication::ChooseMenuItem(int command)
+void AnalyzerApplication::ChooseMenuItem(CommandId command)
 {
     if (m_stack.empty())
         return;
@@ -100,9 +104,9 @@ void AnalyzerApplication::Paint(Canvas& canvas) const
         TopWindow().Paint(canvas);
 }
 
-void AnalyzerApplication::Open(std::unique_ptr<ViewWindow> window)
+void AnalyzerApplication::Open(const WindowDescriptor& kind, ViewWindow& owner)
 {
-    m_stack.push_back(std::move(window));
+    m_stack.push_back(kind.make(*this, &owner, kind));
     m_windowSystem.TopWindowChanged();
 }
 
@@ -116,11 +120,12 @@ void AnalyzerApplication::Close(ViewWindow& window)
     m_windowSystem.TopWindowChanged();
 }
 
-void AnalyzerApplication::SendCommand(int command)
+void AnalyzerApplication::SendCommand(CommandId command)
 {
+    const int number = NumberOf(command);
     for (auto window = m_stack.rbegin(); window != m_stack.rend(); ++window) {
-        if ((*window)->HasEntry(command)) {
-            (*window)->Execute(command);
+        if ((*window)->HasEntry(number)) {
+            (*window)->Execute(number);
             return;
         }
     }
@@ -139,7 +144,7 @@ void AnalyzerApplication::DrawNow(const ViewWindow& window, const std::function<
         m_windowSystem.DrawNow(draw);
 }
 
-void AnalyzerApplication::ShowDialog(const ViewWindow&, int command)
+void AnalyzerApplication::ShowDialog(CommandId command)
 {
     m_windowSystem.ShowDialog(command);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "history/HistoryStore.h"
+#include "windowing/CommandNumbers.h"
 #include "windowing/SharedState.h"
+#include "windowing/ViewCodes.h"
 
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@ class Canvas;
 class RandomSource;
 class ViewWindow;
 class WindowSystem;
+struct WindowDescriptor;
 
 // Owns the shared state and the stack of open windows: the main window at the
 // bottom, at most one view above it and at most one sub-view above that. The window
@@ -23,8 +26,8 @@ public:
     AnalyzerApplication(const AnalyzerApplication&) = delete;
     AnalyzerApplication& operator=(const AnalyzerApplication&) = delete;
 
-    // Creates the main window, which initialises the shared state.
-    void Start();
+    // Creates the main window of the given kind, which initialises the shared state.
+    void Start(const WindowDescriptor& mainWindow);
 
     // Where every stored draw is saved; without a store the history lives in memory only.
     void SetHistoryStore(HistoryStore* store) { m_store = store; }
@@ -45,20 +48,23 @@ public:
     ViewWindow& MainWindowOf() const { return *m_stack.front(); }
     int OpenWindowCount() const { return static_cast<int>(m_stack.size()); }
     bool IsOpen(const ViewWindow& window) const;
+    // ViewState: the code of the window on top.
+    ViewCode ViewState() const;
 
     // Input from the platform, always for the top window.
-    void PressButton(int id);
-    void ChooseMenuItem(int command);
+    void PressButton(ButtonId id);
+    void ChooseMenuItem(CommandId command);
     void LeftButtonDown(int x, int y);
     void Paint(Canvas& canvas) const;
 
     // Services for the windows.
-    void Open(std::unique_ptr<ViewWindow> window);
+    // Opens a window of the kind above owner.
+    void Open(const WindowDescriptor& kind, ViewWindow& owner);
     void Close(ViewWindow& window);
-    void SendCommand(int command);
+    void SendCommand(CommandId command);
     void InvalidateChartArea(const ViewWindow& window);
     void DrawNow(const ViewWindow& window, const std::function<void(Canvas&)>& draw);
-    void ShowDialog(const ViewWindow& window, int command);
+    void ShowDialog(CommandId command);
     void MenuStateChanged(const ViewWindow& window);
     void Quit();
 

@@ -1,57 +1,100 @@
 #pragma once
 
 // Control ids of the push buttons and command numbers of the menu items and of the
-// internal commands. Both arrive in one command table keyed by number.
+// internal command. Both arrive in one command table keyed by number; each has one
+// name here, used everywhere.
 
-// Main window buttons.
-constexpr int kButtonFrequencyAnalyses = 1000;   // opens view 1
-constexpr int kButtonRandomGenerator = 1009;     // opens view 10
-constexpr int kButtonExitProgram = 1010;
+enum class ButtonId : int {
+    // The main window's buttons.
+    FrequencyAnalyses = 1000,
+    RegressionAnalyses = 1001,
+    ConjunctionAnalyses = 1002,
+    OverdueChart = 1003,
+    FrequencyChart = 1004,
+    Patterns = 1005,
+    EnterData = 1006,
+    ArchivesAndTrend = 1007,
+    SkippingHabit = 1008,
+    RandomGenerator = 1009,
+    ExitProgram = 1010,
 
-// Buttons shared by the views.
-constexpr int kButtonPeriodTwoYears = 717;       // 717..721 choose TimePeriod 1..5
-constexpr int kButtonPeriodSixWeeks = 721;
-constexpr int kButtonExitView = 1013;
-constexpr int kButtonNumberDown = 1015;
-constexpr int kButtonNumberUp = 1016;
-constexpr int kButtonLeaveSubView = 1017;
-constexpr int kButtonGenerateRandom = 1019;
-constexpr int kButtonOpenSubView = 1020;
-constexpr int kButtonOneDrawBack = 1021;
-constexpr int kButtonOneDrawAhead = 1022;
-constexpr int kButtonEightDrawsBack = 1023;
-constexpr int kButtonEightDrawsAhead = 1024;
-constexpr int kButtonFirstDraw = 1025;
-constexpr int kButtonLastDraw = 1026;
-constexpr int kButtonSaveEntry = 1000;           // the data entry's own use of id 1000
+    // The period buttons, TimePeriod 1..5.
+    PeriodTwoYears = 717,
+    PeriodOneYear = 718,
+    PeriodSixMonths = 719,
+    PeriodThreeMonths = 720,
+    PeriodSixWeeks = 721,
 
-// Menu commands.
-constexpr int kCommandAbout = 12;
-constexpr int kCommandPeriodFirst = 101;         // 101..106 choose TimePeriod 1..6
-constexpr int kCommandPeriodLast = 106;
-constexpr int kCommandHelpFirst = 109;           // 109..118, the main menu's help items
-constexpr int kCommandHelpLast = 118;
-constexpr int kCommandGoBackFirst = 301;         // 301..304: 100, 200, 500, 1000 draws back
-constexpr int kCommandGoBackLast = 304;
-constexpr int kCommandGoForwardFirst = 401;      // 401..404: the same forward
-constexpr int kCommandGoForwardLast = 404;
-constexpr int kCommandNumberFirst = 601;         // 601..644 choose TestedNumber 1..44
-constexpr int kCommandNumberLast = 644;
-constexpr int kCommandHelpFrequencySelector = 1131;
-constexpr int kCommandHelpFrequencyChart = 1132;
-constexpr int kCommandHelpEntrySelector = 1151;
-constexpr int kCommandHelpDataEntry = 1152;
-constexpr int kCommandHelpTrendSelector = 1161;
-constexpr int kCommandHelpTrendGraph = 1162;
+    // Buttons the views share.
+    ExitView = 1013,
+    NumberDown = 1015,
+    NumberUp = 1016,
+    LeaveSubView = 1017,
+    GenerateRandom = 1019,
+    OpenSubView = 1020,
+    OneDrawBack = 1021,
+    OneDrawAhead = 1022,
+    EightDrawsBack = 1023,
+    EightDrawsAhead = 1024,
+    FirstDraw = 1025,
+    LastDraw = 1026,
 
-// Internal commands: addressed to the main window, executed by the focus window.
-constexpr int CM_ENTRY_SAVE = 119;
+    // The data entry's own use of id 1000.
+    SaveEntry = 1000,
+};
 
-// True for the About command and every help command.
-constexpr bool IsDialogCommand(int command)
-{
-    return command == kCommandAbout || (command >= kCommandHelpFirst && command <= kCommandHelpLast)
-        || command == kCommandHelpFrequencySelector || command == kCommandHelpFrequencyChart
-        || command == kCommandHelpEntrySelector || command == kCommandHelpDataEntry
-        || command == kCommandHelpTrendSelector || command == kCommandHelpTrendGraph;
-}
+enum class CommandId : int {
+    About = 12,
+
+    // "Time Period": TimePeriod 1..6.
+    PeriodTwoYears = 101,
+    PeriodSinceFirstDraw = 106,
+
+    // The main menu's help items, one per view.
+    HelpFrequencyAnalyzer = 109,
+    HelpRegressionAnalyzer = 110,
+    HelpConjunctionAnalyzer = 111,
+    HelpOverdueChart = 112,
+    HelpFrequencyChart = 113,
+    HelpPatterns = 114,
+    HelpDataEntry = 115,
+    HelpTrendGraph = 116,
+    HelpSkippingHabit = 117,
+    HelpRandomGenerator = 118,
+
+    // The internal command of the data entry's save button.
+    CM_ENTRY_SAVE = 119,
+
+    // "Go Back" and "Go Forward": 100, 200, 500 and 1000 draws.
+    GoBack100 = 301,
+    GoBack1000 = 304,
+    GoForward100 = 401,
+    GoForward1000 = 404,
+
+    // "Number to Test": TestedNumber 1..44.
+    NumberFirst = 601,
+    NumberLast = 644,
+
+    // The help items of the date selectors and their sub-views.
+    HelpFrequencyChartSelector = 1131,
+    HelpFrequencyChartView = 1132,
+    HelpEntrySelector = 1151,
+    HelpDataEntryView = 1152,
+    HelpTrendSelector = 1161,
+    HelpTrendGraphView = 1162,
+};
+
+// The number both kinds have in the command table.
+constexpr int NumberOf(ButtonId id) { return static_cast<int>(id); }
+constexpr int NumberOf(CommandId command) { return static_cast<int>(command); }
+
+// The members of the ranges, counted from 1 (period, tested number) or 0 (step).
+constexpr ButtonId PeriodButton(int period) { return static_cast<ButtonId>(NumberOf(ButtonId::PeriodTwoYears) + period - 1); }
+constexpr CommandId PeriodCommand(int period) { return static_cast<CommandId>(NumberOf(CommandId::PeriodTwoYears) + period - 1); }
+constexpr CommandId NumberCommand(int number) { return static_cast<CommandId>(NumberOf(CommandId::NumberFirst) + number - 1); }
+constexpr CommandId GoBackCommand(int step) { return static_cast<CommandId>(NumberOf(CommandId::GoBack100) + step); }
+constexpr CommandId GoForwardCommand(int step) { return static_cast<CommandId>(NumberOf(CommandId::GoForward100) + step); }
+constexpr CommandId MainHelpCommand(int item) { return static_cast<CommandId>(NumberOf(CommandId::HelpFrequencyAnalyzer) + item); }
+
+constexpr int kGoSteps = 4;          // GoBackCommand(0..3), GoForwardCommand(0..3)
+constexpr int kMainHelpItems = 10;   // MainHelpCommand(0..9)

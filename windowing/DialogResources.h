@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowing/CommandNumbers.h"
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ struct DialogControl {
 
 struct DialogResource {
     std::string name;
-    int command = 0;
+    CommandId command = CommandId::About;
     std::string caption;
     DialogRect rect;
     std::vector<DialogControl> controls;
@@ -43,4 +45,4 @@ constexpr int kDialogOkId = 1;
 const std::vector<DialogResource>& DialogResources();
 
 // The dialog that a command opens, or nullptr when the command opens none.
-const DialogResource* DialogForCommand(int command);
+const DialogResource* DialogForCommand(CommandId command);

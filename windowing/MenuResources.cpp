@@ -8,7 +8,7 @@
 
 namespace {
 
-void CollectCommands(const MenuPopup& popup, std::vector<int>& commands)
+void CollectCommands(const MenuPopup& popup, std::vector<CommandId>& commands)
 {
     for (const auto& item : popup.items)
         commands.push_back(item.command);
@@ -35,7 +35,7 @@ MenuPopup NumberToTestPopup()
         for (int number = group * 7 + 1; number <= std::min(group * 7 + 7, 44); ++number) {
             std::string text = (number == 8 || number == 9) ? "  " : "";
             text += std::to_string(number);
-            sub.items.push_back({kCommandNumberFirst + number - 1, text});
+            sub.items.push_back({NumberCommand(number), text});
         }
         popup.subPopups.push_back(std::move(sub));
     }
@@ -45,22 +45,19 @@ MenuPopup NumberToTestPopup()
 MenuPopup TimePeriodPopup()
 {
     return {"Time Period",
-            {{101, "Past 2 Years"},
-             {102, "Past Year"},
-             {103, "Past 6 Months"},
-             {104, "Past 3 Months"},
-             {105, "Past 6 Weeks"},
-             {106, "Since March 8, 1995"}},
+            {{PeriodCommand(1), "Past 2 Years"},
+             {PeriodCommand(2), "Past Year"},
+             {PeriodCommand(3), "Past 6 Months"},
+             {PeriodCommand(4), "Past 3 Months"},
+             {PeriodCommand(5), "Past 6 Weeks"},
+             {PeriodCommand(6), "Since March 8, 1995"}},
             {}};
 }
 
-MenuPopup GoPopup(const char* caption, int firstCommand)
+MenuPopup GoPopup(const char* caption, CommandId (*command)(int step))
 {
     return {caption,
-            {{firstCommand, "  100 Draws"},
-             {firstCommand + 1, "  200 Draws"},
-             {firstCommand + 2, "  500 Draws"},
-             {firstCommand + 3, "1000 Draws"}},
+            {{command(0), "  100 Draws"}, {command(1), "  200 Draws"}, {command(2), "  500 Draws"}, {command(3), "1000 Draws"}},
             {}};
 }
 
@@ -71,40 +68,40 @@ std::map<std::string, MenuResource, std::less<>> BuildMenus()
         menus[name] = MenuResource{name, std::move(popups)};
     };
     add("menum",
-        {{"About", {{kCommandAbout, "About Velmora 'Lotto 6/44' Analyzer"}}, {}},
-         HelpPopup({{109, "Frequency Analyzer Help"},
-                    {110, "Regression Analyzer Help"},
-                    {111, "Conjunction Analyzer Help"},
-                    {112, "'OVERDUE' Chart Help"},
-                    {113, "Frequency Chart Help"},
-                    {114, "'Patterns' Help"},
-                    {117, "Skipping Habit Table Help"},
-                    {116, "Archives and Trend Graph Help"},
-                    {115, "Enter New or Change Old Data Help"},
-                    {118, "Random Generator Help"}})});
-    add("menu1", {HelpPopup({{109, "Frequency Analyzer Help"}})});
-    add("menu2", {NumberToTestPopup(), HelpPopup({{110, "Regression Analyzer Help"}})});
-    add("menu3", {HelpPopup({{111, "Conjunction Analyzer Help"}})});
-    add("menu4", {HelpPopup({{112, "'OVERDUE' Chart Help"}})});
-    add("menu5", {GoPopup("Go Back", kCommandGoBackFirst), GoPopup("Go Forward", kCommandGoForwardFirst),
-                  HelpPopup({{kCommandHelpFrequencySelector, "Frequency Chart - Select Date Help"}})});
-    add("menu6", {HelpPopup({{114, "Patterns Help"}})});
-    add("menu7", {HelpPopup({{kCommandHelpEntrySelector, "Entering New or Changing Old Data Help"}})});
-    add("menu8", {GoPopup("Go Back", kCommandGoBackFirst), GoPopup("Go Forward", kCommandGoForwardFirst),
-                  HelpPopup({{kCommandHelpTrendSelector, "Archives and Trend Graph - Select Date Help"}})});
-    add("menu9", {NumberToTestPopup(), TimePeriodPopup(), HelpPopup({{117, "Skipping Habit Table Help"}})});
-    add("menu0", {HelpPopup({{118, "Random Number Generator Help"}})});
-    add("menu_1", {HelpPopup({{kCommandHelpFrequencyChart, "Frequency Chart Help"}})});
-    add("menu_2", {NumberToTestPopup(), HelpPopup({{kCommandHelpTrendGraph, "Trend Graph Help"}})});
-    add("menu_3", {HelpPopup({{kCommandHelpDataEntry, "Enter New or Change Old Data Help"}})});
+        {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}},
+         HelpPopup({{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"},
+                    {CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"},
+                    {CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"},
+                    {CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"},
+                    {CommandId::HelpFrequencyChart, "Frequency Chart Help"},
+                    {CommandId::HelpPatterns, "'Patterns' Help"},
+                    {CommandId::HelpSkippingHabit, "Skipping Habit Table Help"},
+                    {CommandId::HelpTrendGraph, "Archives and Trend Graph Help"},
+                    {CommandId::HelpDataEntry, "Enter New or Change Old Data Help"},
+                    {CommandId::HelpRandomGenerator, "Random Generator Help"}})});
+    add("menu1", {HelpPopup({{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"}})});
+    add("menu2", {NumberToTestPopup(), HelpPopup({{CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"}})});
+    add("menu3", {HelpPopup({{CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"}})});
+    add("menu4", {HelpPopup({{CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"}})});
+    add("menu5", {GoPopup("Go Back", GoBackCommand), GoPopup("Go Forward", GoForwardCommand),
+                  HelpPopup({{CommandId::HelpFrequencyChartSelector, "Frequency Chart - Select Date Help"}})});
+    add("menu6", {HelpPopup({{CommandId::HelpPatterns, "Patterns Help"}})});
+    add("menu7", {HelpPopup({{CommandId::HelpEntrySelector, "Entering New or Changing Old Data Help"}})});
+    add("menu8", {GoPopup("Go Back", GoBackCommand), GoPopup("Go Forward", GoForwardCommand),
+                  HelpPopup({{CommandId::HelpTrendSelector, "Archives and Trend Graph - Select Date Help"}})});
+    add("menu9", {NumberToTestPopup(), TimePeriodPopup(), HelpPopup({{CommandId::HelpSkippingHabit, "Skipping Habit Table Help"}})});
+    add("menu0", {HelpPopup({{CommandId::HelpRandomGenerator, "Random Number Generator Help"}})});
+    add("menu_1", {HelpPopup({{CommandId::HelpFrequencyChartView, "Frequency Chart Help"}})});
+    add("menu_2", {NumberToTestPopup(), HelpPopup({{CommandId::HelpTrendGraphView, "Trend Graph Help"}})});
+    add("menu_3", {HelpPopup({{CommandId::HelpDataEntryView, "Enter New or Change Old Data Help"}})});
     return menus;
 }
 
 } // namespace
 
-std::vector<int> MenuResource::Commands() const
+std::vector<CommandId> MenuResource::Commands() const
 {
-    std::vector<int> commands;
+    std::vector<CommandId> commands;
     for (const auto& popup : popups)
         CollectCommands(popup, commands);
     return commands;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowing/CommandNumbers.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +9,7 @@
 // Menus as built-in resource tables. A pop-up holds items or sub-pop-ups; the last
 // pop-up of every menu is "Help", which the frame places at the right end of the bar.
 struct MenuItem {
-    int command = 0;
+    CommandId command = CommandId::About;
     std::string text;
 };
 
@@ -22,7 +24,7 @@ struct MenuResource {
     std::vector<MenuPopup> popups;
 
     // Every command number the menu offers, in menu order.
-    std::vector<int> Commands() const;
+    std::vector<CommandId> Commands() const;
 };
 
 // The menu of the given resource name: "menum", "menu0".."menu9", "menu_1".."menu_3".

@@ -2,6 +2,7 @@
 
 #include "history/DrawNumbers.h"
 
+#include <algorithm>
 #include <chrono>
 
 ClockRandomSource::ClockRandomSource()
@@ -42,4 +43,9 @@ void GenerateRandomSet(RandomSource& random, std::array<std::uint8_t, 6>& set)
             }
         }
     }
+}
+
+void SortRandomSet(std::array<std::uint8_t, 6>& set)
+{
+    std::sort(set.begin(), set.end());
 }

@@ -28,3 +28,6 @@ private:
 // Draws six distinct numbers 1..44 in place order: each place draws again until it
 // differs from every earlier place. The set is left in drawing order.
 void GenerateRandomSet(RandomSource& random, std::array<std::uint8_t, 6>& set);
+
+// Puts the set in ascending order, in place.
+void SortRandomSet(std::array<std::uint8_t, 6>& set);

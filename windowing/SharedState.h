@@ -14,7 +14,6 @@ struct SharedState {
     {
     }
 
-    std::int16_t ViewState = 0;           // 0..13, see ViewCode
     std::int16_t TestedNumber = 1;        // 1..44
     std::int16_t TimePeriod = 1;          // 1..6
     std::int16_t SelectedDraw = 0;        // DrawIndex chosen in a date selector

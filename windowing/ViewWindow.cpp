@@ -1,17 +1,19 @@
 #include "windowing/ViewWindow.h"
 
+#include "history/PeriodTables.h"
+#include "windowing/DialogResources.h"
 #include "windowing/AnalyzerApplication.h"
-#include "windowing/CommandNumbers.h"
-#include "windowing/ViewCodes.h"
+#include "windowing/RandomSource.h"
 
-ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, std::string caption,
-                       std::string_view menuName)
+ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : m_application(application)
     , m_owner(owner)
-    , m_caption(std::move(caption))
-    , m_menu(MenuNamed(menuName))
+    , m_kind(kind)
+    , m_menu(MenuNamed(kind.menu))
 {
     AddSharedEntries();
+    if (kind.resetOnOpening != nullptr)
+        kind.resetOnOpening(State(), application.Random());
 }
 
 SharedState& ViewWindow::State()
@@ -35,7 +37,7 @@ void ViewWindow::Execute(int number)
         entry->second();
 }
 
-void ViewWindow::SetMenuItemEnabled(int command, bool enabled)
+void ViewWindow::SetMenuItemEnabled(CommandId command, bool enabled)
 {
     if (enabled)
         m_greyedItems.erase(command);
@@ -54,35 +56,36 @@ void ViewWindow::DrawNow(const std::function<void(Canvas&)>& draw)
     m_application.DrawNow(*this, draw);
 }
 
-void ViewWindow::SendCommand(int command)
+void ViewWindow::SendCommand(CommandId command)
 {
     m_application.SendCommand(command);
 }
 
+bool ViewWindow::IsCovered() const
+{
+    return &m_application.TopWindow() != this;
+}
+
 void ViewWindow::AddSharedEntries()
 {
-    for (int number = 1; number <= kHighestNumber; ++number)
-        SetEntry(kCommandNumberFirst + number - 1, [this, number] { SetTestedNumber(number); });
-    SetEntry(kButtonNumberDown, [this] {
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number)
+        SetEntry(NumberCommand(number), [this, number] { SetTestedNumber(number); });
+    SetEntry(ButtonId::NumberDown, [this] {
         const int current = State().TestedNumber;
         SetTestedNumber(current > kLowestNumber ? current - 1 : kHighestNumber);
     });
-    SetEntry(kButtonNumberUp, [this] {
+    SetEntry(ButtonId::NumberUp, [this] {
         const int current = State().TestedNumber;
         SetTestedNumber(current < kHighestNumber ? current + 1 : kLowestNumber);
     });
-    for (int period = 1; period <= 6; ++period)
-        SetEntry(kCommandPeriodFirst + period - 1, [this, period] { SetTimePeriod(period); });
-    for (int period = 1; period <= 5; ++period)
-        SetEntry(kButtonPeriodTwoYears + period - 1, [this, period] { SetTimePeriod(period); });
-    SetEntry(kButtonExitView, [this] { CloseView(); });
-    SetEntry(kButtonLeaveSubView, [this] { LeaveSubView(); });
-    for (int command : {kCommandAbout, kCommandHelpFrequencySelector, kCommandHelpFrequencyChart,
-                        kCommandHelpEntrySelector, kCommandHelpDataEntry, kCommandHelpTrendSelector,
-                        kCommandHelpTrendGraph})
-        SetEntry(command, [this, command] { m_application.ShowDialog(*this, command); });
-    for (int command = kCommandHelpFirst; command <= kCommandHelpLast; ++command)
-        SetEntry(command, [this, command] { m_application.ShowDialog(*this, command); });
+    for (int period = kFirstPeriod; period <= kLastPeriod; ++period)
+        SetEntry(PeriodCommand(period), [this, period] { SetTimePeriod(period); });
+    for (int period = kFirstPeriod; period < kLastPeriod; ++period)
+        SetEntry(PeriodButton(period), [this, period] { SetTimePeriod(period); });
+    SetEntry(ButtonId::ExitView, [this] { CloseView(); });
+    SetEntry(ButtonId::LeaveSubView, [this] { LeaveSubView(); });
+    for (const DialogResource& dialog : DialogResources())
+        SetEntry(dialog.command, [this, command = dialog.command] { m_application.ShowDialog(command); });
 }
 
 void ViewWindow::SetTestedNumber(int number)
@@ -99,40 +102,26 @@ void ViewWindow::SetTimePeriod(int period)
 
 void ViewWindow::CloseView()
 {
-    if (State().ViewState > ViewCode::LastTopView)
+    if (m_application.TopWindow().Descriptor().IsSubView())
         return;
     if (m_owner != nullptr) {
-        m_owner->SetMenuItemEnabled(kCommandAbout, true);
-        for (int command = kCommandHelpFirst; command <= kCommandHelpLast; ++command)
-            m_owner->SetMenuItemEnabled(command, true);
+        m_owner->SetMenuItemEnabled(CommandId::About, true);
+        for (int item = 0; item < kMainHelpItems; ++item)
+            m_owner->SetMenuItemEnabled(MainHelpCommand(item), true);
     }
-    State().ViewState = ViewCode::MainOnly;
     m_application.Close(*this);
 }
 
+// Back to the date selector, which shows its navigation menus and its help again.
 void ViewWindow::LeaveSubView()
 {
     if (m_owner == nullptr)
         return;
-    for (int command = kCommandGoBackFirst; command <= kCommandGoBackLast; ++command)
-        m_owner->SetMenuItemEnabled(command, true);
-    for (int command = kCommandGoForwardFirst; command <= kCommandGoForwardLast; ++command)
-        m_owner->SetMenuItemEnabled(command, true);
-    switch (State().ViewState) {
-    case ViewCode::FrequencyChart:
-        State().ViewState = ViewCode::FrequencyChartSelector;
-        m_owner->SetMenuItemEnabled(kCommandHelpFrequencySelector, true);
-        break;
-    case ViewCode::TrendGraph:
-        State().ViewState = ViewCode::TrendGraphSelector;
-        m_owner->SetMenuItemEnabled(kCommandHelpTrendSelector, true);
-        break;
-    case ViewCode::DataEntry:
-        State().ViewState = ViewCode::EntrySelector;
-        m_owner->SetMenuItemEnabled(kCommandHelpEntrySelector, true);
-        break;
-    default:
-        break;
+    for (int step = 0; step < kGoSteps; ++step) {
+        m_owner->SetMenuItemEnabled(GoBackCommand(step), true);
+        m_owner->SetMenuItemEnabled(GoForwardCommand(step), true);
     }
+    if (m_kind.IsSubView())
+        m_owner->SetMenuItemEnabled(m_owner->Descriptor().help, true);
     m_application.Close(*this);
 }

@@ -3,41 +3,33 @@
 #include "windowing/Canvas.h"
 #include "windowing/MenuResources.h"
 #include "windowing/SharedState.h"
+#include "windowing/WindowDescriptor.h"
 
 #include <functional>
 #include <map>
 #include <set>
-#include <string>
 #include <vector>
 
 class AnalyzerApplication;
 
-struct ButtonSpec {
-    int id = 0;
-    std::string text;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The one window type of the program: the main window and every view. A window has a
-// caption, a menu, push buttons, an owner, a paint and a command table keyed by
-// control id and command number. The table starts with the entries every window
-// shares (tested number, time period, closing a view, leaving a sub-view, help);
-// a window type adds or replaces entries and overrides its paint.
+// The one window type of the program: the main window and every view. A window has
+// its kind (caption, menu, push buttons), an owner, a paint and a command table keyed
+// by control id and command number. The table starts with the entries every window
+// shares (tested number, time period, closing a view, leaving a sub-view, help); a
+// window type adds or replaces entries and overrides its paint.
 class ViewWindow {
 public:
     using Handler = std::function<void()>;
 
-    ViewWindow(AnalyzerApplication& application, ViewWindow* owner, std::string caption, std::string_view menuName);
+    ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
     virtual ~ViewWindow() = default;
     ViewWindow(const ViewWindow&) = delete;
     ViewWindow& operator=(const ViewWindow&) = delete;
 
-    const std::string& Caption() const { return m_caption; }
+    const WindowDescriptor& Descriptor() const { return m_kind; }
+    const std::string& Caption() const { return m_kind.caption; }
     const MenuResource& Menu() const { return m_menu; }
-    const std::vector<ButtonSpec>& Buttons() const { return m_buttons; }
+    const std::vector<ButtonSpec>& Buttons() const { return m_kind.buttons; }
     ViewWindow* Owner() const { return m_owner; }
 
     // Draws the client area; the canvas was erased to light grey unless the paint
@@ -50,26 +42,27 @@ public:
     bool HasEntry(int number) const { return m_table.contains(number); }
     void Execute(int number);
 
-    bool IsMenuItemEnabled(int command) const { return !m_greyedItems.contains(command); }
-    void SetMenuItemEnabled(int command, bool enabled);
+    bool IsMenuItemEnabled(CommandId command) const { return !m_greyedItems.contains(command); }
+    void SetMenuItemEnabled(CommandId command, bool enabled);
 
 protected:
     SharedState& State();
     const SharedState& State() const;
     AnalyzerApplication& Application() const { return m_application; }
 
-    void AddButton(ButtonSpec button) { m_buttons.push_back(std::move(button)); }
-    void SetEntry(int number, Handler handler) { m_table[number] = std::move(handler); }
-    void RemoveEntry(int number) { m_table.erase(number); }
+    void SetEntry(ButtonId id, Handler handler) { m_table[NumberOf(id)] = std::move(handler); }
+    void SetEntry(CommandId command, Handler handler) { m_table[NumberOf(command)] = std::move(handler); }
 
     // Repaints (3,3)-(637,394) of this window without erasing it.
     void InvalidateChartArea();
     // Draws onto this window at once, outside its paint (the panel redraws).
     void DrawNow(const std::function<void(Canvas&)>& draw);
     // Sends a command along the command path: the focus window, then its owners.
-    void SendCommand(int command);
+    void SendCommand(CommandId command);
     // Shows a new TestedNumber or TimePeriod; most windows repaint their chart area.
     virtual void ShowNewSetting() { InvalidateChartArea(); }
+    // True while a window stands above this one.
+    bool IsCovered() const;
 
 private:
     void AddSharedEntries();
@@ -80,9 +73,8 @@ private:
 
     AnalyzerApplication& m_application;
     ViewWindow* m_owner;
-    std::string m_caption;
+    const WindowDescriptor& m_kind;
     const MenuResource& m_menu;
-    std::vector<ButtonSpec> m_buttons;
     std::map<int, Handler> m_table;
-    std::set<int> m_greyedItems;
+    std::set<CommandId> m_greyedItems;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowing/Canvas.h"
+#include "windowing/CommandNumbers.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +26,7 @@ public:
     // Draw onto the top window at once, outside its paint.
     virtual void DrawNow(const std::function<void(Canvas&)>& draw) = 0;
     // Run the modal About or help dialog of the command, owned by the top window.
-    virtual void ShowDialog(int command) = 0;
+    virtual void ShowDialog(CommandId command) = 0;
     // Tell the user something that went wrong or needs attention.
     virtual void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) = 0;
     // End the program.

@@ -1,5 +1,6 @@
 #include "qt/RunningFrame.h"
 #include "qt/QtCanvas.h"
+#include "views/ConjunctionAnalyzerView.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,12 @@ std::string FirstDifference(const QImage& left, const QImage& right)
 
 TEST(Analyses, PeriodButtonsRepaintTheWholeChart)
 {
-    for (int view : {1000, 1002}) {
+    for (ButtonId view : {ButtonId::FrequencyAnalyses, ButtonId::ConjunctionAnalyses}) {
         RunningFrame running;
         running.Click(view);
         const QImage twoYears = running.frame.BackingImage().copy();
-        for (int button : {721, 719, 720, 718, 717, 721}) {
+        for (ButtonId button : {ButtonId::PeriodSixWeeks, ButtonId::PeriodSixMonths, ButtonId::PeriodThreeMonths,
+                                ButtonId::PeriodOneYear, ButtonId::PeriodTwoYears, ButtonId::PeriodSixWeeks}) {
             running.Click(button);
             const QImage repainted = running.frame.BackingImage().copy();
             // Nothing of the previous period is left: the repaint equals a paint on a blank image.
@@ -38,7 +40,7 @@ TEST(Analyses, PeriodButtonsRepaintTheWholeChart)
 TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
 {
     RunningFrame running;
-    running.Click(1002);
+    running.Click(ButtonId::ConjunctionAnalyses);
     const QColor yellow = QtCanvas::ToQColor(Colour::Yellow);
     running.ClickCanvas(13 * 17 + 44, 200); // the bar column of 17
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 17);
@@ -50,10 +52,10 @@ TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
 
     running.ClickCanvas(30, 200); // left of the chart: rejected
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 17);
-    EXPECT_EQ(running.frame.Application().State().ConjunctionClickX, 1000);
+    EXPECT_EQ(running.frame.Application().State().ConjunctionClickX, ConjunctionAnalyzerView::kNoClick);
 
-    running.Click(1013);
-    running.Click(1001);
+    running.Click(ButtonId::ExitView);
+    running.Click(ButtonId::RegressionAnalyses);
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Regression Analyzer"));
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 17);
     // The tested number stands in yellow at (610,3).
@@ -69,8 +71,9 @@ TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
 TEST(Analyses, RegressionNumberButtonsRepaintEverything)
 {
     RunningFrame running;
-    running.Click(1001);
-    for (int button : {1016, 1016, 1015, 1015, 1015}) {
+    running.Click(ButtonId::RegressionAnalyses);
+    for (ButtonId button : {ButtonId::NumberUp, ButtonId::NumberUp, ButtonId::NumberDown, ButtonId::NumberDown,
+                            ButtonId::NumberDown}) {
         running.Click(button);
         EXPECT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "none") << button;
     }

@@ -27,14 +27,14 @@ TEST(DateSelectorFrame, MonthChangeLeavesExactlyOneRedFrame)
 {
     ClockRandomSource random{3};
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
-    frame.Application().PressButton(1004);
+    frame.Application().PressButton(ButtonId::FrequencyChart);
     const QRgb red = qRgb(255, 0, 0);
     const QImage april = frame.BackingImage().copy();
     EXPECT_EQ(CellsFramedIn(april, red), 1);
     // April 2, 1997: week row 1, Wednesday.
     EXPECT_EQ(april.pixel(40 * 4 - 10, 36 + 55), red);
 
-    frame.Application().PressButton(kButtonOneDrawBack);
+    frame.Application().PressButton(ButtonId::OneDrawBack);
     const QImage march = frame.BackingImage().copy();
     EXPECT_EQ(CellsFramedIn(march, red), 1);
     // March 29, 1997: week row 5, Saturday; April's frame is gone.
@@ -47,7 +47,7 @@ TEST(DataEntryFrame, ClicksOnTheCanvasToggleTheRedMark)
     ClockRandomSource random{3};
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     frame.show();
-    for (int button : {1006, kButtonOneDrawAhead, kButtonOpenSubView})
+    for (ButtonId button : {ButtonId::EnterData, ButtonId::OneDrawAhead, ButtonId::OpenSubView})
         frame.Application().PressButton(button);
     const QRgb red = qRgb(255, 0, 0);
     const QRgb grey = qRgb(192, 192, 192);

@@ -3,6 +3,7 @@
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
 #include "qt/AnalyzerFrame.h"
+#include "views/WindowRegistry.h"
 #include "qt/QtCanvas.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,19 @@ TEST(AnalyzerFrame, ShowsTheTopWindowsCaptionButtonsAndMenuWithHelpAtTheRight)
 {
     RunningFrame running;
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
-    for (int id = 1000; id <= 1010; ++id)
-        EXPECT_NE(running.frame.Button(id), nullptr) << id;
+    for (const ButtonSpec& button : DescriptorOf(ViewCode::MainOnly).buttons)
+        EXPECT_NE(running.frame.Button(button.id), nullptr) << button.id;
     auto* help = qobject_cast<QToolButton*>(running.frame.menuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), QStringLiteral("Help"));
     EXPECT_EQ(running.frame.CanvasWidget()->size(), QSize(kCanvasWidth, kCanvasHeight));
 
-    running.Click(1000);
+    running.Click(ButtonId::FrequencyAnalyses);
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Analyzer"));
-    EXPECT_EQ(running.frame.Button(1000), nullptr);
-    EXPECT_NE(running.frame.Button(717), nullptr);
-    EXPECT_NE(running.frame.MenuAction(109), nullptr);
-    EXPECT_EQ(running.frame.MenuAction(kCommandAbout), nullptr);
+    EXPECT_EQ(running.frame.Button(ButtonId::FrequencyAnalyses), nullptr);
+    EXPECT_NE(running.frame.Button(ButtonId::PeriodTwoYears), nullptr);
+    EXPECT_NE(running.frame.MenuAction(CommandId::HelpFrequencyAnalyzer), nullptr);
+    EXPECT_EQ(running.frame.MenuAction(CommandId::About), nullptr);
     EXPECT_EQ(running.frame.size(), running.frame.minimumSize()); // fixed size, same for every window
 }
 
@@ -39,19 +40,21 @@ TEST(AnalyzerFrame, ClosingAViewRestoresTheMainWindowWithItsMenuEnabled)
 {
     RunningFrame running;
     const QSize mainSize = running.frame.size();
-    running.Click(1004);
-    running.Click(1020);
+    running.Click(ButtonId::FrequencyChart);
+    running.Click(ButtonId::OpenSubView);
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Chart"));
-    running.Click(1017);
+    running.Click(ButtonId::LeaveSubView);
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Chart - Select Date"));
-    for (int command : {301, 302, 303, 304, 401, 402, 403, 404, 1131}) {
+    for (CommandId command : {GoBackCommand(0), GoBackCommand(1), GoBackCommand(2), GoBackCommand(3),
+                              GoForwardCommand(0), GoForwardCommand(1), GoForwardCommand(2), GoForwardCommand(3),
+                              CommandId::HelpFrequencyChartSelector}) {
         ASSERT_NE(running.frame.MenuAction(command), nullptr) << command;
         EXPECT_TRUE(running.frame.MenuAction(command)->isEnabled()) << command;
     }
-    running.Click(1013);
+    running.Click(ButtonId::ExitView);
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
-    ASSERT_NE(running.frame.MenuAction(kCommandAbout), nullptr);
-    EXPECT_TRUE(running.frame.MenuAction(kCommandAbout)->isEnabled());
+    ASSERT_NE(running.frame.MenuAction(CommandId::About), nullptr);
+    EXPECT_TRUE(running.frame.MenuAction(CommandId::About)->isEnabled());
     EXPECT_EQ(running.frame.size(), mainSize);
 }
 
@@ -69,9 +72,9 @@ TEST(AnalyzerFrame, ChartAreaRepaintDoesNotEraseTheBackingImage)
 TEST(AnalyzerFrame, HelpCommandsReachTheDialogRunner)
 {
     RunningFrame running;
-    running.Choose(kCommandAbout);
-    EXPECT_EQ(running.dialogs, std::vector<int>{kCommandAbout});
-    EXPECT_EQ(running.frame.Application().State().ViewState, 0);
+    running.Choose(CommandId::About);
+    EXPECT_EQ(running.dialogs, std::vector<CommandId>{CommandId::About});
+    EXPECT_EQ(running.ViewState(), ViewCode::MainOnly);
 }
 
 } // namespace
@@ -80,36 +83,32 @@ namespace {
 
 TEST(AnalyzerFrame, EveryViewOpensAndExitsThroughItsButtons)
 {
-    const struct {
-        std::vector<int> open;
-        int viewState;
-        int exit;
-        int below;
-    } cases[] = {
-        {{1000}, 1, 1013, 0}, {{1001}, 2, 1013, 0}, {{1002}, 3, 1013, 0}, {{1003}, 4, 1013, 0},
-        {{1004}, 5, 1013, 0}, {{1005}, 6, 1013, 0}, {{1006}, 7, 1013, 0}, {{1007}, 8, 1013, 0},
-        {{1008}, 9, 1013, 0}, {{1009}, 10, 1013, 0}, {{1004, 1020}, 11, 1017, 5},
-        {{1007, 1020}, 12, 1017, 8}, {{1006, 1020}, 13, 1017, 7},
-    };
-    for (const auto& c : cases) {
+    for (const WindowDescriptor& kind : WindowDescriptors()) {
+        if (kind.code == ViewCode::MainOnly)
+            continue;
         RunningFrame running;
-        for (int button : c.open)
-            running.Click(button);
-        EXPECT_EQ(running.frame.Application().State().ViewState, c.viewState);
-        running.Click(c.exit);
-        EXPECT_EQ(running.frame.Application().State().ViewState, c.below) << c.viewState;
+        if (kind.IsSubView()) {
+            running.Click(*DescriptorOf(kind.selector).opener);
+            running.Click(ButtonId::OpenSubView);
+        } else {
+            running.Click(*kind.opener);
+        }
+        EXPECT_EQ(running.ViewState(), kind.code);
+        EXPECT_EQ(running.frame.windowTitle(), QString::fromStdString(kind.caption)) << kind.code;
+        running.Click(kind.IsSubView() ? ButtonId::LeaveSubView : ButtonId::ExitView);
+        EXPECT_EQ(running.ViewState(), kind.selector) << kind.code;
     }
 }
 
 TEST(AnalyzerFrame, NumberButtonsWrapTheTestedNumber)
 {
     RunningFrame running;
-    running.Click(1001);
-    running.Click(kButtonNumberDown);
+    running.Click(ButtonId::RegressionAnalyses);
+    running.Click(ButtonId::NumberDown);
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
-    running.Click(kButtonNumberUp);
+    running.Click(ButtonId::NumberUp);
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 1);
-    running.Choose(644);
+    running.Choose(NumberCommand(44));
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 44);
 }
 

@@ -25,17 +25,30 @@
 namespace {
 
 struct DialogCase {
-    int command;
-    std::vector<int> presses;   // the buttons that open a window whose menu offers the command
+    CommandId command;
+    std::vector<ButtonId> presses;   // the buttons that open a window whose menu offers the command
 };
 
 const std::vector<DialogCase>& DialogCases()
 {
     static const std::vector<DialogCase> cases = {
-        {12, {}},          {109, {1000}},       {110, {1001}}, {111, {1002}},       {112, {1003}},
-        {113, {}},         {1131, {1004}},      {1132, {1004, 1020}},               {114, {1005}},
-        {115, {}},         {1151, {1006}},      {1152, {1006, 1020}},               {116, {}},
-        {1161, {1007}},    {1162, {1007, 1020}}, {117, {1008}}, {118, {1009}},
+        {CommandId::About, {}},
+        {CommandId::HelpFrequencyAnalyzer, {ButtonId::FrequencyAnalyses}},
+        {CommandId::HelpRegressionAnalyzer, {ButtonId::RegressionAnalyses}},
+        {CommandId::HelpConjunctionAnalyzer, {ButtonId::ConjunctionAnalyses}},
+        {CommandId::HelpOverdueChart, {ButtonId::OverdueChart}},
+        {CommandId::HelpFrequencyChart, {}},
+        {CommandId::HelpFrequencyChartSelector, {ButtonId::FrequencyChart}},
+        {CommandId::HelpFrequencyChartView, {ButtonId::FrequencyChart, ButtonId::OpenSubView}},
+        {CommandId::HelpPatterns, {ButtonId::Patterns}},
+        {CommandId::HelpDataEntry, {}},
+        {CommandId::HelpEntrySelector, {ButtonId::EnterData}},
+        {CommandId::HelpDataEntryView, {ButtonId::EnterData, ButtonId::OpenSubView}},
+        {CommandId::HelpTrendGraph, {}},
+        {CommandId::HelpTrendSelector, {ButtonId::ArchivesAndTrend}},
+        {CommandId::HelpTrendGraphView, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}},
+        {CommandId::HelpSkippingHabit, {ButtonId::SkippingHabit}},
+        {CommandId::HelpRandomGenerator, {ButtonId::RandomGenerator}},
     };
     return cases;
 }
@@ -94,14 +107,14 @@ void End(QDialog& dialog, Ending ending)
 struct DialogFrame : RunningFrame {
     DialogFrame() { frame.SetDialogRunner(&ShowHelpDialog); }
 
-    void Press(const std::vector<int>& buttons)
+    void Press(const std::vector<ButtonId>& buttons)
     {
-        for (int id : buttons)
+        for (ButtonId id : buttons)
             Click(id);
     }
 
     // Chooses the menu command, looks at the dialog it opens and ends it.
-    SeenDialog Run(int command, Ending ending = Ending::OkButton)
+    SeenDialog Run(CommandId command, Ending ending = Ending::OkButton)
     {
         SeenDialog seen;
         QAction* action = frame.MenuAction(command);
@@ -144,7 +157,7 @@ TEST(HelpDialogs, EachCommandOpensItsDialogWithItsCaptionAndTexts)
         DialogFrame running;
         running.Press(c.presses);
         const QString windowTitle = running.frame.windowTitle();
-        const int viewState = running.frame.Application().State().ViewState;
+        const ViewCode viewState = running.ViewState();
         const DialogResource& resource = *DialogForCommand(c.command);
 
         const SeenDialog seen = running.Run(c.command);
@@ -164,15 +177,15 @@ TEST(HelpDialogs, EachCommandOpensItsDialogWithItsCaptionAndTexts)
             << c.command;
         EXPECT_EQ(seen.size, ClientSize(resource, units)) << c.command;
         EXPECT_EQ(running.frame.windowTitle(), windowTitle) << c.command;
-        EXPECT_EQ(running.frame.Application().State().ViewState, viewState) << c.command;
+        EXPECT_EQ(running.ViewState(), viewState) << c.command;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.command;
     }
 }
 
 TEST(HelpDialogs, SharedCaptionsOpenDifferentDialogs)
 {
-    const std::pair<DialogCase, DialogCase> pairs[] = {{{113, {}}, {1132, {1004, 1020}}},
-                                                       {{115, {}}, {1152, {1006, 1020}}}};
+    const std::pair<DialogCase, DialogCase> pairs[] = {{{CommandId::HelpFrequencyChart, {}}, {CommandId::HelpFrequencyChartView, {ButtonId::FrequencyChart, ButtonId::OpenSubView}}},
+                                                       {{CommandId::HelpDataEntry, {}}, {CommandId::HelpDataEntryView, {ButtonId::EnterData, ButtonId::OpenSubView}}}};
     for (const auto& [first, second] : pairs) {
         DialogFrame a;
         a.Press(first.presses);
@@ -189,10 +202,10 @@ TEST(HelpDialogs, SharedCaptionsOpenDifferentDialogs)
 TEST(HelpDialogs, SkippingHabitHelpIsTheSameFromTheMainMenuAndFromItsView)
 {
     DialogFrame running;
-    const SeenDialog fromMainMenu = running.Run(117);
-    running.Press({1008});
+    const SeenDialog fromMainMenu = running.Run(CommandId::HelpSkippingHabit);
+    running.Press({ButtonId::SkippingHabit});
     ASSERT_EQ(running.frame.windowTitle(), QStringLiteral("Skipping Habit Table"));
-    const SeenDialog fromView = running.Run(117);
+    const SeenDialog fromView = running.Run(CommandId::HelpSkippingHabit);
     ASSERT_TRUE(fromMainMenu.opened);
     EXPECT_EQ(fromView.title, fromMainMenu.title);
     EXPECT_EQ(fromView.texts, fromMainMenu.texts);
@@ -206,7 +219,7 @@ TEST(HelpDialogs, EnterEscapeAndTheTitleBarCloseEndTheDialogAsOkDoes)
                                                       {"Enter", Ending::Enter},
                                                       {"Escape", Ending::Escape},
                                                       {"close", Ending::TitleBarClose}};
-    for (int command : {kCommandAbout, 110}) {
+    for (CommandId command : {CommandId::About, CommandId::HelpRegressionAnalyzer}) {
         for (const auto& [name, ending] : endings) {
             DialogFrame running;
             const SeenDialog seen = running.Run(command, ending);
@@ -219,7 +232,7 @@ TEST(HelpDialogs, EnterEscapeAndTheTitleBarCloseEndTheDialogAsOkDoes)
 
 TEST(HelpDialogs, AViewShowsWhatItShowedBeforeAfterItsHelpDialogCloses)
 {
-    const DialogCase views[] = {{109, {1000}}, {1131, {1004}}, {117, {1008}}, {1162, {1007, 1020}}};
+    const DialogCase views[] = {{CommandId::HelpFrequencyAnalyzer, {ButtonId::FrequencyAnalyses}}, {CommandId::HelpFrequencyChartSelector, {ButtonId::FrequencyChart}}, {CommandId::HelpSkippingHabit, {ButtonId::SkippingHabit}}, {CommandId::HelpTrendGraphView, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}}};
     for (const auto& c : views) {
         DialogFrame running;
         running.Press(c.presses);
@@ -280,7 +293,7 @@ TEST(HelpDialogs, EveryTextFitsItsRectangle)
 
 TEST(HelpDialogs, TheAboutBoxShowsTheIconInABlackFrameWithItsTextsInBold)
 {
-    const DialogResource& about = *DialogForCommand(kCommandAbout);
+    const DialogResource& about = *DialogForCommand(CommandId::About);
     ResourceDialog dialog(about, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About "));
     EXPECT_TRUE(dialog.font().bold());

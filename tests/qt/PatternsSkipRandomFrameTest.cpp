@@ -33,7 +33,7 @@ bool IsColour(const QImage& image, int x, int y, Colour colour)
 TEST(PatternsFrame, ClickOnARowHighlightsItsMarksAtOnce)
 {
     RunningFrame running;
-    running.Click(1005);
+    running.Click(ButtonId::Patterns);
     running.ClickCanvas(300, 41);
     EXPECT_EQ(running.State().TestedNumber, 2);
     const QImage& shown = running.frame.BackingImage();
@@ -56,7 +56,7 @@ TEST(PatternsFrame, ClickOnARowHighlightsItsMarksAtOnce)
 TEST(PatternsFrame, ClickBelowTheChartChangesNothingAlsoAfterARepaint)
 {
     RunningFrame running;
-    running.Click(1005);
+    running.Click(ButtonId::Patterns);
     running.ClickCanvas(300, 120);
     const int tested = running.State().TestedNumber;
     const QImage before = running.frame.BackingImage();
@@ -70,19 +70,19 @@ TEST(PatternsFrame, ClickBelowTheChartChangesNothingAlsoAfterARepaint)
 TEST(SkippingHabitFrame, TableRedrawsLeaveNoTraceOfEarlierCountsOrTitles)
 {
     RunningFrame running;
-    running.Click(1008);
+    running.Click(ButtonId::SkippingHabit);
     for (int from = 1; from <= 6; ++from) {
         for (int to = 1; to <= 6; ++to) {
-            running.Choose(100 + from);
-            running.Choose(100 + to);
+            running.Choose(PeriodCommand(from));
+            running.Choose(PeriodCommand(to));
             ASSERT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "")
                 << "period " << from << " to " << to;
         }
     }
     for (const int period : {1, 6}) {
-        running.Choose(100 + period);
+        running.Choose(PeriodCommand(period));
         for (int press = 0; press < 44; ++press) {
-            running.Click(kButtonNumberUp);
+            running.Click(ButtonId::NumberUp);
             ASSERT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "")
                 << "number " << running.State().TestedNumber << ", period " << period;
         }
@@ -92,9 +92,9 @@ TEST(SkippingHabitFrame, TableRedrawsLeaveNoTraceOfEarlierCountsOrTitles)
 TEST(RandomGeneratorFrame, GenerateRepaintsTheBoxesWithTheNewSet)
 {
     RunningFrame running;
-    running.Click(1009);
+    running.Click(ButtonId::RandomGenerator);
     const auto first = running.State().RandomSet;
-    running.Click(kButtonGenerateRandom);
+    running.Click(ButtonId::GenerateRandom);
     const QImage& shown = running.frame.BackingImage();
     EXPECT_NE(running.State().RandomSet, first);
     EXPECT_EQ(FirstDifference(shown, running.FreshPaint()), "");

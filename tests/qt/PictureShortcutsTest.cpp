@@ -40,15 +40,15 @@ TEST(PictureShortcuts, CtrlSWritesTheCanvasOfTheWindowOnTopWhereTheDialogSays)
 {
     struct Case {
         const char* name;
-        int button; // opens the window, 0 for the main window
+        std::optional<ButtonId> button; // opens the window, none for the main window
         const char* suggestedName;
     };
-    const Case cases[] = {{"MainWindow", 0, "velmora-lotto-6-44-analyzer.png"},
-                          {"FrequencyAnalyzer", kButtonFrequencyAnalyses, "frequency-analyzer.png"}};
+    const Case cases[] = {{"MainWindow", std::nullopt, "velmora-lotto-6-44-analyzer.png"},
+                          {"FrequencyAnalyzer", ButtonId::FrequencyAnalyses, "frequency-analyzer.png"}};
     for (const auto& testCase : cases) {
         PictureFrame running;
-        if (testCase.button != 0)
-            running.Click(testCase.button);
+        if (testCase.button)
+            running.Click(*testCase.button);
         QTemporaryDir folder;
         QString path = folder.filePath(QStringLiteral("chart.png"));
         QString suggested;
@@ -88,8 +88,8 @@ TEST(PictureShortcuts, CtrlSCancelledOrUnwritableWritesNothing)
 TEST(PictureShortcuts, CtrlCPutsThePictureOnTheClipboard)
 {
     PictureFrame running;
-    running.Click(kButtonFrequencyAnalyses);
-    running.Click(kButtonPeriodSixWeeks);
+    running.Click(ButtonId::FrequencyAnalyses);
+    running.Click(ButtonId::PeriodSixWeeks);
     QGuiApplication::clipboard()->clear();
     running.Press(QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), running.Picture());
@@ -141,7 +141,7 @@ double MeanDifference(const QImage& one, const QImage& other)
 TEST(PictureShortcuts, CtrlPPrintsThePictureToAPdfFile)
 {
     PictureFrame running;
-    running.Click(kButtonFrequencyAnalyses);
+    running.Click(ButtonId::FrequencyAnalyses);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
     running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kButtonEntrySelector = 1006;
 
 // The real frame saving into a folder of its own, with the confirmations and
 // messages it would show recorded, and confirmations answered as told.
@@ -88,7 +87,7 @@ const std::string kResults = "date,n1,n2,n3,n4,n5,n6\n1997-04-02,15,18,20,41,43,
 TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
 {
     DropFixture fixture;
-    fixture.running.Click(kButtonEntrySelector);
+    fixture.running.Click(ButtonId::EnterData);
     const QString path = fixture.Write("results.csv", kResults);
 
     fixture.Drop(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/IdPrinting.h"
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/PictureShortcuts.h"
@@ -21,14 +22,14 @@ struct RunningFrame {
     explicit RunningFrame(DrawHistory history = DrawHistory::BuiltIn())
         : frame(random, std::move(history))
     {
-        frame.SetDialogRunner([this](QWidget*, int command) { dialogs.push_back(command); });
+        frame.SetDialogRunner([this](QWidget*, CommandId command) { dialogs.push_back(command); });
         // The file and print dialogs of the picture shortcuts are declined unless a test says otherwise.
         frame.Pictures().SetFileChooser([](QWidget*, const QString&) { return QString(); });
         frame.Pictures().SetPrintChooser([](QWidget*, QPrinter&) { return false; });
         frame.show();
     }
 
-    void Click(int button)
+    void Click(ButtonId button)
     {
         QPushButton* push = frame.Button(button);
         ASSERT_NE(push, nullptr) << button;
@@ -36,7 +37,7 @@ struct RunningFrame {
         QCoreApplication::processEvents();
     }
 
-    void Choose(int command)
+    void Choose(CommandId command)
     {
         QAction* action = frame.MenuAction(command);
         ASSERT_NE(action, nullptr) << command;
@@ -52,6 +53,7 @@ struct RunningFrame {
     }
 
     SharedState& State() { return frame.Application().State(); }
+    ViewCode ViewState() { return frame.Application().ViewState(); }
 
     // What a whole paint of the top window, on an erased canvas, gives now.
     QImage FreshPaint()
@@ -65,5 +67,5 @@ struct RunningFrame {
 
     ClockRandomSource random{3};
     AnalyzerFrame frame;
-    std::vector<int> dialogs;
+    std::vector<CommandId> dialogs;
 };

@@ -2,6 +2,7 @@
 // after every one. LOTTO_SOAK_ACTIONS and LOTTO_SOAK_SEED choose the run's length
 // and its actions; a failure prints the run's seed and the fewest actions that still fail.
 
+#include "views/WindowRegistry.h"
 #include "windowing/MenuResources.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
@@ -50,76 +51,45 @@ std::string Describe(const Action& action)
     return {};
 }
 
-const std::vector<std::string_view>& MenuNames()
-{
-    static const std::vector<std::string_view> names = {"menum", "menu1", "menu2", "menu3", "menu4", "menu5",
-                                                        "menu6", "menu7", "menu8", "menu9", "menu0", "menu_1",
-                                                        "menu_2", "menu_3"};
-    return names;
-}
-
 void CollectCommands(const MenuPopup& popup, std::set<int>& commands)
 {
     for (const auto& sub : popup.subPopups)
         CollectCommands(sub, commands);
     for (const auto& item : popup.items)
-        commands.insert(item.command);
+        commands.insert(NumberOf(item.command));
 }
 
-// Every menu command of every window, and every button id any window has.
+// Every menu command of every window, and every button id any window has, by number:
+// an action presses a button or chooses a command whatever window is on top.
 struct InputSpace {
     InputSpace()
     {
-        std::set<int> all;
-        for (auto name : MenuNames())
-            for (const auto& popup : MenuNamed(name).popups)
-                CollectCommands(popup, all);
-        commands.assign(all.begin(), all.end());
-        for (int id = 717; id <= 721; ++id)
-            buttons.push_back(id);
-        for (int id = 1000; id <= 1026; ++id)
-            buttons.push_back(id);
+        std::set<int> allCommands;
+        std::set<int> allButtons;
+        for (const WindowDescriptor& kind : WindowDescriptors()) {
+            for (const auto& popup : MenuNamed(kind.menu).popups)
+                CollectCommands(popup, allCommands);
+            for (const ButtonSpec& button : kind.buttons)
+                allButtons.insert(NumberOf(button.id));
+        }
+        commands.assign(allCommands.begin(), allCommands.end());
+        buttons.assign(allButtons.begin(), allButtons.end());
     }
 
     std::vector<int> commands;
     std::vector<int> buttons;
 };
 
-const std::map<std::string, int>& ViewCodeOfCaption()
-{
-    static const std::map<std::string, int> codes = {
-        {"Velmora 'Lotto 6/44' Analyzer", 0},
-        {"Frequency Analyzer", 1},
-        {"Regression Analyzer", 2},
-        {"Conjunction Analyzer", 3},
-        {"'OVERDUE' Chart", 4},
-        {"Frequency Chart - Select Date", 5},
-        {"Patterns", 6},
-        {"Enter New or Change Old Data - Select Date", 7},
-        {"Archives - Trend Graph Select Date", 8},
-        {"Skipping Habit Table", 9},
-        {"Random Numbers Generator", 10},
-        {"Frequency Chart", 11},
-        {"Trend Graph", 12},
-        {"Enter New Data", 13},
-    };
-    return codes;
-}
-
 // The first invariant the application breaks, or nothing.
 std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
 {
     const SharedState& state = application.State();
     std::ostringstream why;
-    const auto code = ViewCodeOfCaption().find(application.TopWindow().Caption());
-    if (code == ViewCodeOfCaption().end() || code->second != state.ViewState) {
-        why << "ViewState " << state.ViewState << " but the top window is \"" << application.TopWindow().Caption()
-            << '"';
-        return why.str();
-    }
-    const int depth = state.ViewState == 0 ? 1 : state.ViewState <= 10 ? 2 : 3;
+    const WindowDescriptor& top = application.TopWindow().Descriptor();
+    const ViewCode view = application.ViewState();
+    const int depth = view == ViewCode::MainOnly ? 1 : top.IsSubView() ? 3 : 2;
     if (application.OpenWindowCount() != depth) {
-        why << application.OpenWindowCount() << " windows open in view " << state.ViewState;
+        why << application.OpenWindowCount() << " windows open in view " << static_cast<int>(view);
         return why.str();
     }
     const DrawHistory& history = state.history;
@@ -149,9 +119,9 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
     }
     // The data entry and its selector choose among the recent rows and the next draw,
     // whose index is TotalDraws; the other date views among the recorded draws.
-    const bool entryViews = state.ViewState == 7 || state.ViewState == 13;
-    const bool archiveViews = state.ViewState == 5 || state.ViewState == 8 || state.ViewState == 11
-        || state.ViewState == 12;
+    const bool entryViews = view == ViewCode::EntrySelector || view == ViewCode::DataEntry;
+    const bool archiveViews = view == ViewCode::FrequencyChartSelector || view == ViewCode::TrendGraphSelector
+        || view == ViewCode::FrequencyChart || view == ViewCode::TrendGraph;
     if (entryViews && state.SelectedDraw != history.TotalDraws() - DrawHistory::kNextDrawRow + state.EntrySlot)
         return "SelectedDraw " + std::to_string(state.SelectedDraw) + " does not follow EntrySlot "
             + std::to_string(state.EntrySlot);
@@ -178,16 +148,16 @@ public:
         AnalyzerApplication& application = m_frame->Application();
         switch (action.kind) {
         case ActionKind::Button:
-            if (QPushButton* button = m_frame->Button(action.first); button != nullptr)
+            if (QPushButton* button = m_frame->Button(static_cast<ButtonId>(action.first)); button != nullptr)
                 button->click();
             else
-                application.PressButton(action.first); // a button the window lacks: inert
+                application.PressButton(static_cast<ButtonId>(action.first)); // a button the window lacks: inert
             break;
         case ActionKind::Menu:
-            if (QAction* item = m_frame->MenuAction(action.first); item != nullptr)
+            if (QAction* item = m_frame->MenuAction(static_cast<CommandId>(action.first)); item != nullptr)
                 item->trigger();
             else
-                application.ChooseMenuItem(action.first);
+                application.ChooseMenuItem(static_cast<CommandId>(action.first));
             break;
         case ActionKind::Click:
             QTest::mouseClick(m_frame->CanvasWidget(), Qt::LeftButton, {}, QPoint(action.first, action.second));
@@ -231,7 +201,7 @@ private:
         });
         // The About and help dialogs are built and shown for real, then closed at once:
         // the run has no input to give inside a modal dialog.
-        m_frame->SetDialogRunner([](QWidget* owner, int command) {
+        m_frame->SetDialogRunner([](QWidget* owner, CommandId command) {
             QTimer::singleShot(0, [] {
                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog != nullptr)
                     dialog->accept();
@@ -260,13 +230,14 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
         if (roll < 2) {
             // A whole new draw or correction, so saves happen often: the entry
             // selector, a step, the data entry, six numbers on its grid, save.
-            for (int button : {1006, pick(1021, 1024), 1020})
+            const int step = pick(NumberOf(ButtonId::OneDrawBack), NumberOf(ButtonId::EightDrawsAhead));
+            for (int button : {NumberOf(ButtonId::EnterData), step, NumberOf(ButtonId::OpenSubView)})
                 actions.push_back({ActionKind::Button, button, 0});
             for (int place = 0; place < 6; ++place) {
                 const int number = pick(1, 44);
                 actions.push_back({ActionKind::Click, 41 * ((number - 1) / 7) + 59, 39 * ((number - 1) % 7) + 158});
             }
-            actions.push_back({ActionKind::Button, 1000, 0});
+            actions.push_back({ActionKind::Button, NumberOf(ButtonId::SaveEntry), 0});
         } else if (roll < 45) {
             actions.push_back({ActionKind::Button, space.buttons[static_cast<std::size_t>(
                                                        pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});

@@ -1,5 +1,7 @@
 #include "support/FakeWindowSystem.h"
 
+#include "views/WindowRegistry.h"
+
 void FakeWindowSystem::TopWindowChanged()
 {
     ++topChanges;
@@ -17,7 +19,7 @@ TestApplication::TestApplication(DrawHistory history)
     : application(std::make_unique<AnalyzerApplication>(windows, random, std::move(history)))
 {
     windows.application = application.get();
-    application->Start();
+    application->Start(DescriptorOf(ViewCode::MainOnly));
 }
 
 RecordingCanvas TestApplication::PaintTop() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/IdPrinting.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 #include "support/RecordingCanvas.h"
@@ -17,7 +18,7 @@ public:
     void MenuStateChanged() override { ++menuChanges; }
     void InvalidateChartArea() override { ++invalidations; }
     void DrawNow(const std::function<void(Canvas&)>& draw) override;
-    void ShowDialog(int command) override { dialogs.push_back(command); }
+    void ShowDialog(CommandId command) override { dialogs.push_back(command); }
     void ShowMessage(MessageKind, const std::string& title, const std::string& text) override
     {
         messages.push_back(title + ": " + text);
@@ -31,7 +32,7 @@ public:
     int menuChanges = 0;
     int invalidations = 0;
     int quits = 0;
-    std::vector<int> dialogs;
+    std::vector<CommandId> dialogs;
     std::vector<std::string> messages;
 };
 
@@ -40,6 +41,7 @@ struct TestApplication {
     explicit TestApplication(DrawHistory history = DrawHistory::BuiltIn());
 
     SharedState& State() { return application->State(); }
+    ViewCode ViewState() const { return application->ViewState(); }
     // Paints the top window afresh onto a new recording canvas.
     RecordingCanvas PaintTop() const;
 

@@ -10,7 +10,7 @@ using namespace ChartFixtures;
 
 RecordingCanvas OpenAndClick(TestApplication& test, int x, int y)
 {
-    test.application->PressButton(1002);
+    test.application->PressButton(ButtonId::ConjunctionAnalyses);
     test.application->LeftButtonDown(x, y);
     return test.PaintTop();
 }
@@ -46,12 +46,12 @@ TEST(ConjunctionAnalyzerView, ClicksInsideTheChartSelectOthersAreRejected)
     };
     for (const auto& c : cases) {
         TestApplication test;
-        test.application->PressButton(1002);
+        test.application->PressButton(ButtonId::ConjunctionAnalyses);
         test.State().TestedNumber = 5;
         const int before = test.windows.invalidations;
         test.application->LeftButtonDown(c.x, c.y);
         EXPECT_EQ(test.windows.invalidations, before + (c.accepted ? 1 : 0)) << c.name;
-        EXPECT_EQ(test.State().ConjunctionClickX, c.accepted ? c.x : 1000) << c.name;
+        EXPECT_EQ(test.State().ConjunctionClickX, c.accepted ? c.x : ConjunctionAnalyzerView::kNoClick) << c.name;
         EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name << ": the click chooses the number";
         const RecordingCanvas canvas = test.PaintTop();
         EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name;
@@ -66,10 +66,10 @@ TEST(ConjunctionAnalyzerView, RejectedClickKeepsTheChosenNumberThroughRepaints)
     TestApplication test;
     OpenAndClick(test, 265, 200);
     EXPECT_EQ(test.State().TestedNumber, 17);
-    test.application->PressButton(721);
+    test.application->PressButton(ButtonId::PeriodSixWeeks);
     EXPECT_TRUE(test.PaintTop().HasText(480, 5, "17", Colour::Yellow));
     test.application->LeftButtonDown(10, 10);
-    EXPECT_EQ(test.State().ConjunctionClickX, 1000);
+    EXPECT_EQ(test.State().ConjunctionClickX, ConjunctionAnalyzerView::kNoClick);
     EXPECT_TRUE(test.PaintTop().HasText(480, 5, "17", Colour::Yellow));
     EXPECT_EQ(test.State().TestedNumber, 17);
 }

@@ -11,7 +11,6 @@ namespace {
 
 using namespace DateViewFixtures;
 
-constexpr int kEntrySelector = 1006;
 
 // The centre of number n's cell.
 int CentreX(int number) { return 41 * ((number - 1) / 7) + 59; }
@@ -26,8 +25,8 @@ void Pick(TestApplication& test, std::initializer_list<int> numbers)
 // Opens the data entry on the next draw (slot 209).
 void OpenOnNextDraw(TestApplication& test)
 {
-    Press(test, {kEntrySelector, kButtonOneDrawAhead, kButtonOpenSubView});
-    ASSERT_EQ(test.State().ViewState, ViewCode::DataEntry);
+    Press(test, {ButtonId::EnterData, ButtonId::OneDrawAhead, ButtonId::OpenSubView});
+    ASSERT_EQ(test.application->ViewState(), ViewCode::DataEntry);
 }
 
 struct RecordingStore final : HistoryStore {
@@ -89,7 +88,7 @@ TEST(DataEntry, OpensEmptyOnTheNextDraw)
 TEST(DataEntry, OpensOnARecordedDrawWithItsNumbersMarked)
 {
     TestApplication test;
-    Press(test, {kEntrySelector, kButtonOpenSubView});
+    Press(test, {ButtonId::EnterData, ButtonId::OpenSubView});
     const RecordingCanvas& paint = test.windows.paint;
     // Draw 216: 15 18 20 41 43 44.
     EXPECT_TRUE(paint.HasText(51, 77, " 15 ", Colour::Blue));
@@ -157,11 +156,11 @@ TEST(DataEntry, SaveIsRefusedWhileASetIsIncomplete)
     test.application->SetHistoryStore(&store);
     OpenOnNextDraw(test);
     Pick(test, {3, 12, 17, 25, 31});
-    Press(test, {kButtonSaveEntry});
-    EXPECT_EQ(test.State().ViewState, ViewCode::DataEntry);
+    Press(test, {ButtonId::SaveEntry});
+    EXPECT_EQ(test.application->ViewState(), ViewCode::DataEntry);
     EXPECT_EQ(test.State().history.TotalDraws(), 217);
     // Nor does the command itself store an incomplete set.
-    test.application->SendCommand(CM_ENTRY_SAVE);
+    test.application->SendCommand(CommandId::CM_ENTRY_SAVE);
     EXPECT_EQ(test.State().history.TotalDraws(), 217);
     EXPECT_TRUE(store.savedTotals.empty());
 }
@@ -173,9 +172,9 @@ TEST(DataEntry, SavingANewDrawAppendsItAndShowsItInTheSelector)
     test.application->SetHistoryStore(&store);
     OpenOnNextDraw(test);
     Pick(test, {40, 3, 31, 12, 25, 17});
-    Press(test, {kButtonSaveEntry});
+    Press(test, {ButtonId::SaveEntry});
     const SharedState& state = test.State();
-    EXPECT_EQ(state.ViewState, ViewCode::EntrySelector);
+    EXPECT_EQ(test.application->ViewState(), ViewCode::EntrySelector);
     EXPECT_EQ(state.history.TotalDraws(), 218);
     EXPECT_EQ(state.history.RecentDraws()[208], Draw(3, 12, 17, 25, 31, 40));
     EXPECT_EQ(state.history.RecentDraws()[209], DrawNumbers{});
@@ -186,7 +185,7 @@ TEST(DataEntry, SavingANewDrawAppendsItAndShowsItInTheSelector)
     EXPECT_EQ(store.savedTotals, std::vector<int>{218});
     EXPECT_TRUE(test.windows.messages.empty());
     // The next draw row starts empty again.
-    Press(test, {kButtonOneDrawAhead, kButtonOpenSubView});
+    Press(test, {ButtonId::OneDrawAhead, ButtonId::OpenSubView});
     EXPECT_EQ(test.State().EntrySet, DrawNumbers{});
 }
 
@@ -195,15 +194,15 @@ TEST(DataEntry, CorrectingAnOldDrawChangesEveryForm)
     TestApplication test;
     RecordingStore store;
     test.application->SetHistoryStore(&store);
-    Press(test, {kEntrySelector});
+    Press(test, {ButtonId::EnterData});
     test.State().EntrySlot = 100;
     test.State().SelectedDraw = 217 - 209 + 100;
-    Press(test, {kButtonOpenSubView});
+    Press(test, {ButtonId::OpenSubView});
     const DrawNumbers old = test.State().EntrySet;
     for (auto number : old)
         Pick(test, {number});
     Pick(test, {1, 2, 3, 4, 5, 6});
-    Press(test, {kButtonSaveEntry});
+    Press(test, {ButtonId::SaveEntry});
     const DrawHistory& history = test.State().history;
     EXPECT_EQ(history.TotalDraws(), 217);
     EXPECT_EQ(history.ArchiveDraw(108), Draw(1, 2, 3, 4, 5, 6));
@@ -217,12 +216,12 @@ TEST(DataEntry, CorrectingAnOldDrawChangesEveryForm)
 TEST(DataEntry, ExitWithoutSavingKeepsTheHistory)
 {
     TestApplication test;
-    Press(test, {kEntrySelector, kButtonOpenSubView});
+    Press(test, {ButtonId::EnterData, ButtonId::OpenSubView});
     Pick(test, {15, 1});
-    Press(test, {kButtonLeaveSubView});
-    EXPECT_EQ(test.State().ViewState, ViewCode::EntrySelector);
+    Press(test, {ButtonId::LeaveSubView});
+    EXPECT_EQ(test.application->ViewState(), ViewCode::EntrySelector);
     EXPECT_EQ(test.State().history.RecentDraws()[208], Draw(15, 18, 20, 41, 43, 44));
-    Press(test, {kButtonOpenSubView});
+    Press(test, {ButtonId::OpenSubView});
     EXPECT_EQ(test.State().EntrySet, Draw(15, 18, 20, 41, 43, 44));
 }
 
@@ -234,7 +233,7 @@ TEST(DataEntry, AFailedSaveIsReportedAndTheDrawStaysInMemory)
     test.application->SetHistoryStore(&store);
     OpenOnNextDraw(test);
     Pick(test, {3, 12, 17, 25, 31, 40});
-    Press(test, {kButtonSaveEntry});
+    Press(test, {ButtonId::SaveEntry});
     EXPECT_EQ(test.State().history.TotalDraws(), 218);
     ASSERT_EQ(test.windows.messages.size(), 1u);
     EXPECT_NE(test.windows.messages[0].find("Permission denied"), std::string::npos) << test.windows.messages[0];
@@ -248,16 +247,16 @@ TEST(DataEntry, ANewDrawBeyondTheLargestHistoryIsRefusedWithAMessage)
     test.application->SetHistoryStore(&store);
     OpenOnNextDraw(test);
     Pick(test, {3, 12, 17, 25, 31, 40});
-    Press(test, {kButtonSaveEntry});
+    Press(test, {ButtonId::SaveEntry});
     EXPECT_EQ(test.State().history.TotalDraws(), DrawHistory::kMaxTotalDraws);
-    EXPECT_EQ(test.State().ViewState, ViewCode::DataEntry);
+    EXPECT_EQ(test.application->ViewState(), ViewCode::DataEntry);
     EXPECT_TRUE(store.savedTotals.empty());
     ASSERT_EQ(test.windows.messages.size(), 1u);
     EXPECT_NE(test.windows.messages[0].find("9359 draws"), std::string::npos) << test.windows.messages[0];
     // Correcting a recorded draw still works.
-    Press(test, {kButtonLeaveSubView, kButtonLastDraw, kButtonOpenSubView});
+    Press(test, {ButtonId::LeaveSubView, ButtonId::LastDraw, ButtonId::OpenSubView});
     Pick(test, {6, 7});
-    Press(test, {kButtonSaveEntry});
+    Press(test, {ButtonId::SaveEntry});
     EXPECT_EQ(test.State().history.ArchiveDraw(DrawHistory::kMaxTotalDraws - 1), Draw(1, 2, 3, 4, 5, 7));
 }
 

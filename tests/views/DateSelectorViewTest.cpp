@@ -8,17 +8,16 @@
 
 namespace {
 
-constexpr int kFrequencySelector = 1004;
-constexpr int kEntrySelector = 1006;
-constexpr int kTrendSelector = 1007;
 
 // A control of the selector: a push button or a menu command.
 struct Control {
-    enum class Kind { Button, Menu } kind;
-    int id;
+    enum class Kind { None, Button, Menu } kind;
+    ButtonId button = ButtonId::ExitView;
+    CommandId command = CommandId::About;
 };
-constexpr Control Button(int id) { return {Control::Kind::Button, id}; }
-constexpr Control Menu(int id) { return {Control::Kind::Menu, id}; }
+constexpr Control Button(ButtonId id) { return {Control::Kind::Button, id}; }
+constexpr Control Menu(CommandId command) { return {Control::Kind::Menu, ButtonId::ExitView, command}; }
+constexpr Control kNoControl{Control::Kind::None};
 
 // The panel widens its date line to 50 and its month heading to 30 characters,
 // one space at both ends at a time.
@@ -34,14 +33,14 @@ std::string Widened(std::string text, std::size_t width)
 void Use(TestApplication& test, Control control)
 {
     if (control.kind == Control::Kind::Button)
-        test.application->PressButton(control.id);
-    else
-        test.application->ChooseMenuItem(control.id);
+        test.application->PressButton(control.button);
+    else if (control.kind == Control::Kind::Menu)
+        test.application->ChooseMenuItem(control.command);
 }
 
 struct ArchiveCase {
     const char* name;
-    int opener;
+    ButtonId opener;
     int start;
     Control control;
     int expected;
@@ -49,33 +48,33 @@ struct ArchiveCase {
 
 TEST(DateSelector, ArchiveSelectorsClampAtBothEnds)
 {
-    const Control back1 = Button(kButtonOneDrawBack), ahead1 = Button(kButtonOneDrawAhead);
-    const Control back8 = Button(kButtonEightDrawsBack), ahead8 = Button(kButtonEightDrawsAhead);
+    const Control back1 = Button(ButtonId::OneDrawBack), ahead1 = Button(ButtonId::OneDrawAhead);
+    const Control back8 = Button(ButtonId::EightDrawsBack), ahead8 = Button(ButtonId::EightDrawsAhead);
     const ArchiveCase cases[] = {
-        {"view 8 at 0, 1 back", kTrendSelector, 0, back1, 0},
-        {"view 8 at 0, 8 back", kTrendSelector, 0, back8, 0},
-        {"view 8 at 0, back 100", kTrendSelector, 0, Menu(301), 0},
-        {"view 8 at 0, back 1000", kTrendSelector, 0, Menu(304), 0},
-        {"view 5 at 216, 1 ahead", kFrequencySelector, 216, ahead1, 216},
-        {"view 5 at 215, 1 ahead", kFrequencySelector, 215, ahead1, 216},
-        {"view 5 at 7, 8 back", kFrequencySelector, 7, back8, 0},
-        {"view 5 at 8, 8 back", kFrequencySelector, 8, back8, 0},
-        {"view 5 at 9, 8 back", kFrequencySelector, 9, back8, 1},
-        {"view 5, 8 ahead from 208", kFrequencySelector, 208, ahead8, 216},
-        {"view 5, 8 ahead from 209", kFrequencySelector, 209, ahead8, 216},
-        {"view 8, 8 ahead from 208", kTrendSelector, 208, ahead8, 216},
-        {"view 8, 8 ahead from 209", kTrendSelector, 209, ahead8, 216},
-        {"view 5, forward 100 from 116", kFrequencySelector, 116, Menu(401), 216},
-        {"view 8, forward 100 from 116", kTrendSelector, 116, Menu(401), 216},
-        {"view 8, forward 100 from 0", kTrendSelector, 0, Menu(401), 100},
-        {"view 8, forward 200 from 16", kTrendSelector, 16, Menu(402), 216},
-        {"view 8, back 100 from 99", kTrendSelector, 99, Menu(301), 0},
-        {"view 5, back 100 from 216", kFrequencySelector, 216, Menu(301), 116},
-        {"view 5, back 200 from 216", kFrequencySelector, 216, Menu(302), 16},
-        {"view 5, forward 500 from 0", kFrequencySelector, 0, Menu(403), 216},
-        {"view 5, forward 1000 from 0", kFrequencySelector, 0, Menu(404), 216},
-        {"view 5, first draw", kFrequencySelector, 120, Button(kButtonFirstDraw), 0},
-        {"view 8, last draw", kTrendSelector, 3, Button(kButtonLastDraw), 216},
+        {"view 8 at 0, 1 back", ButtonId::ArchivesAndTrend, 0, back1, 0},
+        {"view 8 at 0, 8 back", ButtonId::ArchivesAndTrend, 0, back8, 0},
+        {"view 8 at 0, back 100", ButtonId::ArchivesAndTrend, 0, Menu(GoBackCommand(0)), 0},
+        {"view 8 at 0, back 1000", ButtonId::ArchivesAndTrend, 0, Menu(GoBackCommand(3)), 0},
+        {"view 5 at 216, 1 ahead", ButtonId::FrequencyChart, 216, ahead1, 216},
+        {"view 5 at 215, 1 ahead", ButtonId::FrequencyChart, 215, ahead1, 216},
+        {"view 5 at 7, 8 back", ButtonId::FrequencyChart, 7, back8, 0},
+        {"view 5 at 8, 8 back", ButtonId::FrequencyChart, 8, back8, 0},
+        {"view 5 at 9, 8 back", ButtonId::FrequencyChart, 9, back8, 1},
+        {"view 5, 8 ahead from 208", ButtonId::FrequencyChart, 208, ahead8, 216},
+        {"view 5, 8 ahead from 209", ButtonId::FrequencyChart, 209, ahead8, 216},
+        {"view 8, 8 ahead from 208", ButtonId::ArchivesAndTrend, 208, ahead8, 216},
+        {"view 8, 8 ahead from 209", ButtonId::ArchivesAndTrend, 209, ahead8, 216},
+        {"view 5, forward 100 from 116", ButtonId::FrequencyChart, 116, Menu(GoForwardCommand(0)), 216},
+        {"view 8, forward 100 from 116", ButtonId::ArchivesAndTrend, 116, Menu(GoForwardCommand(0)), 216},
+        {"view 8, forward 100 from 0", ButtonId::ArchivesAndTrend, 0, Menu(GoForwardCommand(0)), 100},
+        {"view 8, forward 200 from 16", ButtonId::ArchivesAndTrend, 16, Menu(GoForwardCommand(1)), 216},
+        {"view 8, back 100 from 99", ButtonId::ArchivesAndTrend, 99, Menu(GoBackCommand(0)), 0},
+        {"view 5, back 100 from 216", ButtonId::FrequencyChart, 216, Menu(GoBackCommand(0)), 116},
+        {"view 5, back 200 from 216", ButtonId::FrequencyChart, 216, Menu(GoBackCommand(1)), 16},
+        {"view 5, forward 500 from 0", ButtonId::FrequencyChart, 0, Menu(GoForwardCommand(2)), 216},
+        {"view 5, forward 1000 from 0", ButtonId::FrequencyChart, 0, Menu(GoForwardCommand(3)), 216},
+        {"view 5, first draw", ButtonId::FrequencyChart, 120, Button(ButtonId::FirstDraw), 0},
+        {"view 8, last draw", ButtonId::ArchivesAndTrend, 3, Button(ButtonId::LastDraw), 216},
     };
     for (const auto& c : cases) {
         TestApplication test;
@@ -100,21 +99,21 @@ struct EntryCase {
 TEST(DateSelector, EntrySelectorMovesOverRecentRowsAndTheNextDraw)
 {
     const EntryCase cases[] = {
-        {"opens on row 208", 208, Button(0), 208},
-        {"1 ahead from 208 reaches the next draw", 208, Button(kButtonOneDrawAhead), 209},
-        {"1 ahead from 209 stays", 209, Button(kButtonOneDrawAhead), 209},
-        {"1 back from 1 stays", 1, Button(kButtonOneDrawBack), 1},
-        {"8 ahead from 201", 201, Button(kButtonEightDrawsAhead), 209},
-        {"8 ahead from 202", 202, Button(kButtonEightDrawsAhead), 209},
-        {"8 ahead from 200", 200, Button(kButtonEightDrawsAhead), 208},
-        {"8 back from 9", 9, Button(kButtonEightDrawsBack), 1},
-        {"8 back from 8", 8, Button(kButtonEightDrawsBack), 1},
-        {"last entered draw from 209", 209, Button(kButtonLastDraw), 208},
-        {"the menus hold no go items", 100, Menu(401), 100},
+        {"opens on row 208", 208, kNoControl, 208},
+        {"1 ahead from 208 reaches the next draw", 208, Button(ButtonId::OneDrawAhead), 209},
+        {"1 ahead from 209 stays", 209, Button(ButtonId::OneDrawAhead), 209},
+        {"1 back from 1 stays", 1, Button(ButtonId::OneDrawBack), 1},
+        {"8 ahead from 201", 201, Button(ButtonId::EightDrawsAhead), 209},
+        {"8 ahead from 202", 202, Button(ButtonId::EightDrawsAhead), 209},
+        {"8 ahead from 200", 200, Button(ButtonId::EightDrawsAhead), 208},
+        {"8 back from 9", 9, Button(ButtonId::EightDrawsBack), 1},
+        {"8 back from 8", 8, Button(ButtonId::EightDrawsBack), 1},
+        {"last entered draw from 209", 209, Button(ButtonId::LastDraw), 208},
+        {"the menus hold no go items", 100, Menu(GoForwardCommand(0)), 100},
     };
     for (const auto& c : cases) {
         TestApplication test;
-        test.application->PressButton(kEntrySelector);
+        test.application->PressButton(ButtonId::EnterData);
         test.State().EntrySlot = static_cast<std::int16_t>(c.startSlot);
         test.State().SelectedDraw = static_cast<std::int16_t>(217 - 209 + c.startSlot);
         Use(test, c.control);
@@ -126,9 +125,9 @@ TEST(DateSelector, EntrySelectorMovesOverRecentRowsAndTheNextDraw)
 TEST(DateSelector, EntrySelectorShowsTheNextDrawWithEmptyPlaces)
 {
     TestApplication test;
-    test.application->PressButton(kEntrySelector);
+    test.application->PressButton(ButtonId::EnterData);
     test.windows.direct.Clear();
-    test.application->PressButton(kButtonOneDrawAhead);
+    test.application->PressButton(ButtonId::OneDrawAhead);
     EXPECT_EQ(test.State().EntrySlot, 209);
     EXPECT_EQ(test.State().SelectedDraw, 217);
     const RecordingCanvas& panel = test.windows.direct;
@@ -140,11 +139,11 @@ TEST(DateSelector, EntrySelectorShowsTheNextDrawWithEmptyPlaces)
 TEST(DateSelector, EightBackReachesTheOldestRow)
 {
     TestApplication test;
-    test.application->PressButton(kEntrySelector);
+    test.application->PressButton(ButtonId::EnterData);
     test.State().EntrySlot = 8;
     test.State().SelectedDraw = 16;
     test.windows.direct.Clear();
-    test.application->PressButton(kButtonEightDrawsBack);
+    test.application->PressButton(ButtonId::EightDrawsBack);
     EXPECT_EQ(test.State().SelectedDraw, 9);
     EXPECT_TRUE(test.windows.direct.HasText(320, 96, std::string(14, ' ') + "Saturday April  8, 1995" + std::string(14, ' '), Colour::Yellow));
 }
@@ -152,13 +151,13 @@ TEST(DateSelector, EightBackReachesTheOldestRow)
 TEST(DateSelector, OpensAtItsStartPosition)
 {
     struct Case {
-        int opener;
+        ButtonId opener;
         int selected;
         const char* date;
     };
-    for (const Case& c : {Case{kFrequencySelector, 216, "Wednesday April  2, 1997"},
-                          Case{kTrendSelector, 0, "Wednesday March  8, 1995"},
-                          Case{kEntrySelector, 216, "Wednesday April  2, 1997"}}) {
+    for (const Case& c : {Case{ButtonId::FrequencyChart, 216, "Wednesday April  2, 1997"},
+                          Case{ButtonId::ArchivesAndTrend, 0, "Wednesday March  8, 1995"},
+                          Case{ButtonId::EnterData, 216, "Wednesday April  2, 1997"}}) {
         TestApplication test;
         test.application->PressButton(c.opener);
         EXPECT_EQ(test.State().SelectedDraw, c.selected) << c.opener;
@@ -168,16 +167,16 @@ TEST(DateSelector, OpensAtItsStartPosition)
         EXPECT_TRUE(found) << c.opener;
     }
     TestApplication test;
-    test.application->PressButton(kEntrySelector);
+    test.application->PressButton(ButtonId::EnterData);
     EXPECT_EQ(test.State().EntrySlot, 208);
 }
 
 TEST(DateSelector, PanelFramesExactlyTheChosenDayAndWipesTheOthers)
 {
     TestApplication test;
-    test.application->PressButton(kFrequencySelector);
+    test.application->PressButton(ButtonId::FrequencyChart);
     test.windows.direct.Clear();
-    test.application->PressButton(kButtonOneDrawBack);
+    test.application->PressButton(ButtonId::OneDrawBack);
     const RecordingCanvas& panel = test.windows.direct;
     int red = 0;
     int grey = 0;
@@ -203,34 +202,37 @@ TEST(DateSelector, PanelFramesExactlyTheChosenDayAndWipesTheOthers)
 TEST(DateSelector, NavigationIsInertWhileASubViewIsOpen)
 {
     TestApplication test;
-    test.application->PressButton(kFrequencySelector);
-    test.application->PressButton(kButtonOpenSubView);
-    ASSERT_EQ(test.State().ViewState, ViewCode::FrequencyChart);
+    test.application->PressButton(ButtonId::FrequencyChart);
+    test.application->PressButton(ButtonId::OpenSubView);
+    ASSERT_EQ(test.application->ViewState(), ViewCode::FrequencyChart);
     ViewWindow& selector = *test.application->TopWindow().Owner();
     test.windows.direct.Clear();
-    for (int control : {kButtonOneDrawBack, kButtonEightDrawsBack, kButtonFirstDraw, 301, 404, kButtonOpenSubView})
-        selector.Execute(control);
+    for (ButtonId control : {ButtonId::OneDrawBack, ButtonId::EightDrawsBack, ButtonId::FirstDraw, ButtonId::OpenSubView})
+        selector.Execute(NumberOf(control));
+    for (CommandId command : {GoBackCommand(0), GoForwardCommand(3)})
+        selector.Execute(NumberOf(command));
     EXPECT_EQ(test.State().SelectedDraw, 216);
     EXPECT_TRUE(test.windows.direct.Calls().empty());
     EXPECT_EQ(test.application->OpenWindowCount(), 3);
-    for (int command : {301, 304, 401, 404, kCommandHelpFrequencySelector})
+    for (CommandId command : {GoBackCommand(0), GoBackCommand(3), GoForwardCommand(0), GoForwardCommand(3),
+                              CommandId::HelpFrequencyChartSelector})
         EXPECT_FALSE(selector.IsMenuItemEnabled(command)) << command;
-    test.application->PressButton(kButtonLeaveSubView);
-    EXPECT_EQ(test.State().ViewState, ViewCode::FrequencyChartSelector);
-    EXPECT_TRUE(selector.IsMenuItemEnabled(301));
+    test.application->PressButton(ButtonId::LeaveSubView);
+    EXPECT_EQ(test.application->ViewState(), ViewCode::FrequencyChartSelector);
+    EXPECT_TRUE(selector.IsMenuItemEnabled(GoBackCommand(0)));
     EXPECT_EQ(test.State().SelectedDraw, 216);
 }
 
 TEST(DateSelector, StaticPanelHasItsFramesRulesBoxesAndHint)
 {
     struct Case {
-        int opener;
+        ButtonId opener;
         int hintX;
         const char* hint;
     };
-    for (const Case& c : {Case{kFrequencySelector, 330, "Select End-Date for the Chart using Calendar"},
-                          Case{kEntrySelector, 350, "Please use Calendar to Select the Date"},
-                          Case{kTrendSelector, 324, "Select Start-Date for the Graph using Calendar"}}) {
+    for (const Case& c : {Case{ButtonId::FrequencyChart, 330, "Select End-Date for the Chart using Calendar"},
+                          Case{ButtonId::EnterData, 350, "Please use Calendar to Select the Date"},
+                          Case{ButtonId::ArchivesAndTrend, 324, "Select Start-Date for the Graph using Calendar"}}) {
         TestApplication test;
         test.application->PressButton(c.opener);
         const RecordingCanvas& paint = test.windows.paint;

@@ -15,9 +15,9 @@ inline std::vector<DrawNumbers> PlainDraws(int count)
 }
 
 // Presses the buttons in order on whatever window is on top.
-inline void Press(TestApplication& test, std::initializer_list<int> buttons)
+inline void Press(TestApplication& test, std::initializer_list<ButtonId> buttons)
 {
-    for (int button : buttons)
+    for (ButtonId button : buttons)
         test.application->PressButton(button);
 }
 

@@ -52,7 +52,7 @@ DrawHistory SixWeeksRangeOne()
 struct PaintCase {
     const char* name;
     DrawHistory (*history)();
-    int periodButton;
+    ButtonId periodButton;
     std::vector<Text> texts;       // navy unless it is the title
     std::vector<Line> purpleLines; // width 3 bars and width 1 ticks alike
     std::vector<Line> guideLines;
@@ -64,7 +64,7 @@ std::vector<PaintCase> PaintCases()
     return {
         {"counts 18..40: u 15, k 2",
          EighteenToForty,
-         717,
+         ButtonId::PeriodTwoYears,
          {{8, 350, " 18"}, {8, 317, " 20"}, {8, 287, " 22"}, {8, 17, " 40"}},
          {{35, 325, 39, 325, LineStyle::Solid}, {37, 340, 39, 340, LineStyle::Solid},
           {35, 25, 39, 25, LineStyle::Solid}, {57, 355, 57, 25, LineStyle::Solid}, {70, 355, 70, 356, LineStyle::Solid}},
@@ -72,7 +72,7 @@ std::vector<PaintCase> PaintCases()
          {10}},
         {"six weeks 0..4: u 82, k 1",
          SixWeeksZeroToFour,
-         721,
+         ButtonId::PeriodSixWeeks,
          {{8, 350, "  0"}, {8, 265, "  1"}, {8, 183, "  2"}, {8, 101, "  3"}, {8, 19, "  4"}},
          {{35, 273, 39, 273, LineStyle::Solid}, {35, 27, 39, 27, LineStyle::Solid}, {57, 355, 57, 27, LineStyle::Solid},
           {616, 355, 616, 356, LineStyle::Solid}},
@@ -80,7 +80,7 @@ std::vector<PaintCase> PaintCases()
          {}},
         {"range above 165: u 1, k 17",
          SixWeeksZeroToFour,
-         717,
+         ButtonId::PeriodTwoYears,
          {{8, 350, "  0"}, {8, 330, " 17"}, {8, 313, " 34"}, {8, 24, "323"}},
          {{35, 338, 39, 338, LineStyle::Solid}, {37, 354, 39, 354, LineStyle::Solid},
           {37, 21, 39, 21, LineStyle::Solid}, {57, 355, 57, 155, LineStyle::Solid}},
@@ -88,7 +88,7 @@ std::vector<PaintCase> PaintCases()
          {20, 5}},
         {"range 1: u 331, one labelled tick",
          SixWeeksRangeOne,
-         721,
+         ButtonId::PeriodSixWeeks,
          {{8, 350, "  1"}, {8, 16, "  2"}},
          {{35, 24, 39, 24, LineStyle::Solid}, {57, 355, 57, 24, LineStyle::Solid}, {616, 355, 616, 356, LineStyle::Solid}},
          {{41, 24, 57, 24, LineStyle::Dotted}},
@@ -101,7 +101,7 @@ TEST(FrequencyAnalyzerView, PaintsTheWorkedExamplesAndScaleEdges)
     for (const auto& c : PaintCases()) {
         SCOPED_TRACE(c.name);
         TestApplication test(c.history());
-        test.application->PressButton(1000);
+        test.application->PressButton(ButtonId::FrequencyAnalyses);
         test.application->PressButton(c.periodButton);
         const RecordingCanvas canvas = test.PaintTop();
         for (const auto& text : c.texts)
@@ -125,7 +125,7 @@ TEST(FrequencyAnalyzerView, PaintsTheWorkedExamplesAndScaleEdges)
 TEST(FrequencyAnalyzerView, PaintOrderTitleAndStubs)
 {
     TestApplication test(EighteenToForty());
-    test.application->PressButton(1000);
+    test.application->PressButton(ButtonId::FrequencyAnalyses);
     const RecordingCanvas canvas = test.PaintTop();
     const auto& calls = canvas.Calls();
     ASSERT_FALSE(calls.empty());
@@ -144,9 +144,9 @@ TEST(FrequencyAnalyzerView, EachPeriodButtonRepaintsWithItsTitle)
                             "Past 3 Months - 26 Draws", "Past 6 Weeks - 12 Draws"};
     for (int period = 1; period <= 5; ++period) {
         TestApplication test;
-        test.application->PressButton(1000);
+        test.application->PressButton(ButtonId::FrequencyAnalyses);
         const int before = test.windows.invalidations;
-        test.application->PressButton(716 + period);
+        test.application->PressButton(PeriodButton(period));
         EXPECT_EQ(test.windows.invalidations, before + 1) << period;
         EXPECT_TRUE(test.PaintTop().HasText(450, 5, titles[period - 1], Colour::Maroon)) << period;
     }

@@ -29,8 +29,8 @@ int DottedGuides(const RecordingCanvas& canvas)
 TEST(FrequencyChart, FirstDrawAloneGivesTheFullScale)
 {
     TestApplication test;
-    Press(test, {1004, kButtonFirstDraw, kButtonOpenSubView});
-    ASSERT_EQ(test.State().ViewState, ViewCode::FrequencyChart);
+    Press(test, {ButtonId::FrequencyChart, ButtonId::FirstDraw, ButtonId::OpenSubView});
+    ASSERT_EQ(test.application->ViewState(), ViewCode::FrequencyChart);
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_TRUE(paint.HasText(3, 16, "   1", Colour::Purple));
     EXPECT_TRUE(paint.HasLine(35, 24, 39, 24, LineStyle::Solid, 1, Colour::Purple));
@@ -55,7 +55,7 @@ TEST(FrequencyChart, FirstDrawAloneGivesTheFullScale)
 TEST(FrequencyChart, CountsEveryDrawUpToTheChosenOne)
 {
     TestApplication test;
-    Press(test, {1004, kButtonOpenSubView});
+    Press(test, {ButtonId::FrequencyChart, ButtonId::OpenSubView});
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_TRUE(paint.HasText(51, 415, DrawCountLabel(216), Colour::Blue));
     DrawCountTable counts{};
@@ -90,9 +90,9 @@ std::vector<DrawNumbers> EvenlyCoveredDraws()
 TEST(FrequencyChart, EqualCountsDrawStubsOverOneScaleStep)
 {
     TestApplication test(DrawHistory::FromArchive(EvenlyCoveredDraws()));
-    Press(test, {1004});
+    Press(test, {ButtonId::FrequencyChart});
     test.State().SelectedDraw = 21;
-    Press(test, {kButtonOpenSubView});
+    Press(test, {ButtonId::OpenSubView});
     const RecordingCanvas& paint = test.windows.paint;
     const auto bars = PurpleBars(paint);
     ASSERT_EQ(bars.size(), 44u);
@@ -106,8 +106,8 @@ TEST(FrequencyChart, EqualCountsDrawStubsOverOneScaleStep)
 TEST(FrequencyChart, ExitReturnsToTheSelectorOnTheSameDraw)
 {
     TestApplication test;
-    Press(test, {1004, kButtonOneDrawBack, kButtonOpenSubView, kButtonLeaveSubView});
-    EXPECT_EQ(test.State().ViewState, ViewCode::FrequencyChartSelector);
+    Press(test, {ButtonId::FrequencyChart, ButtonId::OneDrawBack, ButtonId::OpenSubView, ButtonId::LeaveSubView});
+    EXPECT_EQ(test.application->ViewState(), ViewCode::FrequencyChartSelector);
     EXPECT_EQ(test.State().SelectedDraw, 215);
 }
 

@@ -10,7 +10,7 @@ using namespace ChartFixtures;
 
 RecordingCanvas PaintOverdue(TestApplication& test)
 {
-    test.application->PressButton(1003);
+    test.application->PressButton(ButtonId::OverdueChart);
     return test.PaintTop();
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::string Values(const SharedState& state)
 {
     std::ostringstream out;
-    out << "ViewState " << state.ViewState << ", TestedNumber " << state.TestedNumber << ", TimePeriod "
+    out << "TestedNumber " << state.TestedNumber << ", TimePeriod "
         << state.TimePeriod << ", SelectedDraw " << state.SelectedDraw << ", EntrySlot " << state.EntrySlot
         << ", EntryInvalid " << state.EntryInvalid << ", LastClick (" << state.LastClickX << ", " << state.LastClickY
         << "), ConjunctionClickX " << state.ConjunctionClickX << ", EntrySet";
@@ -36,13 +36,15 @@ std::vector<std::string> Described(const RecordingCanvas& canvas)
 struct Step {
     enum class Kind : std::uint8_t { Button, Menu, Click };
     Kind kind;
-    int a;
-    int b = 0;
+    ButtonId button = ButtonId::ExitView;
+    CommandId command = CommandId::About;
+    int x = 0;
+    int y = 0;
 };
 
-Step Button(int id) { return {Step::Kind::Button, id}; }
-Step Menu(int command) { return {Step::Kind::Menu, command}; }
-Step Click(int x, int y) { return {Step::Kind::Click, x, y}; }
+Step Press(ButtonId id) { return {Step::Kind::Button, id}; }
+Step Choose(CommandId command) { return {Step::Kind::Menu, ButtonId::ExitView, command}; }
+Step Click(int x, int y) { return {Step::Kind::Click, ButtonId::ExitView, CommandId::About, x, y}; }
 
 struct PaintCase {
     const char* name;
@@ -51,40 +53,48 @@ struct PaintCase {
 
 TEST(Paint, NoPaintOfAnyWindowChangesTheState)
 {
+    using enum ButtonId;
+    // The six numbers of the next draw, clicked in the data entry's grid.
+    const std::vector<Step> sixNumbers = {Press(EnterData), Press(OneDrawAhead), Press(OpenSubView),
+                                          Click(60, 160),   Click(60, 200),      Click(60, 240),
+                                          Click(60, 280),   Click(60, 320),      Click(60, 360)};
+    std::vector<Step> saved = sixNumbers;
+    saved.push_back(Press(SaveEntry));
     const PaintCase cases[] = {
         {"main window", {}},
-        {"frequency analyzer, six weeks", {Button(1000), Button(721)}},
-        {"regression analyzer, number 44", {Button(1001), Menu(644)}},
-        {"conjunction analyzer", {Button(1002)}},
-        {"conjunction analyzer, a click pending", {Button(1002), Click(265, 200)}},
-        {"conjunction analyzer, a click pending, then a period", {Button(1002), Click(265, 200), Button(720)}},
-        {"conjunction analyzer, a rejected click", {Button(1002), Click(10, 10)}},
-        {"overdue chart", {Button(1003)}},
-        {"frequency chart selector, moved back", {Button(1004), Button(1023)}},
-        {"frequency chart", {Button(1004), Button(1021), Button(1020)}},
-        {"patterns", {Button(1005)}},
-        {"patterns, a row clicked", {Button(1005), Click(300, 100)}},
-        {"patterns, a click below the rows", {Button(1005), Click(300, 380)}},
-        {"entry selector", {Button(1006)}},
-        {"data entry, next draw", {Button(1006), Button(1022), Button(1020)}},
-        {"data entry, a recorded draw", {Button(1006), Button(1020)}},
-        {"data entry, a number toggled", {Button(1006), Button(1020), Click(60, 160)}},
-        {"entry selector after a save", {Button(1006), Button(1022), Button(1020), Click(60, 160), Click(60, 200),
-                                         Click(60, 240), Click(60, 280), Click(60, 320), Click(60, 360),
-                                         Button(1000)}},
-        {"trend graph selector", {Button(1007), Menu(401)}},
-        {"trend graph", {Button(1007), Button(1020), Menu(612)}},
-        {"skipping habit table, since the first draw", {Button(1008), Menu(106)}},
-        {"random generator", {Button(1009)}},
-        {"random generator, a new set", {Button(1009), Button(1019)}},
+        {"frequency analyzer, six weeks", {Press(FrequencyAnalyses), Press(PeriodSixWeeks)}},
+        {"regression analyzer, number 44", {Press(RegressionAnalyses), Choose(NumberCommand(44))}},
+        {"conjunction analyzer", {Press(ConjunctionAnalyses)}},
+        {"conjunction analyzer, a click pending", {Press(ConjunctionAnalyses), Click(265, 200)}},
+        {"conjunction analyzer, a click pending, then a period",
+         {Press(ConjunctionAnalyses), Click(265, 200), Press(PeriodThreeMonths)}},
+        {"conjunction analyzer, a rejected click", {Press(ConjunctionAnalyses), Click(10, 10)}},
+        {"overdue chart", {Press(OverdueChart)}},
+        {"frequency chart selector, moved back", {Press(FrequencyChart), Press(EightDrawsBack)}},
+        {"frequency chart", {Press(FrequencyChart), Press(OneDrawBack), Press(OpenSubView)}},
+        {"patterns", {Press(Patterns)}},
+        {"patterns, a row clicked", {Press(Patterns), Click(300, 100)}},
+        {"patterns, a click below the rows", {Press(Patterns), Click(300, 380)}},
+        {"entry selector", {Press(EnterData)}},
+        {"data entry, next draw", {Press(EnterData), Press(OneDrawAhead), Press(OpenSubView)}},
+        {"data entry, a recorded draw", {Press(EnterData), Press(OpenSubView)}},
+        {"data entry, a number toggled", {Press(EnterData), Press(OpenSubView), Click(60, 160)}},
+        {"data entry, six numbers", sixNumbers},
+        {"entry selector after a save", saved},
+        {"trend graph selector", {Press(ArchivesAndTrend), Choose(GoForwardCommand(0))}},
+        {"trend graph", {Press(ArchivesAndTrend), Press(OpenSubView), Choose(NumberCommand(12))}},
+        {"skipping habit table, since the first draw",
+         {Press(SkippingHabit), Choose(CommandId::PeriodSinceFirstDraw)}},
+        {"random generator", {Press(RandomGenerator)}},
+        {"random generator, a new set", {Press(RandomGenerator), Press(GenerateRandom)}},
     };
     for (const auto& c : cases) {
         TestApplication test;
         for (const Step& step : c.steps) {
             switch (step.kind) {
-            case Step::Kind::Button: test.application->PressButton(step.a); break;
-            case Step::Kind::Menu: test.application->ChooseMenuItem(step.a); break;
-            case Step::Kind::Click: test.application->LeftButtonDown(step.a, step.b); break;
+            case Step::Kind::Button: test.application->PressButton(step.button); break;
+            case Step::Kind::Menu: test.application->ChooseMenuItem(step.command); break;
+            case Step::Kind::Click: test.application->LeftButtonDown(step.x, step.y); break;
             }
         }
         const SharedState before = test.State();

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kPatternsButton = 1005;
 
 // The mark of `number` in RecentDraws row `row`, with its colour.
 bool HasMark(const RecordingCanvas& canvas, int row, int number, Colour colour)
@@ -52,7 +51,7 @@ TEST(PatternsView, EveryRowOfTheBandBelongsToOneNumber)
 TEST(PatternsView, StaticPartFollowsTheLayout)
 {
     TestApplication test;
-    test.application->PressButton(kPatternsButton);
+    test.application->PressButton(ButtonId::Patterns);
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_EQ(Describe(paint.Calls().front()), "frame (1,1)-(636,438) width 3 violet");
     int ticks = 0;
@@ -71,7 +70,7 @@ TEST(PatternsView, ChartMarksEveryNumberOfEveryDrawAndHighlightsTheTestedOne)
 {
     TestApplication test;
     test.State().TestedNumber = 17;
-    test.application->PressButton(kPatternsButton);
+    test.application->PressButton(ButtonId::Patterns);
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_EQ(test.State().TestedNumber, 17) << "the first paint keeps the tested number";
     EXPECT_TRUE(paint.HasText(604, 8, "17 ", Colour::Yellow));
@@ -90,7 +89,7 @@ TEST(PatternsView, OneDigitNumberIsCentredInThreeCharacters)
 {
     TestApplication test;
     test.State().TestedNumber = 7;
-    test.application->PressButton(kPatternsButton);
+    test.application->PressButton(ButtonId::Patterns);
     EXPECT_TRUE(test.windows.paint.HasText(604, 8, " 7 ", Colour::Yellow));
 }
 
@@ -110,7 +109,7 @@ TEST(PatternsView, ClickOnARowSelectsItsNumberAndRedrawsTheMarksAtOnce)
     for (const auto& c : cases) {
         TestApplication test;
         test.State().TestedNumber = 30;
-        test.application->PressButton(kPatternsButton);
+        test.application->PressButton(ButtonId::Patterns);
         test.windows.direct.Clear();
         test.application->LeftButtonDown(612, c.y);
         const int expected = c.selected == 0 ? 30 : c.selected;
@@ -135,7 +134,7 @@ TEST(PatternsView, ClickAnywhereAlongARowSelectsIt)
 {
     for (const int x : {0, 2, 9, 320, 630, 639}) {
         TestApplication test;
-        test.application->PressButton(kPatternsButton);
+        test.application->PressButton(ButtonId::Patterns);
         test.application->LeftButtonDown(x, 7 * 12 + 30);
         EXPECT_EQ(test.State().TestedNumber, 12) << "x = " << x;
     }
@@ -146,7 +145,7 @@ TEST(PatternsView, OpeningForgetsAClickLeftByAnotherView)
     TestApplication test;
     test.State().TestedNumber = 9;
     test.State().LastClickY = 100; // a click the data entry view kept
-    test.application->PressButton(kPatternsButton);
+    test.application->PressButton(ButtonId::Patterns);
     EXPECT_EQ(test.State().LastClickY, -1);
     EXPECT_EQ(test.State().TestedNumber, 9);
 }
@@ -154,7 +153,7 @@ TEST(PatternsView, OpeningForgetsAClickLeftByAnotherView)
 TEST(PatternsView, APaintLeavesAClickToItsHandler)
 {
     TestApplication test;
-    test.application->PressButton(kPatternsButton);
+    test.application->PressButton(ButtonId::Patterns);
     test.State().LastClickY = 341;
     const RecordingCanvas paint = test.PaintTop();
     EXPECT_EQ(test.State().TestedNumber, 1);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kRandomGeneratorButton = 1009;
 
 // The glyphs as they look, top row first.
 const char* const kGlyphs[10][7] = {
@@ -54,7 +53,7 @@ int LinesBetween(const RecordingCanvas& canvas, int left, int right, int offset)
 RecordingCanvas PaintSet(TestApplication& test, std::array<std::uint8_t, 6> set)
 {
     test.State().RandomSet = set;
-    test.application->PressButton(kRandomGeneratorButton);
+    test.application->PressButton(ButtonId::RandomGenerator);
     return test.windows.paint;
 }
 
@@ -133,12 +132,12 @@ TEST(RandomGeneratorView, EveryDigitAppearsWithItsGlyph)
 TEST(RandomGeneratorView, GenerateInvalidatesTheChartAreaAndDrawsANewSet)
 {
     TestApplication test;
-    test.application->PressButton(kRandomGeneratorButton);
+    test.application->PressButton(ButtonId::RandomGenerator);
     const auto shown = test.State().RandomSet;
     const int before = test.windows.invalidations;
     bool changed = false;
     for (int press = 0; press < 5; ++press) {
-        test.application->PressButton(kButtonGenerateRandom);
+        test.application->PressButton(ButtonId::GenerateRandom);
         changed = changed || test.State().RandomSet != shown;
     }
     EXPECT_EQ(test.windows.invalidations, before + 5);
@@ -152,12 +151,12 @@ TEST(RandomGeneratorView, GenerateInvalidatesTheChartAreaAndDrawsANewSet)
 TEST(RandomGeneratorView, OpeningShowsTheSetOfTheLastVisit)
 {
     TestApplication test;
-    test.application->PressButton(kRandomGeneratorButton);
-    test.application->PressButton(kButtonGenerateRandom);
+    test.application->PressButton(ButtonId::RandomGenerator);
+    test.application->PressButton(ButtonId::GenerateRandom);
     test.PaintTop();
     const auto shown = test.State().RandomSet;
-    test.application->PressButton(kButtonExitView);
-    test.application->PressButton(kRandomGeneratorButton);
+    test.application->PressButton(ButtonId::ExitView);
+    test.application->PressButton(ButtonId::RandomGenerator);
     EXPECT_EQ(test.State().RandomSet, shown);
 }
 

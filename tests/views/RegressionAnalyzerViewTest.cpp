@@ -11,8 +11,8 @@ using Regression = PeriodRegression;
 
 RecordingCanvas PaintFor(TestApplication& test, int number)
 {
-    test.application->PressButton(1001);
-    test.application->ChooseMenuItem(600 + number);
+    test.application->PressButton(ButtonId::RegressionAnalyses);
+    test.application->ChooseMenuItem(NumberCommand(number));
     return test.PaintTop();
 }
 
@@ -142,13 +142,13 @@ TEST(RegressionAnalyzerView, RowTextsFillAndCutEachField)
 TEST(RegressionAnalyzerView, NumberButtonsRepaintWithTheNewNumber)
 {
     TestApplication test(MarkedEnds());
-    test.application->PressButton(1001);
+    test.application->PressButton(ButtonId::RegressionAnalyses);
     const int before = test.windows.invalidations;
-    test.application->PressButton(1015); // 1 -> 44
+    test.application->PressButton(ButtonId::NumberDown); // 1 -> 44
     EXPECT_EQ(test.windows.invalidations, before + 1);
     EXPECT_TRUE(test.PaintTop().HasText(610, 3, "44", Colour::Yellow));
-    test.application->PressButton(1016);
-    test.application->PressButton(1016);
+    test.application->PressButton(ButtonId::NumberUp);
+    test.application->PressButton(ButtonId::NumberUp);
     EXPECT_TRUE(test.PaintTop().HasText(610, 3, " 2", Colour::Yellow));
 }
 

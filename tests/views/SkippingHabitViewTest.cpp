@@ -9,13 +9,12 @@ namespace {
 
 using namespace ChartFixtures;
 
-constexpr int kSkippingHabitButton = 1008;
 constexpr int kTested = kSkipTested;
 
 TEST(SkippingHabitView, StaticPartFollowsTheLayout)
 {
     TestApplication test;
-    test.application->PressButton(kSkippingHabitButton);
+    test.application->PressButton(ButtonId::SkippingHabit);
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_EQ(Describe(paint.Calls().front()), "frame (1,1)-(636,438) width 3 red");
     EXPECT_TRUE(paint.HasText(156, 40, "0", Colour::Black));
@@ -37,8 +36,8 @@ TEST(SkippingHabitView, WorkedExampleShowsItsThreeCountsInTheirCells)
 {
     TestApplication test(HistoryWith(217, {180, 210, 214}));
     test.State().TestedNumber = kTested;
-    test.application->PressButton(kSkippingHabitButton);
-    test.application->ChooseMenuItem(105);
+    test.application->PressButton(ButtonId::SkippingHabit);
+    test.application->ChooseMenuItem(PeriodCommand(5));
     const RecordingCanvas& direct = test.windows.direct;
     EXPECT_EQ(test.windows.invalidations, 0);
     EXPECT_TRUE(direct.HasText(610, 7, "44  ", Colour::Yellow));
@@ -61,7 +60,7 @@ TEST(SkippingHabitView, NumberNeverDrawnShowsOneInTheLastCell)
 {
     TestApplication test(HistoryWith(217, {}));
     test.State().TestedNumber = kTested;
-    test.application->PressButton(kSkippingHabitButton);
+    test.application->PressButton(ButtonId::SkippingHabit);
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_TRUE(paint.HasText(507, 340, "  1", Colour::Purple));
     int counts = 0;
@@ -82,11 +81,11 @@ TEST(SkippingHabitView, PeriodTitlesStandWithTheirBlanks)
         "  Draws since March 8, 1995",
     };
     TestApplication test;
-    test.application->PressButton(kSkippingHabitButton);
+    test.application->PressButton(ButtonId::SkippingHabit);
     EXPECT_TRUE(test.windows.paint.HasText(240, 7, titles[1], Colour::Blue));
     for (int period = 1; period <= 6; ++period) {
         test.windows.direct.Clear();
-        test.application->ChooseMenuItem(100 + period);
+        test.application->ChooseMenuItem(PeriodCommand(period));
         const RecordingCanvas& direct = test.windows.direct;
         EXPECT_TRUE(direct.HasText(240, 7, titles[period], Colour::Blue)) << "period " << period;
         const auto atCount = direct.TextsAt(200, 7);
@@ -105,10 +104,10 @@ TEST(SkippingHabitView, PeriodTitlesStandWithTheirBlanks)
 TEST(SkippingHabitView, LeavingPeriodSixBlanksTheDrawCount)
 {
     TestApplication test;
-    test.application->PressButton(kSkippingHabitButton);
-    test.application->ChooseMenuItem(106);
+    test.application->PressButton(ButtonId::SkippingHabit);
+    test.application->ChooseMenuItem(PeriodCommand(6));
     test.windows.direct.Clear();
-    test.application->ChooseMenuItem(103);
+    test.application->ChooseMenuItem(PeriodCommand(3));
     const auto atCount = test.windows.direct.TextsAt(200, 7);
     ASSERT_EQ(atCount.size(), 1u);
     EXPECT_EQ(atCount.front().text, "          ");
@@ -118,9 +117,9 @@ TEST(SkippingHabitView, NumberUpAtFortyFourRedrawsTheTableForOneWithoutARepaint)
 {
     TestApplication test;
     test.State().TestedNumber = 44;
-    test.application->PressButton(kSkippingHabitButton);
+    test.application->PressButton(ButtonId::SkippingHabit);
     test.windows.direct.Clear();
-    test.application->PressButton(kButtonNumberUp);
+    test.application->PressButton(ButtonId::NumberUp);
     EXPECT_EQ(test.State().TestedNumber, 1);
     EXPECT_EQ(test.windows.invalidations, 0);
     const RecordingCanvas& direct = test.windows.direct;

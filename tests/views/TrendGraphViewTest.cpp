@@ -18,8 +18,8 @@ std::vector<CanvasCall> TrendSegments(const RecordingCanvas& canvas)
 TEST(TrendGraph, FromTheFirstDrawCoversTheWholeHistory)
 {
     TestApplication test;
-    Press(test, {1007, kButtonOpenSubView});
-    ASSERT_EQ(test.State().ViewState, ViewCode::TrendGraph);
+    Press(test, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView});
+    ASSERT_EQ(test.application->ViewState(), ViewCode::TrendGraph);
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_TRUE(paint.HasText(10, 5, "217  Draws", Colour::Purple));
     EXPECT_TRUE(paint.HasText(140, 5, "Wednesday March  8, 1995", Colour::Purple));
@@ -52,7 +52,7 @@ TEST(TrendGraph, FromTheLastDrawIsOneSegment)
     for (const Case& c : {Case{1, 221}, Case{15, 213}}) {
         TestApplication test;
         test.State().TestedNumber = static_cast<std::int16_t>(c.testedNumber);
-        Press(test, {1007, kButtonLastDraw, kButtonOpenSubView});
+        Press(test, {ButtonId::ArchivesAndTrend, ButtonId::LastDraw, ButtonId::OpenSubView});
         const RecordingCanvas& paint = test.windows.paint;
         EXPECT_TRUE(paint.HasText(10, 5, "1 Draw", Colour::Purple));
         const auto segments = TrendSegments(paint);
@@ -65,7 +65,7 @@ TEST(TrendGraph, AtMost600DrawsAreGraphed)
 {
     TestApplication test(DrawHistory::FromArchive(PlainDraws(700)));
     test.State().TestedNumber = 44; // never drawn: the line sinks one pixel a draw
-    Press(test, {1007, kButtonOpenSubView});
+    Press(test, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView});
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_TRUE(paint.HasText(10, 5, "600  Draws", Colour::Purple));
     const DrawDate last = DrawDateOf(599);
@@ -89,7 +89,7 @@ TEST(TrendGraph, ALineClimbingOutOfTheTopIsCut)
 {
     TestApplication test(DrawHistory::FromArchive(PlainDraws(300)));
     test.State().TestedNumber = 1; // drawn every time: 6.33 pixels up a draw
-    Press(test, {1007, kButtonOpenSubView});
+    Press(test, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView});
     for (const auto& segment : TrendSegments(test.windows.paint)) {
         EXPECT_GE(segment.y1, 5);
         EXPECT_GE(segment.y2, 5);
@@ -100,7 +100,7 @@ TEST(TrendGraph, ALineClimbingOutOfTheTopIsCut)
 TEST(TrendGraph, GridAndLabels)
 {
     TestApplication test;
-    Press(test, {1007, kButtonOpenSubView});
+    Press(test, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView});
     const RecordingCanvas& paint = test.windows.paint;
     EXPECT_EQ(Describe(paint.Calls()[0]), "box (1,1)-(637,439) width 3 red");
     EXPECT_TRUE(paint.HasLine(10, 220, 610, 220, LineStyle::Solid, 1, Colour::Blue));
@@ -116,9 +116,9 @@ TEST(TrendGraph, GridAndLabels)
 TEST(TrendGraph, ChangingTheTestedNumberRepaints)
 {
     TestApplication test;
-    Press(test, {1007, kButtonOpenSubView});
+    Press(test, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView});
     const int before = test.windows.invalidations;
-    Press(test, {kButtonNumberUp});
+    Press(test, {ButtonId::NumberUp});
     EXPECT_EQ(test.State().TestedNumber, 2);
     EXPECT_EQ(test.windows.invalidations, before + 1);
     EXPECT_TRUE(test.PaintTop().HasText(610, 5, " 2", Colour::Blue));

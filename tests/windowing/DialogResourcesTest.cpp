@@ -11,34 +11,55 @@
 
 namespace {
 
+// The About command and every help command: the commands that open a dialog.
+bool IsDialogCommand(CommandId command)
+{
+    const int number = NumberOf(command);
+    return command == CommandId::About
+        || (number >= NumberOf(CommandId::HelpFrequencyAnalyzer) && number <= NumberOf(CommandId::HelpRandomGenerator))
+        || command == CommandId::HelpFrequencyChartSelector || command == CommandId::HelpFrequencyChartView
+        || command == CommandId::HelpEntrySelector || command == CommandId::HelpDataEntryView
+        || command == CommandId::HelpTrendSelector || command == CommandId::HelpTrendGraphView;
+}
+
 struct DialogCase {
-    int command;
+    CommandId command;
     const char* name;
     const char* caption;
-    std::vector<int> presses;   // the buttons that open a window whose menu offers the command
+    std::vector<ButtonId> presses;  // the buttons that open a window whose menu offers the command
     const char* menu;
 };
 
 const std::vector<DialogCase>& DialogCases()
 {
     static const std::vector<DialogCase> cases = {
-        {12, "ABOUT", "About ", {}, "menum"},
-        {109, "DIALOG_1", "Frequency Analyses Help", {1000}, "menu1"},
-        {110, "DIALOG_2", "Regression Analyses Help", {1001}, "menu2"},
-        {111, "DIALOG_3", "Conjunction Analyses Help", {1002}, "menu3"},
-        {112, "DIALOG_4", "'OVERDUE' Chart Analyses Help", {1003}, "menu4"},
-        {113, "DIALOG_5", "Frequency Chart Help", {}, "menum"},
-        {1131, "DIALOG_5A", "Frequency Chart - Select Date Help", {1004}, "menu5"},
-        {1132, "DIALOG_5B", "Frequency Chart Help", {1004, 1020}, "menu_1"},
-        {114, "DIALOG_6", "'PATTERNS' Analyses Help", {1005}, "menu6"},
-        {115, "DIALOG_7", "Enter New or Change Old Data Help", {}, "menum"},
-        {1151, "DIALOG_7A", "Enter New or Change Old Data - Select Date Help", {1006}, "menu7"},
-        {1152, "DIALOG_7B", "Enter New or Change Old Data Help", {1006, 1020}, "menu_3"},
-        {116, "DIALOG_8", "Archives and Trend Graph Help", {}, "menum"},
-        {1161, "DIALOG_8A", "Archives and Trend Graph - Select Date Help", {1007}, "menu8"},
-        {1162, "DIALOG_8B", "Trend Graph Help", {1007, 1020}, "menu_2"},
-        {117, "DIALOG_9", "Skipping Habit Table Help", {1008}, "menu9"},
-        {118, "DIALOG_0", "Random Number Generator Help", {1009}, "menu0"},
+        {CommandId::About, "ABOUT", "About ", {}, "menum"},
+        {CommandId::HelpFrequencyAnalyzer, "DIALOG_1", "Frequency Analyses Help",
+         {ButtonId::FrequencyAnalyses}, "menu1"},
+        {CommandId::HelpRegressionAnalyzer, "DIALOG_2", "Regression Analyses Help",
+         {ButtonId::RegressionAnalyses}, "menu2"},
+        {CommandId::HelpConjunctionAnalyzer, "DIALOG_3", "Conjunction Analyses Help",
+         {ButtonId::ConjunctionAnalyses}, "menu3"},
+        {CommandId::HelpOverdueChart, "DIALOG_4", "'OVERDUE' Chart Analyses Help", {ButtonId::OverdueChart}, "menu4"},
+        {CommandId::HelpFrequencyChart, "DIALOG_5", "Frequency Chart Help", {}, "menum"},
+        {CommandId::HelpFrequencyChartSelector, "DIALOG_5A", "Frequency Chart - Select Date Help",
+         {ButtonId::FrequencyChart}, "menu5"},
+        {CommandId::HelpFrequencyChartView, "DIALOG_5B", "Frequency Chart Help",
+         {ButtonId::FrequencyChart, ButtonId::OpenSubView}, "menu_1"},
+        {CommandId::HelpPatterns, "DIALOG_6", "'PATTERNS' Analyses Help", {ButtonId::Patterns}, "menu6"},
+        {CommandId::HelpDataEntry, "DIALOG_7", "Enter New or Change Old Data Help", {}, "menum"},
+        {CommandId::HelpEntrySelector, "DIALOG_7A", "Enter New or Change Old Data - Select Date Help",
+         {ButtonId::EnterData}, "menu7"},
+        {CommandId::HelpDataEntryView, "DIALOG_7B", "Enter New or Change Old Data Help",
+         {ButtonId::EnterData, ButtonId::OpenSubView}, "menu_3"},
+        {CommandId::HelpTrendGraph, "DIALOG_8", "Archives and Trend Graph Help", {}, "menum"},
+        {CommandId::HelpTrendSelector, "DIALOG_8A", "Archives and Trend Graph - Select Date Help",
+         {ButtonId::ArchivesAndTrend}, "menu8"},
+        {CommandId::HelpTrendGraphView, "DIALOG_8B", "Trend Graph Help",
+         {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}, "menu_2"},
+        {CommandId::HelpSkippingHabit, "DIALOG_9", "Skipping Habit Table Help", {ButtonId::SkippingHabit}, "menu9"},
+        {CommandId::HelpRandomGenerator, "DIALOG_0", "Random Number Generator Help",
+         {ButtonId::RandomGenerator}, "menu0"},
     };
     return cases;
 }
@@ -54,9 +75,9 @@ std::vector<std::string> Texts(const DialogResource& dialog)
 }
 
 // The help items of a menu: the commands of its last pop-up.
-std::vector<int> HelpItems(const MenuResource& menu)
+std::vector<CommandId> HelpItems(const MenuResource& menu)
 {
-    std::vector<int> commands;
+    std::vector<CommandId> commands;
     for (const auto& item : menu.popups.back().items)
         commands.push_back(item.command);
     return commands;
@@ -71,7 +92,7 @@ TEST(DialogResources, EveryDialogCommandHasItsOwnDialog)
         EXPECT_EQ(dialog->name, c.name) << c.command;
         EXPECT_EQ(dialog->caption, c.caption) << c.command;
         EXPECT_EQ(dialog->command, c.command) << c.name;
-        EXPECT_EQ(dialog->font, c.command == kCommandAbout ? DialogFont::System : DialogFont::Default) << c.name;
+        EXPECT_EQ(dialog->font, c.command == CommandId::About ? DialogFont::System : DialogFont::Default) << c.name;
         names.insert(dialog->name);
     }
     EXPECT_EQ(names.size(), DialogCases().size());
@@ -80,13 +101,17 @@ TEST(DialogResources, EveryDialogCommandHasItsOwnDialog)
 
 TEST(DialogResources, OnlyTheDialogCommandsOpenADialog)
 {
-    for (int command = 0; command <= 12000; ++command)
+    // Every number a command could have.
+    for (int number = 0; number <= 12000; ++number) {
+        const auto command = static_cast<CommandId>(number);
         EXPECT_EQ(DialogForCommand(command) != nullptr, IsDialogCommand(command)) << command;
+    }
 }
 
 TEST(DialogResources, SharedCaptionsBelongToDifferentDialogs)
 {
-    const std::pair<int, int> pairs[] = {{113, kCommandHelpFrequencyChart}, {115, kCommandHelpDataEntry}};
+    const std::pair<CommandId, CommandId> pairs[] = {{CommandId::HelpFrequencyChart, CommandId::HelpFrequencyChartView},
+                                                     {CommandId::HelpDataEntry, CommandId::HelpDataEntryView}};
     for (const auto& [first, second] : pairs) {
         const DialogResource& a = *DialogForCommand(first);
         const DialogResource& b = *DialogForCommand(second);
@@ -98,7 +123,7 @@ TEST(DialogResources, SharedCaptionsBelongToDifferentDialogs)
 
 TEST(DialogResources, TheAboutBoxHoldsItsTextsIconButtonAndFrame)
 {
-    const DialogResource& about = *DialogForCommand(kCommandAbout);
+    const DialogResource& about = *DialogForCommand(CommandId::About);
     ASSERT_EQ(about.controls.size(), 5U);
     EXPECT_EQ(about.controls[0].id, 102);
     EXPECT_EQ(about.controls[0].kind, DialogControlKind::CentredText);
@@ -149,16 +174,20 @@ TEST(DialogResources, EveryDialogHasOneOkButton)
 TEST(DialogMenus, EachMenuOffersOnlyItsOwnHelpItemsInOrder)
 {
     EXPECT_EQ(HelpItems(MenuNamed("menum")),
-              (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
+              (std::vector<CommandId>{CommandId::HelpFrequencyAnalyzer, CommandId::HelpRegressionAnalyzer,
+                                      CommandId::HelpConjunctionAnalyzer, CommandId::HelpOverdueChart,
+                                      CommandId::HelpFrequencyChart, CommandId::HelpPatterns,
+                                      CommandId::HelpSkippingHabit, CommandId::HelpTrendGraph,
+                                      CommandId::HelpDataEntry, CommandId::HelpRandomGenerator}));
     EXPECT_EQ(MenuNamed("menum").popups.front().caption, "About");
     EXPECT_EQ(MenuNamed("menum").popups.front().items.size(), 1U);
-    EXPECT_EQ(MenuNamed("menum").popups.front().items[0].command, kCommandAbout);
+    EXPECT_EQ(MenuNamed("menum").popups.front().items[0].command, CommandId::About);
     for (const auto& c : DialogCases()) {
         if (std::string(c.menu) == "menum")
             continue;
         const MenuResource& menu = MenuNamed(c.menu);
-        EXPECT_EQ(HelpItems(menu), std::vector<int>{c.command}) << c.menu;
-        for (int command : menu.Commands())
+        EXPECT_EQ(HelpItems(menu), std::vector<CommandId>{c.command}) << c.menu;
+        for (CommandId command : menu.Commands())
             EXPECT_TRUE(command == c.command || !IsDialogCommand(command)) << c.menu << " offers " << command;
     }
 }
@@ -167,7 +196,7 @@ TEST(DialogCommands, EachWindowOpensItsHelpDialogAndChangesNothing)
 {
     for (const auto& c : DialogCases()) {
         TestApplication test;
-        for (int button : c.presses)
+        for (ButtonId button : c.presses)
             test.application->PressButton(button);
         const ViewWindow* top = &test.application->TopWindow();
         ASSERT_EQ(top->Menu().name, c.menu) << c.name;
@@ -179,14 +208,13 @@ TEST(DialogCommands, EachWindowOpensItsHelpDialogAndChangesNothing)
 
         test.application->ChooseMenuItem(c.command);
 
-        EXPECT_EQ(test.windows.dialogs, std::vector<int>{c.command}) << c.name;
+        EXPECT_EQ(test.windows.dialogs, std::vector<CommandId>{c.command}) << c.name;
         EXPECT_EQ(&test.application->TopWindow(), top) << c.name;
         EXPECT_EQ(test.windows.invalidations, invalidations) << c.name;
         EXPECT_EQ(test.windows.topChanges, topChanges) << c.name;
         EXPECT_EQ(test.windows.menuChanges, menuChanges) << c.name;
         EXPECT_EQ(test.windows.direct.Calls().size(), directCalls) << c.name;
         const SharedState& after = test.State();
-        EXPECT_EQ(after.ViewState, before.ViewState) << c.name;
         EXPECT_EQ(after.TestedNumber, before.TestedNumber) << c.name;
         EXPECT_EQ(after.TimePeriod, before.TimePeriod) << c.name;
         EXPECT_EQ(after.SelectedDraw, before.SelectedDraw) << c.name;
@@ -205,13 +233,13 @@ TEST(DialogCommands, EachWindowOpensItsHelpDialogAndChangesNothing)
 TEST(DialogCommands, AnyWindowServesAnyDialogCommandButItsMenuOffersOnlyItsOwn)
 {
     TestApplication test;
-    test.application->PressButton(1000);
+    test.application->PressButton(ButtonId::FrequencyAnalyses);
     ViewWindow& view = test.application->TopWindow();
-    test.application->ChooseMenuItem(kCommandHelpTrendGraph);
+    test.application->ChooseMenuItem(CommandId::HelpTrendGraphView);
     EXPECT_TRUE(test.windows.dialogs.empty());
     for (const auto& c : DialogCases())
-        view.Execute(c.command);
-    std::vector<int> expected;
+        view.Execute(NumberOf(c.command));
+    std::vector<CommandId> expected;
     for (const auto& c : DialogCases())
         expected.push_back(c.command);
     EXPECT_EQ(test.windows.dialogs, expected);
@@ -220,10 +248,10 @@ TEST(DialogCommands, AnyWindowServesAnyDialogCommandButItsMenuOffersOnlyItsOwn)
 TEST(DialogCommands, SkippingHabitHelpIsOneDialogFromTheMainMenuAndFromItsView)
 {
     TestApplication test;
-    test.application->ChooseMenuItem(117);
-    test.application->PressButton(1008);
-    test.application->ChooseMenuItem(117);
-    EXPECT_EQ(test.windows.dialogs, (std::vector<int>{117, 117}));
+    test.application->ChooseMenuItem(CommandId::HelpSkippingHabit);
+    test.application->PressButton(ButtonId::SkippingHabit);
+    test.application->ChooseMenuItem(CommandId::HelpSkippingHabit);
+    EXPECT_EQ(test.windows.dialogs, (std::vector<CommandId>{CommandId::HelpSkippingHabit, CommandId::HelpSkippingHabit}));
 }
 
 } // namespace

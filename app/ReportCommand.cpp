@@ -1,0 +1,117 @@
+#include "app/ReportCommand.h"
+
+#include "app/HeldHistory.h"
+#include "app/TextOutput.h"
+#include "app/WindowChoice.h"
+#include "history/DrawHistory.h"
+#include "qt/HistoryFileStore.h"
+#include "reports/AnalysisReports.h"
+#include "reports/ReportFormats.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString kFormat = QStringLiteral("format");
+
+// What the windows start with when an option is left out: the period of two years,
+// the tested number 1, the newest draw in the frequency chart's date selector and the
+// first draw in the trend graph's.
+struct ReportSetting {
+    int period = 1;
+    int number = 1;
+    int draw = 0;
+};
+
+struct ReportKind {
+    const char* name;
+    const char* window; // named in a message
+    int lastPeriod;
+    bool takesNumber;
+    DateRange dates;
+    bool newestDrawFirst;
+    ReportTable (*build)(const DrawHistory& history, const ReportSetting& setting);
+};
+
+const std::array<ReportKind, 8> kReportKinds = {{
+    {"frequency", "the frequency report", 5, false, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyReport(history, setting.period); }},
+    {"regression", "the regression report", 0, true, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting& setting) { return RegressionReport(history, setting.number); }},
+    {"conjunction", "the conjunction report", 5, true, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting& setting) {
+         return ConjunctionReport(history, setting.period, setting.number);
+     }},
+    {"overdue", "the overdue report", 0, false, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting&) { return OverdueReport(history); }},
+    {"skipping", "the skipping report", 6, true, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting& setting) {
+         return SkippingReport(history, setting.number, setting.period);
+     }},
+    {"frequency-chart", "the frequency-chart report", 0, false, DateRange::Archive, true,
+     [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyChartReport(history, setting.draw); }},
+    {"trend", "the trend report", 0, true, DateRange::Archive, false,
+     [](const DrawHistory& history, const ReportSetting& setting) {
+         return TrendReport(history, setting.draw, setting.number);
+     }},
+    {"fair-draw", "the fair-draw report", 6, false, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting& setting) { return FairDrawReport(history, setting.period); }},
+}};
+
+std::string KindNames()
+{
+    std::string names;
+    for (const ReportKind& kind : kReportKinds)
+        names += std::string(names.empty() ? "" : ", ") + kind.name;
+    return names;
+}
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("KIND"), QString::fromStdString("One of: " + KindNames() + "."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where to write; - or none: standard output."),
+                                 QStringLiteral("[FILE|-]"));
+    AddSettingOptions(parser);
+    parser.addOption({kFormat, QStringLiteral("text (aligned columns), csv or json."), QStringLiteral("FORMAT"),
+                      QStringLiteral("text")});
+}
+
+CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (arguments.isEmpty() || arguments.size() > 2)
+        return {ExitCode::Usage, "report takes a kind and at most one file"};
+    const std::string name = arguments[0].toStdString();
+    const auto kind = std::find_if(kReportKinds.begin(), kReportKinds.end(),
+                                   [&name](const ReportKind& candidate) { return name == candidate.name; });
+    if (kind == kReportKinds.end())
+        return {ExitCode::Usage, "unknown report '" + name + "'; one of: " + KindNames()};
+    const std::string formatName = parser.value(kFormat).toStdString();
+    const auto format = ReportFormatNamed(formatName);
+    if (!format)
+        return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json"};
+
+    const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
+    if (!held.history)
+        return {ExitCode::Refused, held.problem + "; no report written"};
+    const SettingReading reading =
+        ReadSetting(SettingOptionsOf(parser), kind->lastPeriod, kind->takesNumber, kind->dates, *held.history, kind->window);
+    if (!reading.problem.empty())
+        return {ExitCode::Usage, reading.problem};
+    ReportSetting setting;
+    setting.period = reading.setting.period.value_or(setting.period);
+    setting.number = reading.setting.number.value_or(setting.number);
+    setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
+    const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
+    return WriteTextOutput(target, WriteReport(kind->build(*held.history, setting), *format));
+}
+
+} // namespace
+
+SubCommand ReportCommand()
+{
+    return {"report", "KIND [FILE|-]", "Write the figures of a window, or the fair-draw test, as text, CSV or JSON.",
+            AddOptions, Run};
+}

@@ -1,0 +1,130 @@
+#include "reports/AnalysisReports.h"
+
+#include "analysis/ConjunctionCounts.h"
+#include "analysis/CountsToDate.h"
+#include "analysis/FairDraw.h"
+#include "analysis/OverdueRatings.h"
+#include "analysis/PeriodCounts.h"
+#include "analysis/PeriodRegression.h"
+#include "analysis/SkipTable.h"
+#include "analysis/TrendSeries.h"
+#include "history/DrawHistory.h"
+#include "history/HistoryFile.h"
+#include "history/PeriodTables.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kLastRecentPeriod = 5;
+constexpr std::array<const char*, 7> kPeriodTitles = {"",          "Past 2 Years",  "Past Year",          "Past 6 Months",
+                                                      "Past 3 Months", "Past 6 Weeks", "Since March 8, 1995"};
+
+ReportCell Whole(int value)
+{
+    return std::int64_t{value};
+}
+
+ReportTable CountsByNumber(const DrawCountTable& counts, const char* countColumn)
+{
+    ReportTable table{{"number", countColumn}, {}};
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number)
+        table.rows.push_back({Whole(number), Whole(counts[static_cast<std::size_t>(number)])});
+    return table;
+}
+
+} // namespace
+
+ReportTable FrequencyReport(const DrawHistory& history, int period)
+{
+    return CountsByNumber(PeriodCounts(history, period), "count");
+}
+
+ReportTable RegressionReport(const DrawHistory& history, int number)
+{
+    const HitSeries hits = HitSeriesOf(history, number);
+    ReportTable table{{"period", "draws", "hits", "reg_factor", "correlation", "determination_percent",
+                       "frequency_percent", "expected_percent", "line_start", "line_end"},
+                      {}};
+    for (int period = kFirstPeriod; period <= kLastRecentPeriod; ++period) {
+        const PeriodRegression regression = RegressionOf(hits, period);
+        const auto correlation = CorrelationOf(regression);
+        const double hitCount = regression.meanY * regression.count;
+        table.rows.push_back({
+            std::string(kPeriodTitles[static_cast<std::size_t>(period)]),
+            Whole(regression.count),
+            Whole(static_cast<int>(std::lround(hitCount))),
+            FixedPoint{1000 * RisePerDraw(regression), 2},
+            correlation ? ReportCell(FixedPoint{*correlation, 4}) : ReportCell(NoValue{}),
+            correlation ? ReportCell(FixedPoint{100 * *correlation * *correlation, 3}) : ReportCell(NoValue{}),
+            FixedPoint{100 * regression.meanY, 2},
+            FixedPoint{100 * 6.0 / kHighestNumber, 2},
+            FixedPoint{regression.startValue, 4},
+            FixedPoint{regression.endValue, 4},
+        });
+    }
+    return table;
+}
+
+ReportTable ConjunctionReport(const DrawHistory& history, int period, int tested)
+{
+    ConjunctionCounts conjunction = ConjunctionCountsOf(history, period, tested);
+    conjunction.together[static_cast<std::size_t>(tested)] = static_cast<std::int16_t>(conjunction.drawn);
+    return CountsByNumber(conjunction.together, "together");
+}
+
+ReportTable OverdueReport(const DrawHistory& history)
+{
+    const OverdueScoreTable scores = OverdueScores(history);
+    const OverdueRatings ratings = RateScores(scores, kOverdueChartHeight);
+    ReportTable table{{"number", "score", "rating"}, {}};
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+        const auto index = static_cast<std::size_t>(number);
+        table.rows.push_back({Whole(number), FixedPoint{scores[index], 4},
+                              FixedPoint{static_cast<double>(ratings.heights[index]) / kOverdueRatingPitch, 2}});
+    }
+    return table;
+}
+
+ReportTable SkippingReport(const DrawHistory& history, int number, int period)
+{
+    const SkipTable skips = CountSkips(history, number, period);
+    ReportTable table{{"skipped_draws", "runs"}, {}};
+    for (int length = 0; length < kSkipBins; ++length)
+        table.rows.push_back({Whole(length), Whole(skips[static_cast<std::size_t>(length)])});
+    return table;
+}
+
+ReportTable FrequencyChartReport(const DrawHistory& history, int lastDraw)
+{
+    return CountsByNumber(CountsToDate(history, lastDraw), "count");
+}
+
+ReportTable TrendReport(const DrawHistory& history, int firstDraw, int number)
+{
+    const TrendSeries series = TrendOf(history, firstDraw, number, 0);
+    ReportTable table{{"date", "drawn", "trend"}, {}};
+    int hits = 0;
+    int misses = 0;
+    for (int draw = series.firstDraw; draw <= series.lastDraw; ++draw) {
+        const bool drawn = Contains(history.ArchiveDraw(draw), number);
+        ++(drawn ? hits : misses);
+        const double trend = -(hits * TrendSeries::kHitStep + misses * TrendSeries::kMissStep);
+        table.rows.push_back({HistoryFile::DateField(draw), Whole(drawn ? 1 : 0), FixedPoint{trend, 2}});
+    }
+    return table;
+}
+
+ReportTable FairDrawReport(const DrawHistory& history, int period)
+{
+    const bool everyDraw = period == kLastPeriod;
+    const int draws = everyDraw ? history.TotalDraws() : PeriodDraws[static_cast<std::size_t>(period)];
+    const DrawCountTable counts = everyDraw ? CountsToDate(history, history.TotalDraws() - 1) : PeriodCounts(history, period);
+    const FairDrawFit fit = FitFairDraw(counts, draws);
+    return {{"period", "draws", "expected", "chi_square", "degrees_of_freedom", "p_value", "meaning"},
+            {{std::string(kPeriodTitles[static_cast<std::size_t>(period)]), Whole(fit.draws), FixedPoint{fit.expected, 3},
+              FixedPoint{fit.chiSquare, 3}, Whole(fit.degreesOfFreedom), FixedPoint{fit.pValue, 4},
+              FairDrawMeaning(fit)}}};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "reports/ReportTable.h"
+
+class DrawHistory;
+
+// Every figure a window draws, as a report table, computed by the same analysis
+// functions the windows paint from. Periods are TimePeriod values, numbers 1..44,
+// draws DrawIndex values; the caller passes only values the windows offer.
+
+// The frequency analyzer: how many draws of the period (1..5) hold each number.
+ReportTable FrequencyReport(const DrawHistory& history, int period);
+// The regression analyzer: the number's least-squares line over each of the five periods.
+ReportTable RegressionReport(const DrawHistory& history, int number);
+// The conjunction analyzer: how often every number was drawn with the tested one in
+// the period (1..5); the tested number's own row holds how many draws hold it.
+ReportTable ConjunctionReport(const DrawHistory& history, int period, int tested);
+// The 'OVERDUE' chart: each number's score and its rating on the chart's 0..10 scale.
+ReportTable OverdueReport(const DrawHistory& history);
+// The skipping habit table: the runs of draws without the number, by length, that
+// drawings in the period (1..6) ended; the run of 99 stands for 99 or more.
+ReportTable SkippingReport(const DrawHistory& history, int number, int period);
+// The frequency chart: how many draws from the first one up to lastDraw hold each number.
+ReportTable FrequencyChartReport(const DrawHistory& history, int lastDraw);
+// The trend graph: from firstDraw on (at most 600 draws), whether each draw holds the
+// number and the trend after it, which rises 6.33 with a drawing and falls 1 without.
+ReportTable TrendReport(const DrawHistory& history, int firstDraw, int number);
+// How well the period's counts (1..5, or 6 for every draw) fit a fair draw.
+ReportTable FairDrawReport(const DrawHistory& history, int period);

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The report command, run without a display: every kind in every format, to standard
+# output and to a file; bad option values and an output that cannot be written leave
+# nothing behind.
+set -u
+program=$1
+work=$(mktemp -d)
+chmod 755 "$work"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
+mkdir -m 700 "$work/runtime"
+fail() { echo "FAIL: $*"; exit 1; }
+cd "$work"
+
+# shows NAME LINES FIRST-LINE ARGS...: the report's line count and its first line.
+shows() {
+  local name=$1 lines=$2 first=$3
+  shift 3
+  "$program" report "$@" > out 2> err || fail "$name: status $?: $(head -3 err)"
+  [ "$(wc -l < out)" -eq "$lines" ] || fail "$name: $(wc -l < out) lines, expected $lines"
+  [ "$(head -1 out)" = "$first" ] || fail "$name: first line '$(head -1 out)', expected '$first'"
+}
+
+shows "frequency as text" 45 "number  count" frequency
+shows "frequency as CSV" 45 "number,count" frequency --period 6-weeks --format csv
+shows "frequency as JSON" 46 "[" frequency --period 1-year --format json
+shows "regression" 6 "period,draws,hits,reg_factor,correlation,determination_percent,frequency_percent,expected_percent,line_start,line_end" regression --number 17 --format csv
+shows "conjunction" 45 "number,together" conjunction --period 3-months --number 24 --format csv
+shows "overdue" 45 "number,score,rating" overdue --format csv
+shows "skipping since the first draw" 101 "skipped_draws,runs" skipping --number 5 --period all --format csv
+shows "frequency chart up to a date" 45 "number,count" frequency-chart --date 1996-05-01 --format csv
+shows "trend from a date" 98 "date,drawn,trend" trend --date 1996-05-01 --number 9 --format csv
+shows "fair draw" 2 "period,draws,expected,chi_square,degrees_of_freedom,p_value,meaning" fair-draw --period all --format csv
+grep -q '^"Since March 8, 1995",217,29.591,' out || fail "fair draw: $(tail -1 out)"
+"$program" report frequency-chart --format csv > newest || fail "frequency chart without a date"
+"$program" report frequency-chart --date 1997-04-02 --format csv > dated || fail "frequency chart at the newest draw"
+cmp -s newest dated || fail "the frequency chart report does not start at the newest draw"
+
+"$program" report overdue --format json report.json || fail "a report to a file"
+"$program" report overdue --format json > stdout.json
+cmp -s report.json stdout.json || fail "the file differs from standard output"
+rm -f report.json stdout.json out err newest dated
+
+# refused NAME STATUS PATTERN ARGS...: the status, the message, and no file written.
+refused() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  "$program" report "$@" > out 2>&1
+  local rc=$?
+  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -3 out)"
+  grep -qF -- "$pattern" out || fail "$name: no '$pattern' in: $(head -3 out)"
+  [ -z "$(find "$work" -name 'r.*')" ] || fail "$name: a file was written: $(find "$work" -name 'r.*')"
+}
+
+refused "no kind" 2 "report takes a kind" 
+refused "unknown kind" 2 "unknown report 'patterns'" patterns r.txt
+refused "unknown format" 2 "--format 'xml' is not one of text, csv, json" frequency --format xml r.txt
+refused "a period the window lacks" 2 "--period 'all' is not a period the frequency report offers" frequency --period all r.txt
+refused "a period where none is offered" 2 "the regression report takes no period" regression --period 1-year r.txt
+refused "number 0" 2 "--number '0' is not a number 1..44" skipping --number 0 r.txt
+refused "number 45" 2 "--number '45' is not a number 1..44" conjunction --number 45 r.txt
+refused "a number where none is offered" 2 "the fair-draw report takes no number" fair-draw --number 3 r.txt
+refused "not a date" 2 "--date 'soon'" trend --date soon r.txt
+refused "after the newest draw" 2 "--date '1997-04-05' is not a draw the window offers" frequency-chart --date 1997-04-05 r.txt
+refused "a date where none is offered" 2 "the overdue report takes no date" overdue --date 1995-03-08 r.txt
+refused "two files" 2 "at most one file" frequency r.txt r.csv
+refused "a missing folder" 1 "missing/r.txt: cannot be written" frequency missing/r.txt
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir -m 555 readonly
+  setpriv --reuid 65534 --regid 65534 --clear-groups env HOME="$work" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/runtime-nobody" "$program" report frequency readonly/r.txt > out 2>&1
+  [ $? -eq 1 ] && grep -q "cannot be written" out || fail "a read-only folder: $(head -3 out)"
+  [ -z "$(ls -A readonly)" ] || fail "a read-only folder holds: $(ls -A readonly)"
+fi
+if [ -w /dev/full ]; then
+  "$program" report frequency > /dev/full 2> out
+  [ $? -eq 1 ] && grep -q "standard output" out || fail "a full standard output: $(head -3 out)"
+fi
+echo "report command: all cases passed"

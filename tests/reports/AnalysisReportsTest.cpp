@@ -1,0 +1,329 @@
+#include "reports/AnalysisReports.h"
+#include "reports/ReportFormats.h"
+#include "reports/ReportParsers.h"
+#include "support/FakeWindowSystem.h"
+#include "windowing/CommandNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+
+// Each report against the window that draws the same figures, opened and set as a
+// user would, on the built-in history and on a longer one; and every report parses
+// back from every format to the figures it holds.
+namespace {
+
+constexpr int kBaseLine = 355;
+constexpr int kStubTop = 356;
+
+// 700 draws of six distinct numbers, seeded, so the trend graph cuts at 600 draws.
+DrawHistory LongHistory()
+{
+    std::mt19937 engine(44);
+    std::vector<DrawNumbers> draws;
+    for (int draw = 0; draw < 700; ++draw) {
+        std::vector<std::uint8_t> pool;
+        for (int number = kLowestNumber; number <= kHighestNumber; ++number)
+            pool.push_back(static_cast<std::uint8_t>(number));
+        std::shuffle(pool.begin(), pool.end(), engine);
+        DrawNumbers numbers{};
+        std::copy_n(pool.begin(), numbers.size(), numbers.begin());
+        std::sort(numbers.begin(), numbers.end());
+        draws.push_back(numbers);
+    }
+    return DrawHistory::FromArchive(std::move(draws));
+}
+
+struct NamedHistory {
+    const char* name;
+    DrawHistory (*make)();
+};
+const NamedHistory kHistories[] = {{"built-in", &DrawHistory::BuiltIn}, {"700 draws", &LongHistory}};
+
+double Figure(const ReportCell& cell)
+{
+    if (const auto* whole = std::get_if<std::int64_t>(&cell))
+        return static_cast<double>(*whole);
+    if (const auto* fixed = std::get_if<FixedPoint>(&cell))
+        return fixed->value;
+    ADD_FAILURE() << "the cell holds no figure";
+    return 0;
+}
+
+std::string Written(const ReportCell& cell)
+{
+    const auto* fixed = std::get_if<FixedPoint>(&cell);
+    if (fixed == nullptr)
+        return std::holds_alternative<NoValue>(cell) ? "--.---" : std::to_string(static_cast<long long>(Figure(cell)));
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", fixed->places, fixed->value);
+    return text;
+}
+
+std::string Trimmed(std::string text, const char* cut = " ")
+{
+    text.erase(0, text.find_first_not_of(cut));
+    text.erase(text.find_last_not_of(cut) + 1);
+    return text;
+}
+
+// Every format gives the table's figures back.
+void ExpectEveryFormatParsesBack(const ReportTable& table, const std::string& what)
+{
+    for (auto format : {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Json})
+        EXPECT_EQ(DifferenceBetween(table, ParseReport(WriteReport(table, format), format)), "")
+            << what << " in format " << static_cast<int>(format);
+}
+
+// The height of every number's bar, 0 for a stub.
+std::map<int, int> BarHeights(const RecordingCanvas& canvas)
+{
+    std::map<int, int> heights;
+    for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Line)) {
+        const int number = (call.x1 - 44) / 13;
+        if (call.width == 3 && call.x1 == call.x2 && call.y1 == kBaseLine && (call.x1 - 44) % 13 == 0 &&
+            number >= kLowestNumber && number <= kHighestNumber)
+            heights[number] = call.y2 == kStubTop ? 0 : kBaseLine - call.y2;
+    }
+    return heights;
+}
+
+// The bars stand in proportion to the counts above the smallest one (the tested
+// number of a conjunction chart left out): height = trunc(excess * scale).
+void ExpectBarsFollowCounts(const RecordingCanvas& canvas, const ReportTable& table, int skipped, const std::string& what)
+{
+    const auto heights = BarHeights(canvas);
+    ASSERT_EQ(heights.size(), skipped == 0 ? 44U : 43U) << what;
+    int smallest = 1 << 20;
+    int largest = 0;
+    for (const auto& row : table.rows) {
+        const int number = static_cast<int>(Figure(row[0]));
+        if (number == skipped)
+            continue;
+        smallest = std::min(smallest, static_cast<int>(Figure(row[1])));
+        largest = std::max(largest, static_cast<int>(Figure(row[1])));
+    }
+    int tallest = 0;
+    for (const auto& [number, height] : heights)
+        tallest = std::max(tallest, height);
+    const double scale = double(tallest) / (largest - smallest);
+    for (const auto& row : table.rows) {
+        const int number = static_cast<int>(Figure(row[0]));
+        if (number == skipped)
+            continue;
+        const int excess = static_cast<int>(Figure(row[1])) - smallest;
+        EXPECT_NEAR(heights.at(number), excess * scale, 1.0) << what << ", number " << number;
+        EXPECT_EQ(heights.at(number) == 0, excess == 0) << what << ", number " << number;
+    }
+}
+
+struct OpenWindow {
+    explicit OpenWindow(DrawHistory history)
+        : app(std::move(history))
+    {
+    }
+    void Press(int id) const { app.application->PressButton(id); }
+    void Choose(int command) const { app.application->ChooseMenuItem(command); }
+    RecordingCanvas Paint() const { return app.PaintTop(); }
+    const DrawHistory& History() { return app.State().history; }
+    TestApplication app;
+};
+
+TEST(AnalysisReports, FrequencyCountsAreTheBarsOfEveryPeriod)
+{
+    for (const auto& history : kHistories) {
+        for (int period = 1; period <= 5; ++period) {
+            OpenWindow window(history.make());
+            window.Press(kButtonFrequencyAnalyses);
+            window.Press(kButtonPeriodTwoYears + period - 1);
+            const ReportTable report = FrequencyReport(window.History(), period);
+            const std::string what = std::string(history.name) + ", period " + std::to_string(period);
+            ExpectBarsFollowCounts(window.Paint(), report, 0, what);
+            ExpectEveryFormatParsesBack(report, what);
+        }
+    }
+}
+
+TEST(AnalysisReports, RegressionFieldsAreTheTextsOfEveryPeriodRow)
+{
+    for (const auto& history : kHistories) {
+        for (int number : {1, 17, 44}) {
+            OpenWindow window(history.make());
+            window.Press(1001);
+            window.Choose(kCommandNumberFirst + number - 1);
+            const ReportTable report = RegressionReport(window.History(), number);
+            const std::string what = std::string(history.name) + ", number " + std::to_string(number);
+            ExpectEveryFormatParsesBack(report, what);
+            const RecordingCanvas canvas = window.Paint();
+            // The five rows, in period order: factor at x 205, correlation 310,
+            // determination 370, frequency 510.
+            std::map<int, std::vector<std::string>> drawn;
+            for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Text))
+                drawn[call.x1].push_back(call.text);
+            ASSERT_EQ(report.rows.size(), 5U);
+            for (std::size_t period = 0; period < 5; ++period) {
+                const auto& row = report.rows[period];
+                const std::string at = what + ", period " + std::to_string(period + 1);
+                ASSERT_EQ(drawn[205].size(), 5U) << at;
+                EXPECT_EQ(Trimmed(drawn[205][period]), Written(row[3])) << at;
+                EXPECT_EQ(Trimmed(drawn[310][period]), Written(row[4])) << at;
+                EXPECT_EQ(Trimmed(drawn[370][period], " {%}"), Written(row[5])) << at;
+                EXPECT_EQ(Trimmed(drawn[510][period], " %"), Written(row[6])) << at;
+                EXPECT_EQ(drawn[570][period], "{" + Written(row[7]) + "%}") << at;
+            }
+        }
+    }
+}
+
+TEST(AnalysisReports, ConjunctionCountsAreTheBarsAndTheTestedNumbersDrawings)
+{
+    for (const auto& history : kHistories) {
+        for (const auto [period, number] : {std::pair{1, 1}, std::pair{3, 24}, std::pair{5, 44}}) {
+            OpenWindow window(history.make());
+            window.Press(1002);
+            window.Press(kButtonPeriodTwoYears + period - 1);
+            window.app.application->LeftButtonDown(50 + 13 * (number - 1) + 6, 200);
+            const ReportTable report = ConjunctionReport(window.History(), period, number);
+            const std::string what = std::string(history.name) + ", period " + std::to_string(period) + ", number " +
+                                     std::to_string(number);
+            const RecordingCanvas canvas = window.Paint();
+            ExpectBarsFollowCounts(canvas, report, number, what);
+            // "Drawn: n Times" in the header.
+            char drawn[8];
+            std::snprintf(drawn, sizeof drawn, "%3d", static_cast<int>(Figure(report.rows[number - 1][1])));
+            bool found = false;
+            for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Text))
+                found = found || (call.x1 == 558 && call.text == drawn);
+            EXPECT_TRUE(found) << what << ": no \"" << drawn << "\" drawn";
+            ExpectEveryFormatParsesBack(report, what);
+        }
+    }
+}
+
+TEST(AnalysisReports, OverdueRatingsAreTheBarHeights)
+{
+    for (const auto& history : kHistories) {
+        OpenWindow window(history.make());
+        window.Press(1003);
+        const ReportTable report = OverdueReport(window.History());
+        const auto heights = BarHeights(window.Paint());
+        ASSERT_EQ(heights.size(), 44U) << history.name;
+        for (const auto& row : report.rows) {
+            const int number = static_cast<int>(Figure(row[0]));
+            EXPECT_EQ(heights.at(number), std::lround(Figure(row[2]) * 33)) << history.name << ", number " << number;
+        }
+        ExpectEveryFormatParsesBack(report, history.name);
+    }
+}
+
+TEST(AnalysisReports, SkippingRunsAreTheTableCells)
+{
+    for (const auto& history : kHistories) {
+        for (const auto [period, number] : {std::pair{1, 1}, std::pair{4, 30}, std::pair{6, 44}}) {
+            OpenWindow window(history.make());
+            window.Press(1008);
+            window.Choose(kCommandNumberFirst + number - 1);
+            window.Choose(kCommandPeriodFirst + period - 1);
+            const ReportTable report = SkippingReport(window.History(), number, period);
+            const std::string what = std::string(history.name) + ", period " + std::to_string(period) + ", number " +
+                                     std::to_string(number);
+            const RecordingCanvas canvas = window.Paint();
+            ASSERT_EQ(report.rows.size(), 100U);
+            for (int bin = 0; bin < 100; ++bin) {
+                const auto texts = canvas.TextsAt(147 + 40 * (bin % 10), 70 + 30 * (bin / 10));
+                const int runs = static_cast<int>(Figure(report.rows[static_cast<std::size_t>(bin)][1]));
+                EXPECT_EQ(Figure(report.rows[static_cast<std::size_t>(bin)][0]), bin) << what;
+                EXPECT_EQ(texts.empty() ? 0 : std::stoi(texts.back().text), runs) << what << ", bin " << bin;
+            }
+            ExpectEveryFormatParsesBack(report, what);
+        }
+    }
+}
+
+TEST(AnalysisReports, FrequencyChartCountsAreTheBarsUpToTheDate)
+{
+    for (const auto& history : kHistories) {
+        for (int stepsBack : {0, 9, 100}) {
+            OpenWindow window(history.make());
+            window.Press(1004);
+            for (int step = 0; step < stepsBack; ++step)
+                window.Press(kButtonOneDrawBack);
+            const int draw = window.app.State().SelectedDraw;
+            window.Press(kButtonOpenSubView);
+            const ReportTable report = FrequencyChartReport(window.History(), draw);
+            const std::string what = std::string(history.name) + ", draw " + std::to_string(draw);
+            ExpectBarsFollowCounts(window.Paint(), report, 0, what);
+            ExpectEveryFormatParsesBack(report, what);
+        }
+    }
+}
+
+TEST(AnalysisReports, TrendSeriesIsTheDrawnLine)
+{
+    for (const auto& history : kHistories) {
+        for (const auto [stepsAhead, number] : {std::pair{0, 1}, std::pair{3, 9}, std::pair{12, 44}}) {
+            OpenWindow window(history.make());
+            window.Press(1007);
+            for (int step = 0; step < stepsAhead; ++step)
+                window.Press(kButtonEightDrawsAhead);
+            const int first = window.app.State().SelectedDraw;
+            window.Press(kButtonOpenSubView);
+            window.Choose(kCommandNumberFirst + number - 1);
+            const ReportTable report = TrendReport(window.History(), first, number);
+            const std::string what = std::string(history.name) + ", from draw " + std::to_string(first) + ", number " +
+                                     std::to_string(number);
+            const auto segments = window.Paint().LinesOf(Colour::Red, 4);
+            ASSERT_EQ(report.rows.size(), std::min<std::size_t>(600, window.History().TotalDraws() - first)) << what;
+            ASSERT_EQ(segments.size(), report.rows.size()) << what;
+            for (std::size_t row = 0; row < report.rows.size(); ++row) {
+                const double trend = Figure(report.rows[row][2]);
+                const bool drawn = Figure(report.rows[row][1]) == 1;
+                EXPECT_EQ(drawn, Contains(window.History().ArchiveDraw(first + static_cast<int>(row)), number)) << what;
+                EXPECT_EQ(segments[row].y2, std::clamp(static_cast<int>(220 - trend), 5, 391)) << what << ", row " << row;
+            }
+            ExpectEveryFormatParsesBack(report, what);
+        }
+    }
+}
+
+TEST(AnalysisReports, FairDrawWeighsTheCountsOfTheWindowsPeriods)
+{
+    for (const auto& history : kHistories) {
+        for (int period = 1; period <= 6; ++period) {
+            OpenWindow window(history.make());
+            // The frequency analyzer's period, and for "since March 8, 1995" the
+            // frequency chart at the newest draw.
+            ReportTable counts;
+            int draws = 0;
+            if (period <= 5) {
+                window.Press(kButtonFrequencyAnalyses);
+                window.Press(kButtonPeriodTwoYears + period - 1);
+                const auto title = window.Paint().TextsAt(450, 5);
+                ASSERT_EQ(title.size(), 1U);
+                draws = std::stoi(title.front().text.substr(title.front().text.find(" - ") + 3));
+                counts = FrequencyReport(window.History(), period);
+            } else {
+                draws = window.History().TotalDraws();
+                counts = FrequencyChartReport(window.History(), draws - 1);
+            }
+            double chiSquare = 0;
+            const double expected = 6.0 * draws / 44;
+            for (const auto& row : counts.rows)
+                chiSquare += std::pow(Figure(row[1]) - expected, 2) / expected;
+            const ReportTable report = FairDrawReport(window.History(), period);
+            const std::string what = std::string(history.name) + ", period " + std::to_string(period);
+            ASSERT_EQ(report.rows.size(), 1U);
+            EXPECT_EQ(Figure(report.rows[0][1]), draws) << what;
+            EXPECT_NEAR(Figure(report.rows[0][2]), expected, 1e-9) << what;
+            EXPECT_NEAR(Figure(report.rows[0][3]), chiSquare, 1e-9) << what;
+            EXPECT_EQ(Figure(report.rows[0][4]), 43) << what;
+            EXPECT_FALSE(std::get<std::string>(report.rows[0][6]).empty()) << what;
+            ExpectEveryFormatParsesBack(report, what);
+        }
+    }
+}
+
+} // namespace

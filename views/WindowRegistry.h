@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windowing/WindowDescriptor.h"
+
+#include <span>
+
+// The registry: one WindowDescriptor for every ViewCode, the main window first. Adding a
+// window kind is its view file pair, its entry here and its tests.
+std::span<const WindowDescriptor> WindowDescriptors();
+
+const WindowDescriptor& DescriptorOf(ViewCode code);
+
+// The sub-view a date selector opens.
+const WindowDescriptor& SubViewOf(ViewCode selector);

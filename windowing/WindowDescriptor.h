@@ -1,0 +1,47 @@
+#pragma once
+
+#include "windowing/CommandNumbers.h"
+#include "windowing/ViewCodes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AnalyzerApplication;
+class RandomSource;
+class ViewWindow;
+struct SharedState;
+
+struct ButtonSpec {
+    ButtonId id = ButtonId::ExitView;
+    std::string text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Everything the window family knows of one kind of window: the main window, a view
+// the main window opens, or a sub-view a date selector opens. The registry of all
+// kinds (views/WindowRegistry.h) holds one of these per ViewCode.
+struct WindowDescriptor {
+    ViewCode code = ViewCode::MainOnly;
+    std::string caption;
+    std::string_view menu;              // the menu resource's name
+    CommandId help = CommandId::About;  // the help item of its own menu
+    std::vector<ButtonSpec> buttons;
+    // The main window's button that opens the view; none for the main window and
+    // the sub-views.
+    std::optional<ButtonId> opener;
+    // A sub-view's date selector; MainOnly for the main window and its views.
+    ViewCode selector = ViewCode::MainOnly;
+    // What opening the window sets in the shared state, before its first paint.
+    void (*resetOnOpening)(SharedState& state, RandomSource& random) = nullptr;
+    // Builds the window, owned by owner (nullptr for the main window).
+    std::unique_ptr<ViewWindow> (*make)(AnalyzerApplication& application, ViewWindow* owner,
+                                        const WindowDescriptor& kind) = nullptr;
+
+    bool IsSubView() const { return selector != ViewCode::MainOnly; }
+};
