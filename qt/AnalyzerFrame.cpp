@@ -160,13 +160,25 @@ void AnalyzerFrame::RebuildMenu()
         old->deleteLater();
     }
     const MenuResource& resource = m_application->TopWindow().Menu();
-    for (std::size_t index = 0; index < resource.popups.size(); ++index) {
+    for (std::size_t index = 0; index + 1 < resource.popups.size(); ++index) {
         QMenu* menu = BuildPopup(resource.popups[index], this, m_actions, *m_application);
         m_menus.push_back(menu);
-        if (index + 1 < resource.popups.size()) {
-            bar->addMenu(menu);
-            continue;
-        }
+        bar->addMenu(menu);
+    }
+    // A bar holding only "Help" keeps the height of one with pop-ups, so every
+    // window has the same canvas in the same place: the height of the first bar that
+    // holds pop-ups (the main window's), measured before "Help" joins it.
+    static int barHeight = 0;
+    if (barHeight == 0 && !bar->actions().isEmpty())
+        barHeight = bar->sizeHint().height();
+    if (barHeight == 0) {
+        QMenuBar probe;
+        probe.addMenu(QStringLiteral("About"));
+        barHeight = probe.sizeHint().height();
+    }
+    if (!resource.popups.empty()) {
+        QMenu* menu = BuildPopup(resource.popups.back(), this, m_actions, *m_application);
+        m_menus.push_back(menu);
         // The last pop-up, "Help", stands at the right end of the bar.
         auto* help = new QToolButton(bar);
         help->setText(menu->title());
@@ -178,13 +190,6 @@ void AnalyzerFrame::RebuildMenu()
         bar->setCornerWidget(help, Qt::TopRightCorner);
         help->show();
     }
-    // A bar holding only "Help" keeps the height of one with pop-ups, so every
-    // window has the same canvas in the same place.
-    static const int barHeight = [] {
-        QMenuBar probe;
-        probe.addMenu(QStringLiteral("About"));
-        return probe.sizeHint().height();
-    }();
     bar->setFixedHeight(barHeight);
     MenuStateChanged();
     setFixedSize(kCanvasWidth, kCanvasHeight + barHeight);

@@ -1,5 +1,6 @@
 #include "qt/PngFile.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSaveFile>
 
@@ -100,4 +101,40 @@ PngSaving SavePng(const QImage& picture, const QString& path)
     if (file.write(static_cast<const char*>(encoded.get()), size) != size || !file.commit())
         return Failed(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
     return {};
+}
+
+QImage ReadPng(const QByteArray& file)
+{
+    const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(0));
+    if (!context)
+        return {};
+    spng_ctx* png = context.get();
+    spng_ihdr header{};
+    std::size_t length = 0;
+    if (spng_set_png_buffer(png, file.constData(), static_cast<std::size_t>(file.size())) != 0
+        || spng_get_ihdr(png, &header) != 0 || spng_decoded_image_size(png, SPNG_FMT_RGBA8, &length) != 0)
+        return {};
+    std::vector<unsigned char> pixels(length);
+    if (spng_decode_image(png, pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+        return {};
+    const int width = static_cast<int>(header.width);
+    const int height = static_cast<int>(header.height);
+    bool opaque = true;
+    for (std::size_t index = 3; index < length && opaque; index += 4)
+        opaque = pixels[index] == 255;
+    QImage image(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    const unsigned char* in = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 4)
+            out[x] = qRgba(in[0], in[1], in[2], in[3]);
+    }
+    spng_phys resolution{};
+    if (spng_get_phys(png, &resolution) == 0 && resolution.unit_specifier == 1) {
+        image.setDotsPerMeterX(static_cast<int>(resolution.ppu_x));
+        image.setDotsPerMeterY(static_cast<int>(resolution.ppu_y));
+    }
+    return image;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QByteArray;
 class QImage;
 
 struct PngSaving {
@@ -17,3 +18,8 @@ struct PngSaving {
 // or none, never part of one. Compression is light: pictures of windows are mostly flat
 // colour, and a light setting keeps the write a few milliseconds for a window.
 PngSaving SavePng(const QImage& picture, const QString& path);
+
+// The picture a PNG file's bytes hold, as 32-bit pixels (with alpha only when the file
+// has transparency), or a null image when the bytes are not a PNG this reads. It needs
+// none of Qt's image format plugins, so a start that shows one picture loads none.
+QImage ReadPng(const QByteArray& file);

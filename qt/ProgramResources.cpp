@@ -1,5 +1,8 @@
 #include "qt/ProgramResources.h"
 
+#include "qt/PngFile.h"
+
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -18,16 +21,34 @@ QFont ProgramFont()
     return font;
 }
 
+namespace {
+
+// An embedded PNG file, read without Qt's image plugins.
+QImage EmbeddedPicture(const char* name)
+{
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? ReadPng(file.readAll()) : QImage();
+}
+
+} // namespace
+
 const QImage& PictureImage(Picture)
 {
-    static const QImage title(QStringLiteral(":/lotto/title.png"));
+    static const QImage title = EmbeddedPicture(":/lotto/title.png");
     return title;
 }
 
 QIcon ApplicationIcon()
 {
+    // With its size given, an icon file is decoded only when something asks for it.
+    struct IconFile {
+        const char* name;
+        int size;
+    };
+    constexpr IconFile kFiles[] = {
+        {":/lotto/icon.png", 32}, {":/lotto/icon-16.png", 16}, {":/lotto/icon-48.png", 48}, {":/lotto/icon-64.png", 64}};
     QIcon icon;
-    for (const char* name : {":/lotto/icon.png", ":/lotto/icon-16.png", ":/lotto/icon-48.png", ":/lotto/icon-64.png"})
-        icon.addFile(QString::fromLatin1(name));
+    for (const IconFile& file : kFiles)
+        icon.addFile(QString::fromLatin1(file.name), QSize(file.size, file.size));
     return icon;
 }

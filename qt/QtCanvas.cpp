@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QTextLayout>
 #include <QtMath>
 #include <QVarLengthArray>
 
@@ -386,10 +387,12 @@ const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
     const QString text = QString::fromLatin1(characters.data(), static_cast<qsizetype>(characters.size()));
     auto laidOut = m_texts.find(text);
     if (laidOut == m_texts.end()) {
-        QStaticText staticText(text);
-        staticText.setTextFormat(Qt::PlainText);
-        staticText.prepare(m_painter.transform(), m_font);
-        laidOut = m_texts.insert(text, LaidOutText{staticText, m_metrics.horizontalAdvance(text)});
+        // Shaped once: the same layout gives the glyphs and the advance.
+        QTextLayout layout(text, m_font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        laidOut = m_texts.insert(text, LaidOutText{layout.glyphRuns(), qRound(line.horizontalAdvance())});
     }
     return *laidOut;
 }
@@ -403,7 +406,8 @@ void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& lai
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
     painter.setPen(QColor(colour));
-    painter.drawStaticText(QPoint(x, y), laidOut.text);
+    for (const QGlyphRun& run : laidOut.glyphs)
+        painter.drawGlyphRun(QPointF(x, y), run);
     painter.restore();
 }
 

@@ -8,7 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QList>
 #include <QVarLengthArray>
 
 #include <vector>
@@ -56,7 +57,7 @@ private:
     void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
 
     struct LaidOutText {
-        QStaticText text;
+        QList<QGlyphRun> glyphs;
         int advance = 0;
     };
     const LaidOutText& LayOut(std::string_view characters);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -118,6 +119,59 @@ TEST(PngFile, FailuresSayWhy)
     }
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+}
+
+} // namespace
+
+namespace {
+
+QByteArray PngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage IndexedWithTransparency()
+{
+    QImage picture(9, 4, QImage::Format_Indexed8);
+    picture.setColorTable({qRgba(0, 0, 0, 0), qRgb(255, 0, 0), qRgba(0, 0, 128, 90), qRgb(192, 192, 192)});
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, static_cast<uint>((x + y) % 4));
+    return picture;
+}
+
+// What the program reads without Qt's plugins is what Qt's own reader gives.
+TEST(PngFile, ReadsThePixelsQtReads)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    auto embedded = [](const char* name) {
+        QFile file(QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const Case cases[] = {
+        {"title picture (palette)", embedded(":/lotto/title.png")},
+        {"icon (palette with transparency)", embedded(":/lotto/icon.png")},
+        {"icon 48 (RGBA)", embedded(":/lotto/icon-48.png")},
+        {"palette with a transparent entry", PngBytes(IndexedWithTransparency())},
+        {"RGB", PngBytes(Picture({31, 7}, QImage::Format_RGB32, 1))},
+    };
+    for (const Case& test : cases) {
+        ASSERT_FALSE(test.bytes.isEmpty()) << test.name;
+        const QImage expected = QImage::fromData(test.bytes, "PNG");
+        const QImage read = ReadPng(test.bytes);
+        ASSERT_FALSE(read.isNull()) << test.name;
+        EXPECT_EQ(read.hasAlphaChannel(), expected.hasAlphaChannel()) << test.name;
+        EXPECT_TRUE(read.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32))
+            << test.name;
+    }
+    EXPECT_TRUE(ReadPng(QByteArray("not a picture")).isNull());
 }
 
 } // namespace

@@ -125,8 +125,8 @@ struct OpenWindow {
         : app(std::move(history))
     {
     }
-    void Press(int id) const { app.application->PressButton(id); }
-    void Choose(int command) const { app.application->ChooseMenuItem(command); }
+    void Press(ButtonId id) const { app.application->PressButton(id); }
+    void Choose(CommandId command) const { app.application->ChooseMenuItem(command); }
     RecordingCanvas Paint() const { return app.PaintTop(); }
     const DrawHistory& History() { return app.State().history; }
     TestApplication app;
@@ -137,8 +137,8 @@ TEST(AnalysisReports, FrequencyCountsAreTheBarsOfEveryPeriod)
     for (const auto& history : kHistories) {
         for (int period = 1; period <= 5; ++period) {
             OpenWindow window(history.make());
-            window.Press(kButtonFrequencyAnalyses);
-            window.Press(kButtonPeriodTwoYears + period - 1);
+            window.Press(ButtonId::FrequencyAnalyses);
+            window.Press(PeriodButton(period));
             const ReportTable report = FrequencyReport(window.History(), period);
             const std::string what = std::string(history.name) + ", period " + std::to_string(period);
             ExpectBarsFollowCounts(window.Paint(), report, 0, what);
@@ -152,8 +152,8 @@ TEST(AnalysisReports, RegressionFieldsAreTheTextsOfEveryPeriodRow)
     for (const auto& history : kHistories) {
         for (int number : {1, 17, 44}) {
             OpenWindow window(history.make());
-            window.Press(1001);
-            window.Choose(kCommandNumberFirst + number - 1);
+            window.Press(ButtonId::RegressionAnalyses);
+            window.Choose(NumberCommand(number));
             const ReportTable report = RegressionReport(window.History(), number);
             const std::string what = std::string(history.name) + ", number " + std::to_string(number);
             ExpectEveryFormatParsesBack(report, what);
@@ -183,8 +183,8 @@ TEST(AnalysisReports, ConjunctionCountsAreTheBarsAndTheTestedNumbersDrawings)
     for (const auto& history : kHistories) {
         for (const auto [period, number] : {std::pair{1, 1}, std::pair{3, 24}, std::pair{5, 44}}) {
             OpenWindow window(history.make());
-            window.Press(1002);
-            window.Press(kButtonPeriodTwoYears + period - 1);
+            window.Press(ButtonId::ConjunctionAnalyses);
+            window.Press(PeriodButton(period));
             window.app.application->LeftButtonDown(50 + 13 * (number - 1) + 6, 200);
             const ReportTable report = ConjunctionReport(window.History(), period, number);
             const std::string what = std::string(history.name) + ", period " + std::to_string(period) + ", number " +
@@ -207,7 +207,7 @@ TEST(AnalysisReports, OverdueRatingsAreTheBarHeights)
 {
     for (const auto& history : kHistories) {
         OpenWindow window(history.make());
-        window.Press(1003);
+        window.Press(ButtonId::OverdueChart);
         const ReportTable report = OverdueReport(window.History());
         const auto heights = BarHeights(window.Paint());
         ASSERT_EQ(heights.size(), 44U) << history.name;
@@ -224,9 +224,9 @@ TEST(AnalysisReports, SkippingRunsAreTheTableCells)
     for (const auto& history : kHistories) {
         for (const auto [period, number] : {std::pair{1, 1}, std::pair{4, 30}, std::pair{6, 44}}) {
             OpenWindow window(history.make());
-            window.Press(1008);
-            window.Choose(kCommandNumberFirst + number - 1);
-            window.Choose(kCommandPeriodFirst + period - 1);
+            window.Press(ButtonId::SkippingHabit);
+            window.Choose(NumberCommand(number));
+            window.Choose(PeriodCommand(period));
             const ReportTable report = SkippingReport(window.History(), number, period);
             const std::string what = std::string(history.name) + ", period " + std::to_string(period) + ", number " +
                                      std::to_string(number);
@@ -248,11 +248,11 @@ TEST(AnalysisReports, FrequencyChartCountsAreTheBarsUpToTheDate)
     for (const auto& history : kHistories) {
         for (int stepsBack : {0, 9, 100}) {
             OpenWindow window(history.make());
-            window.Press(1004);
+            window.Press(ButtonId::FrequencyChart);
             for (int step = 0; step < stepsBack; ++step)
-                window.Press(kButtonOneDrawBack);
+                window.Press(ButtonId::OneDrawBack);
             const int draw = window.app.State().SelectedDraw;
-            window.Press(kButtonOpenSubView);
+            window.Press(ButtonId::OpenSubView);
             const ReportTable report = FrequencyChartReport(window.History(), draw);
             const std::string what = std::string(history.name) + ", draw " + std::to_string(draw);
             ExpectBarsFollowCounts(window.Paint(), report, 0, what);
@@ -266,12 +266,12 @@ TEST(AnalysisReports, TrendSeriesIsTheDrawnLine)
     for (const auto& history : kHistories) {
         for (const auto [stepsAhead, number] : {std::pair{0, 1}, std::pair{3, 9}, std::pair{12, 44}}) {
             OpenWindow window(history.make());
-            window.Press(1007);
+            window.Press(ButtonId::ArchivesAndTrend);
             for (int step = 0; step < stepsAhead; ++step)
-                window.Press(kButtonEightDrawsAhead);
+                window.Press(ButtonId::EightDrawsAhead);
             const int first = window.app.State().SelectedDraw;
-            window.Press(kButtonOpenSubView);
-            window.Choose(kCommandNumberFirst + number - 1);
+            window.Press(ButtonId::OpenSubView);
+            window.Choose(NumberCommand(number));
             const ReportTable report = TrendReport(window.History(), first, number);
             const std::string what = std::string(history.name) + ", from draw " + std::to_string(first) + ", number " +
                                      std::to_string(number);
@@ -299,8 +299,8 @@ TEST(AnalysisReports, FairDrawWeighsTheCountsOfTheWindowsPeriods)
             ReportTable counts;
             int draws = 0;
             if (period <= 5) {
-                window.Press(kButtonFrequencyAnalyses);
-                window.Press(kButtonPeriodTwoYears + period - 1);
+                window.Press(ButtonId::FrequencyAnalyses);
+                window.Press(PeriodButton(period));
                 const auto title = window.Paint().TextsAt(450, 5);
                 ASSERT_EQ(title.size(), 1U);
                 draws = std::stoi(title.front().text.substr(title.front().text.find(" - ") + 3));
