@@ -102,7 +102,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     switch (plan.outcome) {
     case ImportOutcome::Refused: {
         const std::string where = plan.line > 0 ? name + ":" + std::to_string(plan.line) : name;
-        return {ExitCode::Refused, where + ": " + plan.problem + "; nothing imported"};
+        const std::string hint = plan.dateOrderUnsettled ? " (--day-first or --month-first says which)" : "";
+        return {ExitCode::Refused, where + ": " + plan.problem + hint + "; nothing imported"};
     }
     case ImportOutcome::Conflicting:
         return {ExitCode::Refused, summary + "\n" + Plural(static_cast<int>(plan.conflicts.size()), "draw differs", "draws differ")

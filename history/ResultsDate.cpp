@@ -188,9 +188,8 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
         break;
     case Shape::Slashed:
         if (order == DateOrder::Unstated && split.first != split.second)
-            return Fault("the date " + Quoted(field)
-                         + " may be day/month or month/day; no date of the file settles it, so say which with "
-                           "--day-first or --month-first");
+            return {DateOutcome::OrderUnsettled, 0,
+                    "the date " + Quoted(field) + " may be day/month or month/day, and no date of the file settles it"};
         if (order == DateOrder::MonthFirst)
             parts = {split.third, split.first, split.second, {}};
         else

@@ -7,7 +7,8 @@
 // How a slashed date such as 03/04/1996 is read: 3 April or March 4.
 enum class DateOrder : std::uint8_t { Unstated, DayFirst, MonthFirst };
 
-enum class DateOutcome : std::uint8_t { Draw, Fault };
+// OrderUnsettled: a slashed date reads either way and no order was given.
+enum class DateOutcome : std::uint8_t { Draw, Fault, OrderUnsettled };
 
 // A results file's date turned into the draw it names, or the fault in words.
 struct DateReading {

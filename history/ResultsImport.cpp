@@ -21,12 +21,13 @@ struct ResultsRow {
 struct Fault {
     int line = 0;
     std::string problem;
+    bool dateOrderUnsettled = false;
 };
 
-std::string Trimmed(const std::string& field)
+std::string_view Trimmed(std::string_view field)
 {
     const std::size_t start = field.find_first_not_of(" \t");
-    if (start == std::string::npos)
+    if (start == std::string_view::npos)
         return {};
     return field.substr(start, field.find_last_not_of(" \t") - start + 1);
 }
@@ -77,7 +78,7 @@ int NumberPlaceOf(const std::string& name)
     return std::find(kPrefixes.begin(), kPrefixes.end(), prefix) == kPrefixes.end() ? 0 : text.back() - '0';
 }
 
-bool IsWholeNumber(const std::string& field)
+bool IsWholeNumber(std::string_view field)
 {
     return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -160,7 +161,7 @@ std::string FieldCountFault(const ResultsRecord& record, const std::optional<Res
 std::string NumbersFault(const ResultsRecord& record, const ResultsColumns& columns, DrawNumbers& numbers)
 {
     for (std::size_t place = 0; place < numbers.size(); ++place) {
-        const std::string field = Trimmed(record.fields[static_cast<std::size_t>(columns.numbers[place])]);
+        const std::string_view field = Trimmed(record.fields[static_cast<std::size_t>(columns.numbers[place])]);
         if (field.empty())
             return "number " + std::to_string(place + 1) + " is missing (an empty field)";
         int number = 0;
@@ -189,7 +190,7 @@ std::optional<DateOrder> SettledOrder(std::span<const ResultsRecord> records, co
     for (const auto& record : records) {
         if (record.fields.size() <= static_cast<std::size_t>(columns.date))
             continue;
-        const std::string field = Trimmed(record.fields[static_cast<std::size_t>(columns.date)]);
+        const std::string_view field = Trimmed(record.fields[static_cast<std::size_t>(columns.date)]);
         const SlashedEvidence evidence = ResultsDate::Evidence(field);
         DateOrder says = DateOrder::Unstated;
         if (evidence == SlashedEvidence::DayFirst)
@@ -205,8 +206,7 @@ std::optional<DateOrder> SettledOrder(std::span<const ResultsRecord> records, co
             const bool dayFirst = says == DateOrder::DayFirst;
             fault = {record.line, "the date " + Quoted(field) + " puts the " + (dayFirst ? "day" : "month")
                                       + " first, but a date on line " + std::to_string(settler->line) + " puts the "
-                                      + (dayFirst ? "month" : "day")
-                                      + " first; say which with --day-first or --month-first"};
+                                      + (dayFirst ? "month" : "day") + " first"};
             return std::nullopt;
         }
     }
@@ -224,6 +224,7 @@ ImportPlan Refused(const Fault& fault)
     plan.outcome = ImportOutcome::Refused;
     plan.line = fault.line;
     plan.problem = fault.problem;
+    plan.dateOrderUnsettled = fault.dateOrderUnsettled;
     return plan;
 }
 
@@ -262,8 +263,8 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
             return std::nullopt;
         }
         const DateReading date = ResultsDate::Read(Trimmed(record.fields[static_cast<std::size_t>(used.date)]), *order);
-        if (date.outcome == DateOutcome::Fault) {
-            fault = {record.line, date.problem};
+        if (date.outcome != DateOutcome::Draw) {
+            fault = {record.line, date.problem, date.outcome == DateOutcome::OrderUnsettled};
             return std::nullopt;
         }
         ResultsRow row{record.line, date.index, {}};

@@ -43,6 +43,7 @@ struct ImportPlan {
     ImportOutcome outcome = ImportOutcome::Refused;
     int line = 0;
     std::string problem;
+    bool dateOrderUnsettled = false; // refused only because slashed dates read either way
     int rows = 0;
     int held = 0;
     int added = 0;

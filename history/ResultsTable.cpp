@@ -2,6 +2,8 @@
 
 #include <csv.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <memory>
 
@@ -36,6 +38,7 @@ void EndRecord(int /*terminator*/, void* data)
     if (!blank)
         collector.records->push_back({collector.recordLine, std::move(collector.fields)});
     collector.fields.clear();
+    collector.fields.reserve(8);
     collector.recordLine = 0;
 }
 
@@ -70,6 +73,7 @@ bool IsBlankLine(std::string_view line)
 std::vector<ResultsRecord> Records(const std::vector<std::string_view>& lines, char separator, std::size_t limit)
 {
     std::vector<ResultsRecord> records;
+    records.reserve(std::min(limit, lines.size()));
     std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
     csv_init(parser.get(), CSV_EMPTY_IS_NULL);
     csv_set_delim(parser.get(), static_cast<unsigned char>(separator));

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kNotImported = "Results not imported";
@@ -34,14 +36,18 @@ ResultsDrop::ResultsDrop(AnalyzerFrame& frame)
 {
     frame.setAcceptDrops(true);
     frame.installEventFilter(this);
-    m_confirmer = [&frame](const std::string& title, const std::string& text) {
+    m_asker = [&frame](const std::string& title, const std::string& text, const std::vector<std::string>& choices) {
         QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                         QMessageBox::NoButton, &frame);
-        QPushButton* import = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
+        std::vector<QAbstractButton*> buttons;
+        buttons.reserve(choices.size());
+        for (const std::string& choice : choices)
+            buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::AcceptRole));
         box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(import);
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
         box.exec();
-        return box.clickedButton() == import;
+        const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+        return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
     };
 }
 
@@ -81,6 +87,15 @@ void ResultsDrop::Import(const QString& path)
     const auto held = application.State().history.DrawArchive();
     ImportOptions options;
     ImportPlan plan = ResultsImport::Plan(file.text, held, options);
+    if (plan.dateOrderUnsettled) {
+        const int order = m_asker("Import results",
+                                  name + "\n\n" + ResultsImport::Summary(plan) + ".\n\nHow are the file's dates written?",
+                                  {"Day first (DD/MM/YYYY)", "Month first (MM/DD/YYYY)"});
+        if (order < 0)
+            return;
+        options.dateOrder = order == 0 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+        plan = ResultsImport::Plan(file.text, held, options);
+    }
     if (plan.outcome == ImportOutcome::Refused) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,
                             "The results file\n" + name + "\ncannot be imported: " + ResultsImport::Summary(plan)
@@ -97,7 +112,7 @@ void ResultsDrop::Import(const QString& path)
     if (plan.outcome == ImportOutcome::Conflicting)
         question = "\n\nImport the file, replacing the conflicting draws with its numbers? Open views close, "
                    "since the history under them changes.";
-    if (!m_confirmer("Import results", summary + question))
+    if (m_asker("Import results", summary + question, {"Import"}) != 0)
         return;
     if (plan.outcome == ImportOutcome::Conflicting) {
         options.conflicts = ConflictRule::Replace;

@@ -5,21 +5,25 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class AnalyzerFrame;
 
 // Results files dropped onto the frame, whichever window is on top: the file is
 // read and merged with the running history, the summary shown, and the import
 // saved only once the user confirms. Conflicting draws are replaced only when the
-// confirmation says so; a faulty file is reported and changes nothing.
+// confirmation says so; slashed dates that read either way are read as the user
+// says. A faulty file is reported and changes nothing.
 class ResultsDrop final : public QObject {
 public:
-    // Asks the user; true imports. The frame's is a message box with Import and Cancel.
-    using Confirmer = std::function<bool(const std::string& title, const std::string& text)>;
+    // Asks the user to take one of the choices: its index, or -1 for Cancel. The
+    // frame's is a message box with a button per choice and Cancel.
+    using Asker = std::function<int(const std::string& title, const std::string& text,
+                                    const std::vector<std::string>& choices)>;
 
     explicit ResultsDrop(AnalyzerFrame& frame);
 
-    void SetConfirmer(Confirmer confirmer) { m_confirmer = std::move(confirmer); }
+    void SetAsker(Asker asker) { m_asker = std::move(asker); }
 
     // Reads, shows and, once confirmed, imports the results file at `path`.
     void Import(const QString& path);
@@ -29,5 +33,5 @@ protected:
 
 private:
     AnalyzerFrame& m_frame;
-    Confirmer m_confirmer;
+    Asker m_asker;
 };

@@ -81,6 +81,16 @@ run "export to a file" 0 "" export exported.csv
 run "export into a folder that is not there" 1 "cannot be written" export "$work/none/x.csv"
 [ -e "$work/none" ] && fail "a failed export left something behind"
 
+# A damaged history file is named and left where it is, byte for byte.
+damaged=$work/damaged/velmora-lotto-analyzer
+mkdir -p "$damaged" && sed '5s/ 1995-03-15 / 1995-03-16 /' "$history" > "$damaged/draws.txt"
+cp "$damaged/draws.txt" damaged.txt
+for command in "import good.csv" "export"; do
+  XDG_DATA_HOME=$work/damaged "$program" $command > out 2>&1
+  [ $? -eq 1 ] && grep -q "draws.txt:5 cannot be used" out || fail "$command on a damaged history: $(cat out)"
+  cmp -s damaged.txt "$damaged/draws.txt" || fail "$command changed a damaged history file"
+done
+
 # The exported file imported into a fresh data folder gives the same history.
 XDG_DATA_HOME=$work/fresh "$program" import --replace exported.csv > out 2>&1 || fail "round trip: $(cat out)"
 cmp -s "$history" "$work/fresh/velmora-lotto-analyzer/draws.txt" || fail "export then import changed the history"

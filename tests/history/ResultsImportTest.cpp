@@ -121,7 +121,7 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
          "no draw is given for Saturday April 5, 1997, the draw after Wednesday April 2, 1997"},
         {"a draw given twice", newRow + "05.04.1997,3,12,17,25,31,40\n", 2,
          "the draw of Saturday April 5, 1997 is given twice, on lines 1 and 2"},
-        {"slashed dates nothing settles", "04/05/1997,3,12,17,25,31,40\n", 1, "--day-first or --month-first"},
+        {"slashed dates nothing settles", "04/05/1997,3,12,17,25,31,40\n", 1, "no date of the file settles it"},
         {"slashed dates that disagree", "03/29/1997,4,13,23,32,34,44\n29/03/1997,4,13,23,32,34,44\n", 2,
          "puts the day first, but a date on line 1 puts the month first"},
         {"a header without number 4", "date,n1,n2,n3,n5,n6,n7\n" + newRow, 1, "names no column for number 4"},
@@ -138,6 +138,7 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         EXPECT_EQ(plan.line, c.line) << c.name << ": " << plan.problem;
         EXPECT_NE(plan.problem.find(c.problem), std::string::npos) << c.name << ": " << plan.problem;
         EXPECT_TRUE(plan.merged.empty()) << c.name;
+        EXPECT_EQ(plan.dateOrderUnsettled, c.problem == "no date of the file settles it") << c.name;
     }
 }
 

@@ -18,8 +18,9 @@
 namespace {
 
 
-// The real frame saving into a folder of its own, with the confirmations and
-// messages it would show recorded, and confirmations answered as told.
+// The real frame saving into a folder of its own, with the questions and messages
+// it would show recorded, and the questions answered in turn as told (Cancel when
+// no answer is left).
 struct DropFixture {
     DropFixture()
         : store(folder.path())
@@ -28,8 +29,14 @@ struct DropFixture {
         running.frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string& text) {
             messages.push_back(title + ": " + text);
         });
-        running.frame.Drop().SetConfirmer([this](const std::string&, const std::string& text) {
+        running.frame.Drop().SetAsker([this](const std::string&, const std::string& text,
+                                             const std::vector<std::string>& choices) {
             questions.push_back(text);
+            EXPECT_FALSE(choices.empty());
+            if (answers.empty())
+                return -1;
+            const int answer = answers.front();
+            answers.erase(answers.begin());
             return answer;
         });
     }
@@ -77,7 +84,7 @@ struct DropFixture {
     QTemporaryDir folder;
     HistoryFileStore store;
     RunningFrame running;
-    bool answer = false;
+    std::vector<int> answers;
     std::vector<std::string> questions;
     std::vector<std::string> messages;
 };
@@ -99,7 +106,7 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
     EXPECT_FALSE(QFile::exists(fixture.store.FilePath()));
     EXPECT_EQ(fixture.running.frame.Application().OpenWindowCount(), 2);
 
-    fixture.answer = true;
+    fixture.answers = {0};
     fixture.Drop(path);
     ASSERT_EQ(fixture.questions.size(), 2u);
     EXPECT_TRUE(fixture.messages.empty()) << fixture.messages.front();
@@ -126,7 +133,7 @@ TEST(ResultsDrop, AConflictIsReplacedOnlyOnceConfirmed)
     EXPECT_NE(fixture.questions[0].find("replacing the conflicting draws"), std::string::npos) << fixture.questions[0];
     EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), (DrawNumbers{15, 18, 20, 41, 43, 44}));
 
-    fixture.answer = true;
+    fixture.answers = {0};
     fixture.Drop(path);
     EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), (DrawNumbers{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(fixture.TotalDraws(), 217);
@@ -147,7 +154,7 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
     };
     for (const auto& c : cases) {
         DropFixture fixture;
-        fixture.answer = true;
+        fixture.answers = {0, 0};
         const QString path = c.text.empty() ? fixture.folder.path() : fixture.Write("bad.csv", c.text);
         fixture.Drop(path);
         EXPECT_TRUE(fixture.questions.empty()) << c.name;
@@ -155,6 +162,36 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
         EXPECT_NE(fixture.messages[0].find(c.message), std::string::npos) << c.name << ": " << fixture.messages[0];
         EXPECT_EQ(fixture.TotalDraws(), 217) << c.name;
         EXPECT_FALSE(QFile::exists(fixture.store.FilePath())) << c.name;
+    }
+}
+
+TEST(ResultsDrop, AsksHowSlashedDatesAreWrittenWhenNoDateSettlesIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> answers;
+        int totalDraws;
+        std::string message;
+    };
+    // 04/05/1997 is April 5, the next draw, month first; May 4, a Sunday, day first.
+    const Case cases[] = {
+        {"month first", {1, 0}, 218, ""},
+        {"day first", {0, 0}, 217, "is a Sunday, not a draw day"},
+        {"cancelled", {}, 217, ""},
+    };
+    for (const auto& c : cases) {
+        DropFixture fixture;
+        fixture.answers = c.answers;
+        fixture.Drop(fixture.Write("slashed.csv", "04/05/1997,3,12,17,25,31,40\n"));
+        ASSERT_FALSE(fixture.questions.empty()) << c.name;
+        EXPECT_NE(fixture.questions[0].find("may be day/month or month/day"), std::string::npos) << c.name;
+        EXPECT_EQ(fixture.TotalDraws(), c.totalDraws) << c.name;
+        if (c.message.empty()) {
+            EXPECT_TRUE(fixture.messages.empty()) << c.name << ": " << fixture.messages.front();
+        } else {
+            ASSERT_EQ(fixture.messages.size(), 1u) << c.name;
+            EXPECT_NE(fixture.messages[0].find(c.message), std::string::npos) << c.name << ": " << fixture.messages[0];
+        }
     }
 }
 
