@@ -70,6 +70,7 @@ void OpenWindow(benchmark::State& state, TextCells cells)
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     Open(frame.Application(), state.range(0));
+    state.SetLabel(frame.Application().TopWindow().Caption());
     RepaintWhole(state, frame.Application(), cells);
 }
 

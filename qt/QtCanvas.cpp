@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -388,11 +389,13 @@ const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
     auto laidOut = m_texts.find(text);
     if (laidOut == m_texts.end()) {
         // Shaped once: the same layout gives the glyphs and the advance.
-        QTextLayout layout(text, m_font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        laidOut = m_texts.insert(text, LaidOutText{layout.glyphRuns(), qRound(line.horizontalAdvance())});
+        auto layout = std::make_shared<QTextLayout>(text, m_font);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        layout->endLayout();
+        const int advance = qRound(line.horizontalAdvance());
+        laidOut = m_texts.insert(text, LaidOutText{std::move(layout), advance});
     }
     return *laidOut;
 }
@@ -406,8 +409,7 @@ void QtCanvas::PaintCell(QPainter& painter, int x, int y, const LaidOutText& lai
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
     painter.setPen(QColor(colour));
-    for (const QGlyphRun& run : laidOut.glyphs)
-        painter.drawGlyphRun(QPointF(x, y), run);
+    laidOut.layout->draw(&painter, QPointF(x, y));
     painter.restore();
 }
 

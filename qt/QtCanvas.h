@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QGlyphRun>
-#include <QList>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
+#include <memory>
 #include <vector>
 
 // Paints into a window's backing image, pixel-exact: lines, boxes and frames are
@@ -57,7 +57,7 @@ private:
     void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
 
     struct LaidOutText {
-        QList<QGlyphRun> glyphs;
+        std::shared_ptr<QTextLayout> layout;
         int advance = 0;
     };
     const LaidOutText& LayOut(std::string_view characters);
