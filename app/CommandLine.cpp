@@ -73,10 +73,14 @@ Invocation Classify(int argc, char** argv)
 QString CommandsText()
 {
     QString text = QStringLiteral("Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows.\n\nCommands:");
-    for (const SubCommand& command : CommandLine::SubCommands()) {
-        const QString syntax = QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments));
-        text += QStringLiteral("\n  %1  %2").arg(syntax, -18).arg(QLatin1String(command.summary));
-    }
+    auto syntaxOf = [](const SubCommand& command) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments));
+    };
+    qsizetype width = 0;
+    for (const SubCommand& command : CommandLine::SubCommands())
+        width = std::max(width, syntaxOf(command).size());
+    for (const SubCommand& command : CommandLine::SubCommands())
+        text += QStringLiteral("\n  %1  %2").arg(syntaxOf(command), -static_cast<int>(width)).arg(QLatin1String(command.summary));
     text += QStringLiteral("\n\n'%1 COMMAND --help' describes a command's options.").arg(QLatin1String(kProgram.data()));
     return text;
 }
