@@ -7,9 +7,7 @@ ConjunctionCounts ConjunctionCountsOf(const DrawHistory& history, int period, in
     ConjunctionCounts result;
     if (period < kFirstPeriod || period > 5)
         return result;
-    const auto& recent = history.RecentDraws();
-    for (int row = PeriodStart[static_cast<std::size_t>(period)]; row <= DrawHistory::kRingSlots; ++row) {
-        const DrawNumbers& draw = recent[static_cast<std::size_t>(row)];
+    for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws[static_cast<std::size_t>(period)])) {
         if (Contains(draw, tested))
             CountDraw(result.together, draw);
     }

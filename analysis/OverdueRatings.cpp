@@ -18,12 +18,14 @@ constexpr double kEqualScores = 1e-9;
 OverdueScoreTable OverdueScores(const DrawHistory& history)
 {
     OverdueScoreTable scores{};
-    const auto& recent = history.RecentDraws();
     for (int segment = 1; segment <= kSegments; ++segment) {
-        DrawCountTable counts{};
+        // Segment p holds the draws of period p that period p + 1 leaves out.
         const auto segmentIndex = static_cast<std::size_t>(segment);
-        for (int row = PeriodStart[segmentIndex]; row < PeriodStart[segmentIndex + 1]; ++row)
-            CountDraw(counts, recent[static_cast<std::size_t>(row)]);
+        const int newer = segment < kSegments ? PeriodDraws[segmentIndex + 1] : 0;
+        DrawCountTable counts{};
+        for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws[segmentIndex]).first(
+                 static_cast<std::size_t>(PeriodDraws[segmentIndex] - newer)))
+            CountDraw(counts, draw);
         const double divisor = PeriodHalf[segmentIndex];
         for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
             const auto index = static_cast<std::size_t>(number);

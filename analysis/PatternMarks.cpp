@@ -4,9 +4,10 @@ PatternMarks PatternMarksOf(const DrawHistory& history, int indicated)
 {
     PatternMarks marks{};
     std::size_t next = 0;
-    const auto& recent = history.RecentDraws();
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
-        for (const int number : recent[static_cast<std::size_t>(row)])
+    int row = 0;
+    for (const DrawNumbers& draw : history.NewestDraws(DrawHistory::kRingSlots)) {
+        ++row;
+        for (const int number : draw)
             marks[next++] = {row, number, number == indicated};
     }
     return marks;

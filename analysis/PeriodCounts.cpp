@@ -7,8 +7,7 @@ DrawCountTable PeriodCounts(const DrawHistory& history, int period)
     DrawCountTable counts{};
     if (period < kFirstPeriod || period > 5)
         return counts;
-    const auto& recent = history.RecentDraws();
-    for (int row = PeriodStart[static_cast<std::size_t>(period)]; row <= DrawHistory::kRingSlots; ++row)
-        CountDraw(counts, recent[static_cast<std::size_t>(row)]);
+    for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws[static_cast<std::size_t>(period)]))
+        CountDraw(counts, draw);
     return counts;
 }

@@ -29,17 +29,12 @@ void PlainFill(benchmark::State& state)
 }
 BENCHMARK(PlainFill);
 
-// Opens the window of the code the benchmark argument gives: a view by its main window
-// button, a sub-view by its selector's open button, at the selector's start position.
+// Opens the window of the code the benchmark argument gives, a sub-view at its
+// selector's start position.
 void Open(AnalyzerApplication& application, std::int64_t argument)
 {
-    const WindowDescriptor& kind = DescriptorOf(static_cast<ViewCode>(argument));
-    if (kind.IsSubView()) {
-        application.PressButton(*DescriptorOf(kind.selector).opener);
-        application.PressButton(ButtonId::OpenSubView);
-    } else if (kind.opener) {
-        application.PressButton(*kind.opener);
-    }
+    for (const ButtonId button : PressesToOpen(static_cast<ViewCode>(argument)))
+        application.PressButton(button);
 }
 
 constexpr int Code(ViewCode code) { return static_cast<int>(code); }

@@ -1,5 +1,6 @@
 #include "history/DrawCalendar.h"
 
+#include <chrono>
 #include <cstdio>
 
 const std::array<std::string_view, 7> DayNames = {
@@ -11,18 +12,8 @@ const std::array<std::string_view, 13> MonthNames = {
 
 namespace {
 
-constexpr std::array<int, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 constexpr std::string_view kGridSource =
     " 1 2 3 4 5 6 7 8 910111213141516171819202122232425262728293031";
-
-// Leap rule of the date count, which only has to hold for the years an index reaches.
-int DateCountMonthLength(int month, int year)
-{
-    if (month == 2)
-        return (year - 1984) % 4 == 0 ? 29 : 28;
-    return kMonthLengths[static_cast<std::size_t>(month)];
-}
 
 std::string TwoCharacterDay(int day)
 {
@@ -33,40 +24,18 @@ std::string TwoCharacterDay(int day)
 
 } // namespace
 
+// Every pair of draws is one week: Wednesday, then Saturday three days later.
 DrawDate DrawDateOf(int index)
 {
-    // Day 8 of March 1995 is the first draw; every pair of draws is one week.
-    int days = (index / 2) * 7 + 8;
-    int month = 3;
-    int year = 1995;
-    DrawDate date;
-    if (index % 2 == 1) {
-        date.weekday = "Saturday";
-        days += 3;
-    } else {
-        date.weekday = "Wednesday";
-    }
-    // 2922 days are eight years and 1461 days four years, counted from March 1.
-    while (days > 2922) {
-        days -= 2922;
-        year += 8;
-    }
-    while (days > 1461) {
-        days -= 1461;
-        year += 4;
-    }
-    while (days > DateCountMonthLength(month, year)) {
-        days -= DateCountMonthLength(month, year);
-        month += 1;
-        if (month > 12) {
-            month = 1;
-            year += 1;
-        }
-    }
-    date.day = static_cast<std::int16_t>(days);
-    date.month = static_cast<std::int16_t>(month);
-    date.year = static_cast<std::int16_t>(year);
-    return date;
+    using namespace std::chrono;
+    constexpr sys_days kFirstDraw{year{1995} / March / 8};
+    const year_month_day date{kFirstDraw + days{(index / 2) * 7 + (index % 2 == 1 ? 3 : 0)}};
+    DrawDate result;
+    result.weekday = index % 2 == 1 ? "Saturday" : "Wednesday";
+    result.day = static_cast<std::int16_t>(static_cast<unsigned>(date.day()));
+    result.month = static_cast<std::int16_t>(static_cast<unsigned>(date.month()));
+    result.year = static_cast<std::int16_t>(static_cast<int>(date.year()));
+    return result;
 }
 
 std::string DrawDateText(int index)
@@ -95,27 +64,16 @@ std::string DrawCountLabel(int index)
 
 int MonthLength(int month, int year)
 {
-    if (month == 2) {
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year == 2000;
-        return leap ? 29 : 28;
-    }
-    return kMonthLengths[static_cast<std::size_t>(month)];
+    using namespace std::chrono;
+    const year_month_day_last last{std::chrono::year{year}, month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 int MonthFirstWeekday(int month, int year)
 {
-    int y = year;
-    int m = month;
-    if (month < 3) {
-        // January and February count as months 13 and 14 of the previous year.
-        y = year - 1;
-        m = month + 12;
-    }
-    const int a = static_cast<int>(2.59 * (m - 2));
-    const int b = y > 2000 ? static_cast<int>(0.01 * (y - 2000)) : 0;
-    const int v = static_cast<int>(1.25 * y);
-    const int w = v + a - b;
-    return w % 7 + 1;
+    using namespace std::chrono;
+    const weekday first{sys_days{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / 1}};
+    return static_cast<int>(first.c_encoding()) + 1;
 }
 
 MonthGridCells MonthGrid(int month, int year)

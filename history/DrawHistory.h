@@ -39,6 +39,13 @@ public:
     const DrawNumbers& ArchiveDraw(int index) const { return m_archive[static_cast<std::size_t>(index)]; }
     std::span<const DrawNumbers> DrawArchive() const { return m_archive; }
     const RecentTable& RecentDraws() const { return m_recent; }
+    // The newest `count` recorded draws (1..208), oldest first: RecentDraws rows
+    // 209 - count..208, counted from 0.
+    std::span<const DrawNumbers> NewestDraws(int count) const
+    {
+        return std::span<const DrawNumbers>(m_recent).subspan(static_cast<std::size_t>(kNextDrawRow - count),
+                                                              static_cast<std::size_t>(count));
+    }
     const DrawNumbers& RingSlot(int slot) const { return m_ring[static_cast<std::size_t>(slot)]; }
     std::uint8_t RingPosition() const { return m_ringPosition; }
     std::uint8_t RingWraps() const { return m_ringWraps; }

@@ -228,17 +228,11 @@ HistorySaving HistoryFileStore::Save(const DrawHistory& history)
         return abandon(errno);
     if (const int error = WriteWhole(file.Get(), HistoryFile::Text(history)); error != 0)
         return abandon(error);
-    if (::fsync(file.Get()) != 0)
+    if (::fdatasync(file.Get()) != 0)
         return abandon(errno);
     if (const int error = file.Close(); error != 0)
         return abandon(error);
     if (::rename(temporary.constData(), targetName.constData()) != 0)
         return abandon(errno);
-    // The rename itself reaches the disk with the folder.
-    if (const int folderDescriptor = ::open(QFile::encodeName(targetFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
-    }
     return {SaveOutcome::Saved, {}};
 }

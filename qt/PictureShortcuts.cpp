@@ -94,16 +94,18 @@ void PictureShortcuts::PrintPicture()
     printer.setDocName(m_frame.windowTitle());
     if (!m_printChooser(&m_frame, printer))
         return;
+    const QString problem = printer.outputFileName().isEmpty()
+                                ? QStringLiteral("The printer %1 did not take the picture.").arg(printer.printerName())
+                                : QStringLiteral("%1 cannot be written.").arg(printer.outputFileName());
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed",
-                            (where + QStringLiteral(" cannot be written to.")).toStdString());
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
         return;
     }
     const QImage& picture = m_frame.BackingImage();
     // Thin chart lines and one-pixel marks stay sharp only in a lossless PDF image.
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter.drawImage(PrintedPlace(QRectF(painter.viewport()), QSizeF(picture.size())), picture);
-    painter.end();
+    if (!painter.end())
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
 }

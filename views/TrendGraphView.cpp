@@ -23,14 +23,8 @@ std::string DrawCountText(int followingDraws)
 // The To line: two blanks after the weekday where DrawDateText has one.
 std::string ToDateText(int index)
 {
-    const DrawDate date = DrawDateOf(index);
-    std::string text(date.weekday);
-    text += "  ";
-    text += MonthNames[static_cast<std::size_t>(date.month)];
-    text += ' ';
-    text += RightAlignedText(date.day, 2);
-    text += ", ";
-    text += std::to_string(date.year);
+    std::string text = DrawDateText(index);
+    text.insert(DrawDateOf(index).weekday.size(), 1, ' ');
     return text;
 }
 

@@ -197,6 +197,16 @@ const WindowDescriptor& DescriptorOf(ViewCode code)
     return *found;
 }
 
+std::vector<ButtonId> PressesToOpen(ViewCode code)
+{
+    const WindowDescriptor& window = DescriptorOf(code);
+    if (window.IsSubView())
+        return {*DescriptorOf(window.selector).opener, ButtonId::OpenSubView};
+    if (window.opener)
+        return {*window.opener};
+    return {};
+}
+
 const WindowDescriptor& SubViewOf(ViewCode selector)
 {
     const auto kinds = WindowDescriptors();

@@ -12,3 +12,7 @@ const WindowDescriptor& DescriptorOf(ViewCode code);
 
 // The sub-view a date selector opens.
 const WindowDescriptor& SubViewOf(ViewCode selector);
+
+// The buttons that open the window from the main window: its opener, and for a sub-view
+// its selector's opener and the open button; none for the main window.
+std::vector<ButtonId> PressesToOpen(ViewCode code);

@@ -50,5 +50,3 @@ constexpr Rgb RgbOf(Colour colour)
     }
     return {0, 0, 0};
 }
-
-const char* ColourName(Colour colour);

@@ -1,4 +1,5 @@
 #include "history/DrawCalendar.h"
+#include "history/DrawHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,44 @@ TEST(DrawCalendar, DateTextsPadTheDayAndTheCount)
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.name;
     EXPECT_EQ(DrawCountLabel(1).find(" (2 Draws)"), 29u);
+}
+
+// Every index the program can show, against a walk through the calendar day by day
+// (every fourth year is a leap year from 1901 to 2099) from Wednesday March 8, 1995:
+// each draw three or four days after the one before, and the first of every month it
+// reaches on the weekday the walk gives it.
+TEST(DrawCalendar, EveryIndexFallsOnItsDayOfTheWalk)
+{
+    constexpr int kLengths[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int day = 8;
+    int month = 3;
+    int year = 1995;
+    int weekday = 4; // Wednesday, 1 = Sunday
+    const auto advance = [&](int days) {
+        for (int step = 0; step < days; ++step) {
+            weekday = weekday % 7 + 1;
+            const int length = month == 2 && year % 4 == 0 ? 29 : kLengths[month];
+            if (++day > length) {
+                day = 1;
+                month = month % 12 + 1;
+                year += month == 1 ? 1 : 0;
+                ASSERT_EQ(MonthFirstWeekday(month, year), weekday) << month << '/' << year;
+                ASSERT_EQ(MonthLength(month == 1 ? 12 : month - 1, month == 1 ? year - 1 : year), length)
+                    << month << '/' << year;
+            }
+        }
+    };
+    for (int index = 0; index <= DrawHistory::kMaxTotalDraws; ++index) {
+        if (index > 0)
+            advance(index % 2 == 1 ? 3 : 4);
+        if (HasFatalFailure())
+            return;
+        const DrawDate date = DrawDateOf(index);
+        ASSERT_EQ(date.weekday, index % 2 == 1 ? "Saturday" : "Wednesday") << index;
+        ASSERT_EQ(date.day, day) << index;
+        ASSERT_EQ(date.month, month) << index;
+        ASSERT_EQ(date.year, year) << index;
+    }
 }
 
 TEST(DrawCalendar, MonthFirstWeekdayAndLength)

@@ -137,3 +137,19 @@ TEST(PeriodTables, PeriodsEndAtTheNewestRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrawHistory, NewestDrawsAreTheLastRecentRowsFromZero)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    const auto& recent = history.RecentDraws();
+    for (const int count : {1, 12, 104, 208}) {
+        const auto newest = history.NewestDraws(count);
+        ASSERT_EQ(newest.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(newest.front(), recent[static_cast<std::size_t>(DrawHistory::kNextDrawRow - count)]) << count;
+        EXPECT_EQ(newest.back(), history.ArchiveDraw(history.TotalDraws() - 1)) << count;
+    }
+}
+
+} // namespace

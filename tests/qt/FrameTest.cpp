@@ -87,12 +87,8 @@ TEST(AnalyzerFrame, EveryViewOpensAndExitsThroughItsButtons)
         if (kind.code == ViewCode::MainOnly)
             continue;
         RunningFrame running;
-        if (kind.IsSubView()) {
-            running.Click(*DescriptorOf(kind.selector).opener);
-            running.Click(ButtonId::OpenSubView);
-        } else {
-            running.Click(*kind.opener);
-        }
+        for (const ButtonId button : PressesToOpen(kind.code))
+            running.Click(button);
         EXPECT_EQ(running.ViewState(), kind.code);
         EXPECT_EQ(running.frame.windowTitle(), QString::fromStdString(kind.caption)) << kind.code;
         running.Click(kind.IsSubView() ? ButtonId::LeaveSubView : ButtonId::ExitView);

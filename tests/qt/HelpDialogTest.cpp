@@ -1,4 +1,6 @@
 #include "qt/RunningFrame.h"
+#include "support/DialogCases.h"
+#include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/DialogResources.h"
 #include "windowing/ViewWindow.h"
@@ -23,35 +25,6 @@
 #include <cmath>
 
 namespace {
-
-struct DialogCase {
-    CommandId command;
-    std::vector<ButtonId> presses;   // the buttons that open a window whose menu offers the command
-};
-
-const std::vector<DialogCase>& DialogCases()
-{
-    static const std::vector<DialogCase> cases = {
-        {CommandId::About, {}},
-        {CommandId::HelpFrequencyAnalyzer, {ButtonId::FrequencyAnalyses}},
-        {CommandId::HelpRegressionAnalyzer, {ButtonId::RegressionAnalyses}},
-        {CommandId::HelpConjunctionAnalyzer, {ButtonId::ConjunctionAnalyses}},
-        {CommandId::HelpOverdueChart, {ButtonId::OverdueChart}},
-        {CommandId::HelpFrequencyChart, {}},
-        {CommandId::HelpFrequencyChartSelector, {ButtonId::FrequencyChart}},
-        {CommandId::HelpFrequencyChartView, {ButtonId::FrequencyChart, ButtonId::OpenSubView}},
-        {CommandId::HelpPatterns, {ButtonId::Patterns}},
-        {CommandId::HelpDataEntry, {}},
-        {CommandId::HelpEntrySelector, {ButtonId::EnterData}},
-        {CommandId::HelpDataEntryView, {ButtonId::EnterData, ButtonId::OpenSubView}},
-        {CommandId::HelpTrendGraph, {}},
-        {CommandId::HelpTrendSelector, {ButtonId::ArchivesAndTrend}},
-        {CommandId::HelpTrendGraphView, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}},
-        {CommandId::HelpSkippingHabit, {ButtonId::SkippingHabit}},
-        {CommandId::HelpRandomGenerator, {ButtonId::RandomGenerator}},
-    };
-    return cases;
-}
 
 enum class Ending { OkButton, Enter, Escape, TitleBarClose };
 
@@ -155,7 +128,7 @@ TEST(HelpDialogs, EachCommandOpensItsDialogWithItsCaptionAndTexts)
 {
     for (const auto& c : DialogCases()) {
         DialogFrame running;
-        running.Press(c.presses);
+        running.Press(PressesToOpen(c.window));
         const QString windowTitle = running.frame.windowTitle();
         const ViewCode viewState = running.ViewState();
         const DialogResource& resource = *DialogForCommand(c.command);
@@ -184,14 +157,19 @@ TEST(HelpDialogs, EachCommandOpensItsDialogWithItsCaptionAndTexts)
 
 TEST(HelpDialogs, SharedCaptionsOpenDifferentDialogs)
 {
-    const std::pair<DialogCase, DialogCase> pairs[] = {{{CommandId::HelpFrequencyChart, {}}, {CommandId::HelpFrequencyChartView, {ButtonId::FrequencyChart, ButtonId::OpenSubView}}},
-                                                       {{CommandId::HelpDataEntry, {}}, {CommandId::HelpDataEntryView, {ButtonId::EnterData, ButtonId::OpenSubView}}}};
+    struct Where {
+        CommandId command;
+        ViewCode window;
+    };
+    const std::pair<Where, Where> pairs[] = {
+        {{CommandId::HelpFrequencyChart, ViewCode::MainOnly}, {CommandId::HelpFrequencyChartView, ViewCode::FrequencyChart}},
+        {{CommandId::HelpDataEntry, ViewCode::MainOnly}, {CommandId::HelpDataEntryView, ViewCode::DataEntry}}};
     for (const auto& [first, second] : pairs) {
         DialogFrame a;
-        a.Press(first.presses);
+        a.Press(PressesToOpen(first.window));
         const SeenDialog seenFirst = a.Run(first.command);
         DialogFrame b;
-        b.Press(second.presses);
+        b.Press(PressesToOpen(second.window));
         const SeenDialog seenSecond = b.Run(second.command);
         EXPECT_EQ(seenFirst.title, seenSecond.title) << first.command;
         EXPECT_NE(seenFirst.texts, seenSecond.texts) << first.command;
@@ -232,22 +210,24 @@ TEST(HelpDialogs, EnterEscapeAndTheTitleBarCloseEndTheDialogAsOkDoes)
 
 TEST(HelpDialogs, AViewShowsWhatItShowedBeforeAfterItsHelpDialogCloses)
 {
-    const DialogCase views[] = {{CommandId::HelpFrequencyAnalyzer, {ButtonId::FrequencyAnalyses}}, {CommandId::HelpFrequencyChartSelector, {ButtonId::FrequencyChart}}, {CommandId::HelpSkippingHabit, {ButtonId::SkippingHabit}}, {CommandId::HelpTrendGraphView, {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}}};
-    for (const auto& c : views) {
+    const ViewCode views[] = {ViewCode::FrequencyAnalyzer, ViewCode::FrequencyChartSelector, ViewCode::SkippingHabit,
+                              ViewCode::TrendGraph};
+    for (const ViewCode view : views) {
+        const CommandId help = DescriptorOf(view).help;
         DialogFrame running;
-        running.Press(c.presses);
+        running.Press(PressesToOpen(view));
         const QImage before = running.frame.BackingImage().copy();
         const SharedState& state = running.frame.Application().State();
         const auto tested = state.TestedNumber;
         const auto period = state.TimePeriod;
         const auto selected = state.SelectedDraw;
         const auto random = state.RandomSet;
-        ASSERT_TRUE(running.Run(c.command).opened) << c.command;
-        EXPECT_EQ(running.frame.BackingImage(), before) << c.command;
-        EXPECT_EQ(state.TestedNumber, tested) << c.command;
-        EXPECT_EQ(state.TimePeriod, period) << c.command;
-        EXPECT_EQ(state.SelectedDraw, selected) << c.command;
-        EXPECT_EQ(state.RandomSet, random) << c.command;
+        ASSERT_TRUE(running.Run(help).opened) << help;
+        EXPECT_EQ(running.frame.BackingImage(), before) << help;
+        EXPECT_EQ(state.TestedNumber, tested) << help;
+        EXPECT_EQ(state.TimePeriod, period) << help;
+        EXPECT_EQ(state.SelectedDraw, selected) << help;
+        EXPECT_EQ(state.RandomSet, random) << help;
     }
 }
 

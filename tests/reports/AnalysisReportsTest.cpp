@@ -181,7 +181,7 @@ TEST(AnalysisReports, RegressionFieldsAreTheTextsOfEveryPeriodRow)
 TEST(AnalysisReports, ConjunctionCountsAreTheBarsAndTheTestedNumbersDrawings)
 {
     for (const auto& history : kHistories) {
-        for (const auto [period, number] : {std::pair{1, 1}, std::pair{3, 24}, std::pair{5, 44}}) {
+        for (const auto& [period, number] : {std::pair{1, 1}, std::pair{3, 24}, std::pair{5, 44}}) {
             OpenWindow window(history.make());
             window.Press(ButtonId::ConjunctionAnalyses);
             window.Press(PeriodButton(period));
@@ -222,7 +222,7 @@ TEST(AnalysisReports, OverdueRatingsAreTheBarHeights)
 TEST(AnalysisReports, SkippingRunsAreTheTableCells)
 {
     for (const auto& history : kHistories) {
-        for (const auto [period, number] : {std::pair{1, 1}, std::pair{4, 30}, std::pair{6, 44}}) {
+        for (const auto& [period, number] : {std::pair{1, 1}, std::pair{4, 30}, std::pair{6, 44}}) {
             OpenWindow window(history.make());
             window.Press(ButtonId::SkippingHabit);
             window.Choose(NumberCommand(number));
@@ -264,7 +264,7 @@ TEST(AnalysisReports, FrequencyChartCountsAreTheBarsUpToTheDate)
 TEST(AnalysisReports, TrendSeriesIsTheDrawnLine)
 {
     for (const auto& history : kHistories) {
-        for (const auto [stepsAhead, number] : {std::pair{0, 1}, std::pair{3, 9}, std::pair{12, 44}}) {
+        for (const auto& [stepsAhead, number] : {std::pair{0, 1}, std::pair{3, 9}, std::pair{12, 44}}) {
             OpenWindow window(history.make());
             window.Press(ButtonId::ArchivesAndTrend);
             for (int step = 0; step < stepsAhead; ++step)

@@ -1,5 +1,7 @@
 #include "support/RecordingCanvas.h"
 
+#include "support/ColourNames.h"
+
 #include <sstream>
 
 std::string Describe(const CanvasCall& call)

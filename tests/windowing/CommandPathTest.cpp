@@ -94,6 +94,7 @@ TEST(WindowFamily, EveryViewOpensWithItsCaptionMenuAndButtons)
             test.application->PressButton(press);
         const ViewWindow& top = test.application->TopWindow();
         EXPECT_EQ(test.application->ViewState(), c.viewState) << c.name;
+        EXPECT_EQ(PressesToOpen(c.viewState), c.presses) << c.name;
         EXPECT_EQ(top.Caption(), c.caption) << c.name;
         EXPECT_EQ(top.Menu().name, c.menu) << c.name;
         EXPECT_EQ(ButtonIds(top), c.buttons) << c.name;

@@ -1,6 +1,8 @@
 #include "windowing/CommandNumbers.h"
 #include "windowing/DialogResources.h"
+#include "support/DialogCases.h"
 #include "support/FakeWindowSystem.h"
+#include "views/WindowRegistry.h"
 #include "windowing/MenuResources.h"
 #include "windowing/ViewWindow.h"
 
@@ -20,48 +22,6 @@ bool IsDialogCommand(CommandId command)
         || command == CommandId::HelpFrequencyChartSelector || command == CommandId::HelpFrequencyChartView
         || command == CommandId::HelpEntrySelector || command == CommandId::HelpDataEntryView
         || command == CommandId::HelpTrendSelector || command == CommandId::HelpTrendGraphView;
-}
-
-struct DialogCase {
-    CommandId command;
-    const char* name;
-    const char* caption;
-    std::vector<ButtonId> presses;  // the buttons that open a window whose menu offers the command
-    const char* menu;
-};
-
-const std::vector<DialogCase>& DialogCases()
-{
-    static const std::vector<DialogCase> cases = {
-        {CommandId::About, "ABOUT", "About ", {}, "menum"},
-        {CommandId::HelpFrequencyAnalyzer, "DIALOG_1", "Frequency Analyses Help",
-         {ButtonId::FrequencyAnalyses}, "menu1"},
-        {CommandId::HelpRegressionAnalyzer, "DIALOG_2", "Regression Analyses Help",
-         {ButtonId::RegressionAnalyses}, "menu2"},
-        {CommandId::HelpConjunctionAnalyzer, "DIALOG_3", "Conjunction Analyses Help",
-         {ButtonId::ConjunctionAnalyses}, "menu3"},
-        {CommandId::HelpOverdueChart, "DIALOG_4", "'OVERDUE' Chart Analyses Help", {ButtonId::OverdueChart}, "menu4"},
-        {CommandId::HelpFrequencyChart, "DIALOG_5", "Frequency Chart Help", {}, "menum"},
-        {CommandId::HelpFrequencyChartSelector, "DIALOG_5A", "Frequency Chart - Select Date Help",
-         {ButtonId::FrequencyChart}, "menu5"},
-        {CommandId::HelpFrequencyChartView, "DIALOG_5B", "Frequency Chart Help",
-         {ButtonId::FrequencyChart, ButtonId::OpenSubView}, "menu_1"},
-        {CommandId::HelpPatterns, "DIALOG_6", "'PATTERNS' Analyses Help", {ButtonId::Patterns}, "menu6"},
-        {CommandId::HelpDataEntry, "DIALOG_7", "Enter New or Change Old Data Help", {}, "menum"},
-        {CommandId::HelpEntrySelector, "DIALOG_7A", "Enter New or Change Old Data - Select Date Help",
-         {ButtonId::EnterData}, "menu7"},
-        {CommandId::HelpDataEntryView, "DIALOG_7B", "Enter New or Change Old Data Help",
-         {ButtonId::EnterData, ButtonId::OpenSubView}, "menu_3"},
-        {CommandId::HelpTrendGraph, "DIALOG_8", "Archives and Trend Graph Help", {}, "menum"},
-        {CommandId::HelpTrendSelector, "DIALOG_8A", "Archives and Trend Graph - Select Date Help",
-         {ButtonId::ArchivesAndTrend}, "menu8"},
-        {CommandId::HelpTrendGraphView, "DIALOG_8B", "Trend Graph Help",
-         {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}, "menu_2"},
-        {CommandId::HelpSkippingHabit, "DIALOG_9", "Skipping Habit Table Help", {ButtonId::SkippingHabit}, "menu9"},
-        {CommandId::HelpRandomGenerator, "DIALOG_0", "Random Number Generator Help",
-         {ButtonId::RandomGenerator}, "menu0"},
-    };
-    return cases;
 }
 
 std::vector<std::string> Texts(const DialogResource& dialog)
@@ -196,7 +156,7 @@ TEST(DialogCommands, EachWindowOpensItsHelpDialogAndChangesNothing)
 {
     for (const auto& c : DialogCases()) {
         TestApplication test;
-        for (ButtonId button : c.presses)
+        for (ButtonId button : PressesToOpen(c.window))
             test.application->PressButton(button);
         const ViewWindow* top = &test.application->TopWindow();
         ASSERT_EQ(top->Menu().name, c.menu) << c.name;

@@ -1,4 +1,4 @@
-#include "windowing/Palette.h"
+#include "support/ColourNames.h"
 
 const char* ColourName(Colour colour)
 {
