@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -102,14 +103,21 @@ void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
         return;
     const auto width = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
     const auto row = [this, left](int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + left; };
-    // Narrow runs (a bar, a one-pixel mark) pixel by pixel; wide ones as copies of their
-    // first row, which the library makes many pixels at a time.
-    if (width <= 4) {
-        for (int y = top; y <= bottom; ++y) {
-            QRgb* const pixel = row(y);
-            for (std::size_t x = 0; x < width; ++x)
-                pixel[x] = colour;
-        }
+    // Narrow runs (a bar, a one-pixel mark) and single rows pixel by pixel; wide ones as
+    // copies of their first row, which the library makes many pixels at a time.
+    const auto fillRows = [&](auto columns) {
+        for (int y = top; y <= bottom; ++y)
+            std::fill_n(row(y), static_cast<std::size_t>(columns), colour);
+    };
+    switch (width) {
+    case 1: fillRows(std::integral_constant<std::size_t, 1>{}); return;
+    case 2: fillRows(std::integral_constant<std::size_t, 2>{}); return;
+    case 3: fillRows(std::integral_constant<std::size_t, 3>{}); return;
+    case 4: fillRows(std::integral_constant<std::size_t, 4>{}); return;
+    default: break;
+    }
+    if (top == bottom) {
+        std::fill_n(row(top), width, colour);
         return;
     }
     QRgb* const first = row(top);
@@ -161,6 +169,23 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     int error = dx + dy;
     int x = x1;
     int y = y1;
+    // A one-pixel pen at ratio 1 (a graph's line) is a pixel a step.
+    if (m_directScale == 1 && width == 1) {
+        for (int step = 0; x != x2 || y != y2; ++step) {
+            if ((!dotted || step % 2 == 0) && m_deviceClip.contains(x, y))
+                reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine)[x] = qcolour;
+            const int doubled = 2 * error;
+            if (doubled >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (doubled <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+        return;
+    }
     QVarLengthArray<QRect, 1024> stamps;
     for (int step = 0; x != x2 || y != y2; ++step) {
         if (!dotted || step % 2 == 0)
@@ -198,7 +223,8 @@ void QtCanvas::AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp
         const bool sameColumns = last.left() == stamp.left() && last.width() == stamp.width();
         if ((sameRows && stamp.left() <= last.right() + 1 && stamp.right() >= last.left() - 1)
             || (sameColumns && stamp.top() <= last.bottom() + 1 && stamp.bottom() >= last.top() - 1)) {
-            last = last.united(stamp);
+            last = QRect(QPoint(std::min(last.left(), stamp.left()), std::min(last.top(), stamp.top())),
+                         QPoint(std::max(last.right(), stamp.right()), std::max(last.bottom(), stamp.bottom())));
             return;
         }
     }

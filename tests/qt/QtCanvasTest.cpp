@@ -421,6 +421,8 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawFrame(at + 300, 130, at + 301, 131, width, Colour::Navy);
         canvas.DrawFrame(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, width, Colour::Black);
         canvas.DrawText(at + 205, 45, "Times", Colour::Navy);
+        canvas.DrawLine(at - 50, 200, at + 150, 260, LineStyle::Solid, width, Colour::Orange);
+        canvas.DrawLine(at + 150, 330, at + 10, 90, LineStyle::Dotted, width, Colour::Maroon);
     }
     canvas.DrawPicture(250, 280, Picture::TitlePicture);
     return image;
