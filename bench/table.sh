@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The performance table of the README, from one run: every window's warm repaint as a
 # ratio to one plain fill of the backing image, its first paint (text cells empty) as a
-# ratio to its warm repaint, the trend graph over 9,000 draws, a picture written as PNG,
-# then start-up and peak memory beside the minimal Qt window (bench/startup.sh).
+# ratio to its warm repaint, the views that read the whole history on 217 and 9,000 draws,
+# a picture written as PNG, the history file read at 217 and 9,359 draws, then start-up
+# and peak memory beside the minimal Qt window (bench/startup.sh).
 # Medians of REPETITIONS (default 10) runs of each benchmark.
 #   bench/table.sh [BUILD_DIR]
 set -eu
@@ -12,7 +13,7 @@ here=$(dirname "$0")
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 "$build/bench/lotto_paint_bench" \
-  --benchmark_filter='^(PlainFill|PaintWindow/|FirstPaintWindow/|PaintOnHistory/12/|WritePicture)' \
+  --benchmark_filter='^(PlainFill|PaintWindow/|FirstPaintWindow/|PaintOnHistory/|WritePicture)' \
   --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null | awk -F, '
   function ns(value, unit) { return unit == "ms" ? value * 1e6 : unit == "us" ? value * 1e3 : value }
@@ -32,11 +33,21 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at 
       code = substr(name, length("PaintWindow/") + 1)
       printf "| %s | %.1fx | %.1fx |\n", caption[name], time[name] / fill, time["FirstPaintWindow/" code] / time[name]
     }
-    printf "\ntrend graph, 217 draws: %.1fx a fill; 9,000 draws: %.1fx\n", time["PaintOnHistory/12/217"] / fill,
-      time["PaintOnHistory/12/9000"] / fill
+    split("11 frequency chart at the newest draw|12 trend graph from the first draw|9 skipping habit table over all draws",
+          views, "|")
+    print ""
+    for (v = 1; v <= 3; ++v) {
+      code = substr(views[v], 1, index(views[v], " ") - 1)
+      printf "%s, 217 draws: %.1fx a fill; 9,000 draws: %.1fx\n", substr(views[v], index(views[v], " ") + 1),
+        time["PaintOnHistory/" code "/217"] / fill, time["PaintOnHistory/" code "/9000"] / fill
+    }
     printf "a 640 x 441 picture written as PNG: %.2f ms (Qt'"'"'s own writer: %.2f ms); at scale 2: %.2f ms (%.2f ms)\n",
       time["WritePicture/1"] / 1e6, time["WritePictureWithQt/1"] / 1e6, time["WritePicture/2"] / 1e6,
       time["WritePictureWithQt/2"] / 1e6
   }'
+"$build/bench/lotto_history_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null | awk -F, '
+  $1 ~ /_median"?$/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^HistoryRead\//, "", name)
+                      printf "history file read, %s draws: %.2f ms\n", name, ($5 == "us" ? $3 / 1e3 : $5 == "ns" ? $3 / 1e6 : $3) }'
 echo
 bash "$here/startup.sh" "$build"

@@ -4,13 +4,28 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
+
+namespace {
+
+// The font's bytes where the program holds them, not a copy.
+int AddEmbeddedFont(const char* name)
+{
+    const QResource resource(QString::fromLatin1(name));
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(QString::fromLatin1(name));
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+}
+
+} // namespace
 
 QFont ProgramFont()
 {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/lotto/DejaVuSansCondensed.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral(":/lotto/DejaVuSansCondensed-Bold.ttf"));
+        const int id = AddEmbeddedFont(":/lotto/DejaVuSansCondensed.ttf");
+        AddEmbeddedFont(":/lotto/DejaVuSansCondensed-Bold.ttf");
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("DejaVu Sans Condensed") : families.front();
     }();

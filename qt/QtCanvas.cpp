@@ -308,6 +308,16 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
         FillPixels(outline.left(), outline.top(), outline.right(), outline.bottom(), qcolour);
         return;
     }
+    const QRect inside(QPoint(left + outer + 1, top + outer + 1), QPoint(lastX - half - 1, lastY - half - 1));
+    // A small box (a table cell) is two fills when written straight into the image: all of
+    // it in the outline's colour, then the inside light grey. It gives the pixels of the
+    // fill and the four sides, and the draws before it are not worth searching.
+    if (m_directScale != 0 && (right - left) * (bottom - top) < kLargeBox) {
+        Touch(outline);
+        FillPixels(outline.left(), outline.top(), outline.right(), outline.bottom(), qcolour);
+        FillPixels(inside.left(), inside.top(), inside.right(), inside.bottom(), ToRgb(Colour::LightGrey));
+        return;
+    }
     if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
         FillPixels(left, top, lastX, lastY, ToRgb(Colour::LightGrey));
     Touch(outline);
@@ -315,7 +325,7 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
     FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
     FillPixels(lastX - half, top - half, lastX + outer, lastY + outer, qcolour);
-    MarkLightGrey(QRect(QPoint(left + outer + 1, top + outer + 1), QPoint(lastX - half - 1, lastY - half - 1)));
+    MarkLightGrey(inside);
 }
 
 void QtCanvas::Erase()

@@ -68,6 +68,7 @@ private:
 
     // What has been drawn since the erase: a box whose interior is clear of all of it
     // stands on light grey already.
+    static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
     bool Untouched(const QRect& interior) const;
     void MarkLightGrey(const QRect& inside);

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 namespace {
 
 // Flat colour, one-pixel lines, text and a smooth gradient: every kind of pixel a
@@ -36,6 +38,11 @@ struct RoundTrip {
     QImage::Format format;
     qreal ratio;
 };
+
+void PrintTo(const RoundTrip& trip, std::ostream* out)
+{
+    *out << trip.name;
+}
 
 class PngRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
