@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 #include <QToolButton>
 
 namespace {
@@ -93,6 +95,42 @@ TEST(AnalyzerFrame, EveryViewOpensAndExitsThroughItsButtons)
         EXPECT_EQ(running.frame.windowTitle(), QString::fromStdString(kind.caption)) << kind.code;
         running.Click(kind.IsSubView() ? ButtonId::LeaveSubView : ButtonId::ExitView);
         EXPECT_EQ(running.ViewState(), kind.selector) << kind.code;
+    }
+}
+
+// The frame repaints an invalidated chart area only when the image is next read: by
+// then every handler has made its change, so the repaint itself changes nothing.
+TEST(AnalyzerFrame, ThePendingRepaintChangesNoState)
+{
+    struct Click {
+        int x, y;
+    };
+    const struct {
+        const char* name;
+        std::vector<ButtonId> presses;
+        std::vector<Click> clicks;
+        std::optional<ButtonId> then = std::nullopt; // pressed after the clicks
+    } cases[] = {
+        {"conjunction click", {ButtonId::ConjunctionAnalyses}, {{265, 200}}},
+        {"conjunction click, then a period", {ButtonId::ConjunctionAnalyses}, {{265, 200}}, ButtonId::PeriodSixWeeks},
+        {"new random set", {ButtonId::RandomGenerator, ButtonId::GenerateRandom}, {}},
+        {"patterns click", {ButtonId::Patterns}, {{300, 100}}},
+        {"data entry click", {ButtonId::EnterData, ButtonId::OneDrawAhead, ButtonId::OpenSubView}, {{60, 160}}},
+        {"skipping habit number", {ButtonId::SkippingHabit, ButtonId::NumberUp}, {}},
+        {"regression number", {ButtonId::RegressionAnalyses, ButtonId::NumberDown}, {}},
+    };
+    for (const auto& c : cases) {
+        RunningFrame running;
+        AnalyzerApplication& application = running.frame.Application();
+        for (const ButtonId button : c.presses)
+            application.PressButton(button);
+        for (const Click& click : c.clicks)
+            application.LeftButtonDown(click.x, click.y);
+        if (c.then)
+            application.PressButton(*c.then);
+        const SharedState before = running.State();
+        running.frame.FlushPendingPaint();
+        EXPECT_TRUE(running.State() == before) << c.name;
     }
 }
 
