@@ -170,26 +170,16 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     int x = x1;
     int y = y1;
     // A one-pixel pen at ratio 1 (a graph's line) is a pixel a step.
-    if (m_directScale == 1 && width == 1) {
-        for (int step = 0; x != x2 || y != y2; ++step) {
-            if ((!dotted || step % 2 == 0) && m_deviceClip.contains(x, y))
-                reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine)[x] = qcolour;
-            const int doubled = 2 * error;
-            if (doubled >= dy) {
-                error += dy;
-                x += sx;
-            }
-            if (doubled <= dx) {
-                error += dx;
-                y += sy;
-            }
-        }
-        return;
-    }
+    const bool pixelAStep = m_directScale == 1 && width == 1;
     QVarLengthArray<QRect, 1024> stamps;
     for (int step = 0; x != x2 || y != y2; ++step) {
-        if (!dotted || step % 2 == 0)
+        const bool drawn = !dotted || step % 2 == 0;
+        if (drawn && pixelAStep) {
+            if (m_deviceClip.contains(x, y))
+                reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine)[x] = qcolour;
+        } else if (drawn) {
             AddStamp(stamps, QRect(x - half, y - half, width, width));
+        }
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
