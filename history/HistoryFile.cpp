@@ -1,6 +1,7 @@
 #include "history/HistoryFile.h"
 
 #include "history/DrawCalendar.h"
+#include "history/QuotedField.h"
 
 #include <algorithm>
 #include <array>
@@ -102,17 +103,6 @@ inline bool ParseWhole(std::string_view field, int& value)
     return ParseWholeSlowly(field, value);
 }
 
-std::string Quoted(std::string_view field)
-{
-    // A long or binary field is cut short so the message stays readable.
-    std::string text;
-    for (char c : field.substr(0, 20))
-        text += (c >= 32 && c < 127) ? c : '?';
-    if (field.size() > 20)
-        text += "...";
-    return "\"" + text + "\"";
-}
-
 // The date field of the draw being read, "1995-03-08", kept up to date line by line
 // so no line has to work its date out from the index.
 class DateFieldCounter {
@@ -165,17 +155,17 @@ std::string CheckLine(const LineFields& fields, int index, std::string_view date
         return "expected the index, the date and six numbers (8 fields), found " + std::to_string(fields.count);
     int readIndex = 0;
     if (!ParseWhole(fields.Field(0), readIndex))
-        return "the index " + Quoted(fields.Field(0)) + " is not a whole number";
+        return "the index " + QuotedField(fields.Field(0)) + " is not a whole number";
     if (readIndex != index)
         return "the index is " + std::to_string(readIndex) + ", expected " + std::to_string(index)
             + " (the indices count the draws from 0 without gaps)";
     if (fields.Field(1) != date)
-        return "the date " + Quoted(fields.Field(1)) + " is not the date of draw " + std::to_string(index) + ", "
+        return "the date " + QuotedField(fields.Field(1)) + " is not the date of draw " + std::to_string(index) + ", "
             + DrawDateText(index) + " (" + std::string(date) + ")";
     for (std::size_t place = 0; place < draw.size(); ++place) {
         int number = 0;
         if (!ParseWhole(fields.Field(place + 2), number))
-            return "the number " + Quoted(fields.Field(place + 2)) + " is not a whole number";
+            return "the number " + QuotedField(fields.Field(place + 2)) + " is not a whole number";
         if (number < kLowestNumber || number > kHighestNumber)
             return "the number " + std::to_string(number) + " lies outside 1..44";
         draw[place] = static_cast<std::uint8_t>(number);

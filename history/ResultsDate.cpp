@@ -2,6 +2,7 @@
 
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
+#include "history/QuotedField.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace {
+
+// A date may be written out in words ("Wednesday March 8, 1995"), so a message shows
+// more of it than of other fields.
+constexpr std::size_t kShownDateLength = 32;
 
 using std::chrono::day;
 using std::chrono::month;
@@ -120,16 +125,6 @@ SplitDate Split(std::string_view field)
     return date;
 }
 
-std::string Quoted(std::string_view field)
-{
-    std::string text;
-    for (char c : field.substr(0, 32))
-        text += (c >= 32 && c < 127) ? c : '?';
-    if (field.size() > 32)
-        text += "...";
-    return "\"" + text + "\"";
-}
-
 DateReading Fault(std::string problem)
 {
     return {DateOutcome::Fault, 0, std::move(problem)};
@@ -176,7 +171,7 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
     DateParts parts;
     switch (split.shape) {
     case Shape::Unknown:
-        return Fault("the date " + Quoted(field)
+        return Fault("the date " + QuotedField(field, kShownDateLength)
                      + " is not a date in a known form (YYYY-MM-DD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY or "
                        "\"Wednesday March 8, 1995\")");
     case Shape::Iso:
@@ -189,7 +184,7 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
     case Shape::Slashed:
         if (order == DateOrder::Unstated && split.first != split.second)
             return {DateOutcome::OrderUnsettled, 0,
-                    "the date " + Quoted(field) + " may be day/month or month/day, and no date of the file settles it"};
+                    "the date " + QuotedField(field, kShownDateLength) + " may be day/month or month/day, and no date of the file settles it"};
         if (order == DateOrder::MonthFirst)
             parts = {split.third, split.first, split.second, {}};
         else
@@ -199,18 +194,18 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
     const year_month_day date{year{parts.year}, month{static_cast<unsigned>(parts.month)},
                               day{static_cast<unsigned>(parts.day)}};
     if (!date.ok())
-        return Fault("the date " + Quoted(field) + " is not a day of the calendar");
+        return Fault("the date " + QuotedField(field, kShownDateLength) + " is not a day of the calendar");
     if (!parts.weekday.empty() && parts.weekday != WeekdayName(date))
-        return Fault("the date " + Quoted(field) + " names the wrong weekday: that day is a " + WeekdayName(date));
+        return Fault("the date " + QuotedField(field, kShownDateLength) + " names the wrong weekday: that day is a " + WeekdayName(date));
     const auto days = (sys_days{date} - sys_days{kFirstDraw}).count();
     if (days < 0)
-        return Fault("the date " + Quoted(field) + " comes before the first draw, " + Words(0));
+        return Fault("the date " + QuotedField(field, kShownDateLength) + " comes before the first draw, " + Words(0));
     if (days % 7 != 0 && days % 7 != 3)
-        return Fault("the date " + Quoted(field) + " is a " + WeekdayName(date)
+        return Fault("the date " + QuotedField(field, kShownDateLength) + " is a " + WeekdayName(date)
                      + ", not a draw day (draws are on Wednesdays and Saturdays)");
     const auto index = 2 * (days / 7) + (days % 7 == 3 ? 1 : 0);
     if (index >= DrawHistory::kMaxTotalDraws)
-        return Fault("the date " + Quoted(field) + " lies beyond the last draw a history can hold, "
+        return Fault("the date " + QuotedField(field, kShownDateLength) + " lies beyond the last draw a history can hold, "
                      + Words(DrawHistory::kMaxTotalDraws - 1));
     return {DateOutcome::Draw, static_cast<int>(index), {}};
 }

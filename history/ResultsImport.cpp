@@ -1,6 +1,7 @@
 #include "history/ResultsImport.h"
 
 #include "history/DrawHistory.h"
+#include "history/QuotedField.h"
 #include "history/ResultsTable.h"
 
 #include <algorithm>
@@ -30,16 +31,6 @@ std::string_view Trimmed(std::string_view field)
     if (start == std::string_view::npos)
         return {};
     return field.substr(start, field.find_last_not_of(" \t") - start + 1);
-}
-
-std::string Quoted(std::string_view field)
-{
-    std::string text;
-    for (char c : field.substr(0, 20))
-        text += (c >= 32 && c < 127) ? c : '?';
-    if (field.size() > 20)
-        text += "...";
-    return "\"" + text + "\"";
 }
 
 std::string NumbersText(const DrawNumbers& numbers)
@@ -168,7 +159,7 @@ std::string NumbersFault(const ResultsRecord& record, const ResultsColumns& colu
         const char* end = field.data() + field.size();
         const auto [stop, error] = std::from_chars(field.data(), end, number);
         if (error != std::errc{} || stop != end)
-            return "the number " + Quoted(field) + " is not a whole number";
+            return "the number " + QuotedField(field) + " is not a whole number";
         if (number < kLowestNumber || number > kHighestNumber)
             return "the number " + std::to_string(number) + " lies outside 1..44";
         if (Contains(numbers, number))
@@ -204,7 +195,7 @@ std::optional<DateOrder> SettledOrder(std::span<const ResultsRecord> records, co
             settler = &record;
         } else if (says != order) {
             const bool dayFirst = says == DateOrder::DayFirst;
-            fault = {record.line, "the date " + Quoted(field) + " puts the " + (dayFirst ? "day" : "month")
+            fault = {record.line, "the date " + QuotedField(field) + " puts the " + (dayFirst ? "day" : "month")
                                       + " first, but a date on line " + std::to_string(settler->line) + " puts the "
                                       + (dayFirst ? "month" : "day") + " first"};
             return std::nullopt;
