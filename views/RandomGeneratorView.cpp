@@ -78,8 +78,9 @@ void RandomGeneratorView::Paint(Canvas& canvas) const
     }
 }
 
-// A filled cell is a block of ten vertical lines, 10 pixels wide and 20 high; the rows
-// are 19 pixels apart, so blocks above each other overlap by one pixel.
+// A filled cell is a block 10 pixels wide and 20 high; the rows are 19 pixels apart, so
+// blocks above each other overlap by one pixel. The filled cells side by side in a row
+// are drawn as one block: a solid line as wide as the block is high.
 void RandomGeneratorView::DrawDigit(Canvas& canvas, int digit, int x, int offset, Colour colour)
 {
     for (int row = 0; row < kGlyphRows; ++row) {
@@ -87,10 +88,13 @@ void RandomGeneratorView::DrawDigit(Canvas& canvas, int digit, int x, int offset
         for (int column = 0; column < kGlyphColumns; ++column) {
             if (!GlyphCellFilled(digit, row, column))
                 continue;
+            int end = column + 1;
+            while (end < kGlyphColumns && GlyphCellFilled(digit, row, end))
+                ++end;
             const int left = x + kCellWidth * column - 3;
-            for (int line = left; line < left + kCellWidth; ++line)
-                canvas.DrawLine(line, middle - kCellHalfHeight, line, middle + kCellHalfHeight, LineStyle::Solid, 1,
-                                colour);
+            canvas.DrawLine(left, middle, x + kCellWidth * end - 3, middle, LineStyle::Solid, 2 * kCellHalfHeight,
+                            colour);
+            column = end;
         }
     }
 }

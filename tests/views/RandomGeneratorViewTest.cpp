@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 
@@ -24,18 +26,47 @@ std::string GlyphText(int digit)
     return text;
 }
 
-// Reads back the digit painted at position x of a box row (offset 0 or 198): a cell
-// counts as filled when all ten of its lines are there.
+// Whether a solid axis-parallel line paints pixel (x, y): the path's last point is
+// left out and the pen of width w is centred on it.
+bool PaintsPixel(const CanvasCall& line, int x, int y)
+{
+    if (line.style != LineStyle::Solid)
+        return false;
+    const int half = line.width / 2;
+    const auto along = [](int at, int from, int to) { return from < to ? at >= from && at < to : at > to && at <= from; };
+    const auto across = [&](int at, int centre) { return at >= centre - half && at < centre - half + line.width; };
+    if (line.y1 == line.y2)
+        return along(x, line.x1, line.x2) && across(y, line.y1);
+    if (line.x1 == line.x2)
+        return along(y, line.y1, line.y2) && across(x, line.x1);
+    return false;
+}
+
+// Reads back the digit painted at position x of a box row (offset 0 or 198): a cell is
+// '#' when all of its 10 x 20 pixels are painted in the colour, '.' when none is but
+// the rows it shares with the blocks above and below it, and '?' otherwise.
 std::string GlyphAt(const RecordingCanvas& canvas, int x, int offset, Colour colour)
 {
+    const auto lines = canvas.CallsOf(CanvasCall::Kind::Line);
+    const auto painted = [&](int px, int py) {
+        return std::any_of(lines.begin(), lines.end(), [&](const CanvasCall& line) {
+            return line.colour == colour && PaintsPixel(line, px, py);
+        });
+    };
     std::string text;
     for (int row = 0; row < 7; ++row) {
         const int middle = 19 * (row + 2) + offset;
         for (int column = 0; column < 3; ++column) {
-            int lines = 0;
-            for (int line = x + 10 * column - 3; line <= x + 10 * column + 6; ++line)
-                lines += canvas.HasLine(line, middle - 10, line, middle + 10, LineStyle::Solid, 1, colour) ? 1 : 0;
-            text += lines == 10 ? '#' : '.';
+            int pixels = 0;
+            int ownPixels = 0;
+            for (int px = x + 10 * column - 3; px <= x + 10 * column + 6; ++px) {
+                for (int py = middle - 10; py < middle + 10; ++py) {
+                    const bool own = py > middle - 10 && py < middle + 9;
+                    pixels += painted(px, py) ? 1 : 0;
+                    ownPixels += own && painted(px, py) ? 1 : 0;
+                }
+            }
+            text += pixels == 200 ? '#' : ownPixels == 0 ? '.' : '?';
         }
         text += '/';
     }
