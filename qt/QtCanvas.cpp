@@ -271,23 +271,41 @@ void QtCanvas::DrawDirectDottedRun(const QRect& run, bool across, int first, QRg
     const int start = across ? run.left() : run.top();
     const int end = across ? run.right() : run.bottom();
     const int firstOn = start + std::abs(start - first) % 2;
+    // Along a row only the first and last "on" pixels inside the clip may be cut by it;
+    // between them every other pixel of the row is written, n at a time at ratio n.
+    int position = firstOn;
+    int last = end - std::abs(end - firstOn) % 2;
+    if (across) {
+        if (position * scale + scale - 1 < clipLeft)
+            position += (clipLeft / scale - position + 1) / 2 * 2;
+        if (last * scale > clipRight)
+            last -= (last - clipRight / scale + 1) / 2 * 2;
+    }
+    const auto paintCell = [&](QRgb* line, int at) {
+        for (int x = std::max(at * scale, clipLeft); x <= std::min(at * scale + scale - 1, clipRight); ++x)
+            line[x] = colour;
+    };
     for (int y = clipTop; y <= clipBottom; ++y) {
         auto* const line = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
         if (!across) {
             // A column: this device row belongs to one logical pixel, on or off.
-            if (std::abs(y / scale - first) % 2 != 0)
-                continue;
-            for (int x = std::max(run.left() * scale, clipLeft); x <= std::min(run.left() * scale + scale - 1, clipRight);
-                 ++x)
+            if (std::abs(y / scale - first) % 2 == 0)
+                paintCell(line, run.left());
+            continue;
+        }
+        if (last < position)
+            return;
+        paintCell(line, position);
+        if (last == position)
+            continue;
+        paintCell(line, last);
+        if (scale == 1) {
+            for (int x = position + 2; x < last; x += 2)
                 line[x] = colour;
             continue;
         }
-        for (int position = firstOn; position <= end; position += 2) {
-            const int from = std::max(position * scale, clipLeft);
-            const int to = std::min(position * scale + scale - 1, clipRight);
-            for (int x = from; x <= to; ++x)
-                line[x] = colour;
-        }
+        for (int at = position + 2; at < last; at += 2)
+            std::fill_n(line + at * scale, scale, colour);
     }
 }
 
