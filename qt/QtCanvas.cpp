@@ -169,14 +169,43 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     int error = dx + dy;
     int x = x1;
     int y = y1;
-    // A one-pixel pen at ratio 1 (a graph's line) is a pixel a step.
+    // A one-pixel pen at ratio 1 (a graph's line) is a pixel a step. Written straight
+    // into the image, the stamps of a wider pen are filled as they come, those touching
+    // along a row or a column as one run (the order of opaque fills of one colour does
+    // not matter); for the painter they are collected.
     const bool pixelAStep = m_directScale == 1 && width == 1;
     QVarLengthArray<QRect, 1024> stamps;
+    int runLeft = 0;
+    int runTop = 0;
+    int runRight = -1;
+    int runBottom = -1;
+    const auto fillRun = [&] {
+        if (runRight >= runLeft)
+            FillPixels(runLeft, runTop, runRight, runBottom, qcolour);
+    };
     for (int step = 0; x != x2 || y != y2; ++step) {
         const bool drawn = !dotted || step % 2 == 0;
         if (drawn && pixelAStep) {
             if (m_deviceClip.contains(x, y))
                 reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine)[x] = qcolour;
+        } else if (drawn && m_directScale != 0) {
+            const int left = x - half;
+            const int top = y - half;
+            const int right = left + width - 1;
+            const int bottom = top + width - 1;
+            if (top == runTop && bottom == runBottom && left <= runRight + 1 && right >= runLeft - 1) {
+                runLeft = std::min(runLeft, left);
+                runRight = std::max(runRight, right);
+            } else if (left == runLeft && right == runRight && top <= runBottom + 1 && bottom >= runTop - 1) {
+                runTop = std::min(runTop, top);
+                runBottom = std::max(runBottom, bottom);
+            } else {
+                fillRun();
+                runLeft = left;
+                runTop = top;
+                runRight = right;
+                runBottom = bottom;
+            }
         } else if (drawn) {
             AddStamp(stamps, QRect(x - half, y - half, width, width));
         }
@@ -191,8 +220,7 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         }
     }
     if (m_directScale != 0) {
-        for (const QRect& stamp : stamps)
-            FillDevicePixels(QRect(stamp.topLeft() * m_directScale, stamp.size() * m_directScale), qcolour);
+        fillRun();
         return;
     }
     if (stamps.isEmpty())
