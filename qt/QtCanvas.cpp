@@ -556,9 +556,11 @@ void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
     if (device.isEmpty())
         return;
     const auto bytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+    const uchar* const sourceBits = source.constBits() + (device.left() - at.x()) * sizeof(QRgb);
+    const qsizetype sourceBytesPerLine = source.bytesPerLine();
     for (int row = device.top(); row <= device.bottom(); ++row) {
         std::memcpy(m_bits + row * m_bytesPerLine + device.left() * sizeof(QRgb),
-                    source.constScanLine(row - at.y()) + (device.left() - at.x()) * sizeof(QRgb), bytes);
+                    sourceBits + (row - at.y()) * sourceBytesPerLine, bytes);
     }
 }
 

@@ -1,11 +1,18 @@
 #include "windowing/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
+// The charts format hundreds of labels a paint: the digits are written directly rather
+// than through printf.
 std::string RightAlignedText(int value, int width)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%*d", width, value);
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<int>(written - digits);
+    std::string text(static_cast<std::size_t>(std::max(width - length, 0)), ' ');
+    text.append(digits, written);
     return text;
 }
 

@@ -11,7 +11,8 @@ TEST(NumberText, RightAlignedIntegers)
         const char* text;
     };
     const Case cases[] = {{7, 2, " 7"}, {44, 2, "44"}, {5, 3, "  5"}, {0, 3, "  0"}, {208, 3, "208"},
-                          {18, 4, "  18"}, {1234, 3, "1234"}};
+                          {18, 4, "  18"}, {1234, 3, "1234"}, {-3, 3, " -3"}, {-25, 2, "-25"},
+                          {0, 0, "0"},     {-2147483647 - 1, 4, "-2147483648"}};
     for (const auto& c : cases)
         EXPECT_EQ(RightAlignedText(c.value, c.width), c.text) << c.value << " in " << c.width;
 }
