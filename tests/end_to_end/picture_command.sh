@@ -6,14 +6,7 @@
 set -u
 program=$1
 screenshot=$2
-work=$(mktemp -d)
-chmod 755 "$work"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
-mkdir -m 700 "$work/runtime"
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work"
+source "$(dirname "$0")/headless_work.sh"
 
 # The date of draw INDEX: two draws a week from Wednesday March 8, 1995.
 draw_date() { date -u -d "1995-03-08 + $(( $1 / 2 * 7 + $1 % 2 * 3 )) days" +%F; }

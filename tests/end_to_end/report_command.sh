@@ -4,14 +4,7 @@
 # nothing behind.
 set -u
 program=$1
-work=$(mktemp -d)
-chmod 755 "$work"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
-mkdir -m 700 "$work/runtime"
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work"
+source "$(dirname "$0")/headless_work.sh"
 
 # shows NAME LINES FIRST-LINE ARGS...: the report's line count and its first line.
 shows() {
