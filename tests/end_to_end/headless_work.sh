@@ -9,3 +9,15 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
 mkdir -m 700 "$work/runtime"
 fail() { echo "FAIL: $*"; exit 1; }
 cd "$work" || exit 1
+
+# refused NAME STATUS PATTERN ARGS...: `$program $subcommand ARGS` exits with STATUS, says
+# PATTERN, and no file named like $written is left in the work folder.
+refused() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  "$program" "$subcommand" "$@" > out 2>&1
+  local rc=$?
+  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -3 out)"
+  grep -qF -- "$pattern" out || fail "$name: no '$pattern' in: $(head -3 out)"
+  [ -z "$(find "$work" -name "$written")" ] || fail "$name: a file was written: $(find "$work" -name "$written")"
+}

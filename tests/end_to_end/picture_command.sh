@@ -7,6 +7,7 @@ set -u
 program=$1
 screenshot=$2
 source "$(dirname "$0")/headless_work.sh"
+subcommand=picture written='*.png'
 
 # The date of draw INDEX: two draws a week from Wednesday March 8, 1995.
 draw_date() { date -u -d "1995-03-08 + $(( $1 / 2 * 7 + $1 % 2 * 3 )) days" +%F; }
@@ -41,16 +42,6 @@ same "random, seeded" "button 1009" random
 
 rm -f picture.png canvas.png
 
-# refused NAME STATUS PATTERN ARGS...: the status, the message, and no file written.
-refused() {
-  local name=$1 status=$2 pattern=$3
-  shift 3
-  "$program" picture "$@" > out 2>&1
-  local rc=$?
-  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -3 out)"
-  grep -qF -- "$pattern" out || fail "$name: no '$pattern' in: $(head -3 out)"
-  [ -z "$(find "$work" -name '*.png')" ] || fail "$name: a file was written: $(find "$work" -name '*.png')"
-}
 
 refused "unknown window" 2 "unknown window 'graph'" graph x.png
 refused "no file" 2 "picture takes a window and a file" frequency

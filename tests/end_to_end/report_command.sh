@@ -5,6 +5,7 @@
 set -u
 program=$1
 source "$(dirname "$0")/headless_work.sh"
+subcommand=report written='r.*'
 
 # shows NAME LINES FIRST-LINE ARGS...: the report's line count and its first line.
 shows() {
@@ -35,16 +36,6 @@ cmp -s newest dated || fail "the frequency chart report does not start at the ne
 cmp -s report.json stdout.json || fail "the file differs from standard output"
 rm -f report.json stdout.json out err newest dated
 
-# refused NAME STATUS PATTERN ARGS...: the status, the message, and no file written.
-refused() {
-  local name=$1 status=$2 pattern=$3
-  shift 3
-  "$program" report "$@" > out 2>&1
-  local rc=$?
-  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -3 out)"
-  grep -qF -- "$pattern" out || fail "$name: no '$pattern' in: $(head -3 out)"
-  [ -z "$(find "$work" -name 'r.*')" ] || fail "$name: a file was written: $(find "$work" -name 'r.*')"
-}
 
 refused "no kind" 2 "report takes a kind" 
 refused "unknown kind" 2 "unknown report 'patterns'" patterns r.txt
