@@ -132,7 +132,7 @@ QImage GlyphComposer::GlyphAlone(const Face& face, int character, int phase, QRg
 const GlyphComposer::Stamp& GlyphComposer::StampOf(const Face& face, Stamps& stamps, int character, int phase,
                                                    QRgb colour) const
 {
-    Stamp& stamp = stamps[static_cast<std::size_t>(character * kMaxUnit + phase)];
+    Stamp& stamp = stamps[static_cast<std::size_t>(character) * kMaxUnit + static_cast<std::size_t>(phase)];
     if (stamp.made)
         return stamp;
     stamp.made = true;
