@@ -10,8 +10,13 @@
 // how tall a count is drawn is up to the chart.
 using DrawCountTable = std::array<std::int16_t, kHighestNumber + 1>; // element 0 unused
 
-// Adds one to the count of each of the draw's numbers.
-void CountDraw(DrawCountTable& counts, const DrawNumbers& draw);
+// Adds one to the count of each of the draw's numbers. Inline: the charts that count
+// from the first draw call it for every draw of the history.
+inline void CountDraw(DrawCountTable& counts, const DrawNumbers& draw)
+{
+    for (const auto number : draw)
+        ++counts[number];
+}
 
 // The largest and smallest count, found with strict comparisons from the start
 // values 1 and 32000; so a table of all-zero counts still has a range of 1.

@@ -58,6 +58,12 @@ void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int s
     int height = 0;
     double sum = 0;
     int count = smallest;
+    // Below one pixel per count several counts share a row: a short tick where the tick
+    // just drawn stands (nothing is drawn between them, both purple, that one at least as
+    // long) would paint the same pixels again.
+    int lastTickY = -1;
+    int lastTickLeft = 0;
+    int lastTickRight = 0;
     while (height + scale < style.loopBound) {
         sum += scale;
         height = static_cast<int>(sum);
@@ -73,9 +79,17 @@ void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int s
                 canvas.DrawText(style.labelX, labelTop, RightAlignedText(count, style.labelWidth), style.labelColour);
             canvas.DrawLine(style.longTickLeft, tickY, style.longTickRight, tickY, LineStyle::Solid, 1,
                             Colour::Purple);
-        } else if (style.shortTicks == ShortTicks::Drawn) {
+            lastTickY = tickY;
+            lastTickLeft = style.longTickLeft;
+            lastTickRight = style.longTickRight;
+        } else if (style.shortTicks == ShortTicks::Drawn
+                   && (tickY != lastTickY || style.shortTickLeft < lastTickLeft
+                       || style.shortTickRight > lastTickRight)) {
             canvas.DrawLine(style.shortTickLeft, tickY, style.shortTickRight, tickY, LineStyle::Solid, 1,
                             Colour::Purple);
+            lastTickY = tickY;
+            lastTickLeft = style.shortTickLeft;
+            lastTickRight = style.shortTickRight;
         }
     }
 }
