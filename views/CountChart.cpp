@@ -2,7 +2,9 @@
 
 #include "windowing/NumberText.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace CountChart {
 
@@ -36,12 +38,19 @@ void DrawFrameAndBaseAxis(Canvas& canvas)
 
 void DrawNumberLabels(Canvas& canvas, Colour colour, int highlighted, Colour highlightColour)
 {
+    // The digits of the right-aligned two-character number texts, drawn as one row.
+    static constexpr std::string_view kDigits = "0123456789";
+    static constexpr std::string_view kBlank = " ";
+    std::array<PlacedText, 2 * kHighestNumber> labels;
+    std::size_t next = 0;
     for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
-        const std::string label = RightAlignedText(number, 2);
         const Colour labelColour = number == highlighted ? highlightColour : colour;
-        canvas.DrawText(LabelColumn(number), kTensRowY, label.substr(0, 1), labelColour);
-        canvas.DrawText(LabelColumn(number), kUnitsRowY, label.substr(1, 1), labelColour);
+        const std::string_view tens = number < 10 ? kBlank : kDigits.substr(static_cast<std::size_t>(number / 10), 1);
+        labels[next++] = {LabelColumn(number), kTensRowY, tens, labelColour};
+        labels[next++] = {LabelColumn(number), kUnitsRowY, kDigits.substr(static_cast<std::size_t>(number % 10), 1),
+                          labelColour};
     }
+    canvas.DrawTexts(labels);
 }
 
 void DrawVerticalAxis(Canvas& canvas)
