@@ -67,10 +67,10 @@ TEST(DeferredIconEngine, MakesTheIconOnceAndOnlyWhenAskedForIt)
         ++made;
         return TwoSizes();
     });
-    QIcon copy = icon;
-    EXPECT_FALSE(copy.isNull());
+    EXPECT_FALSE(icon.isNull());
     EXPECT_EQ(made, 0) << "made before anything asked for its pixels";
-    EXPECT_EQ(copy.pixmap(16).size(), QSize(16, 16));
+    // Asked through a copy, and then through the original: made once.
+    EXPECT_EQ(QIcon(icon).pixmap(16).size(), QSize(16, 16));
     EXPECT_EQ(icon.availableSizes().size(), 2);
     EXPECT_EQ(made, 1);
 }
