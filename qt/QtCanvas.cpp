@@ -85,20 +85,20 @@ void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
 {
     if (right < left || bottom < top)
         return;
-    const QRect pixels(left, top, right - left + 1, bottom - top + 1);
     if (m_directScale == 0) {
-        m_painter.fillRect(pixels, QColor(colour));
+        m_painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), QColor(colour));
         return;
     }
-    FillDevicePixels(QRect(pixels.topLeft() * m_directScale, pixels.size() * m_directScale), colour);
+    const int scale = m_directScale;
+    FillDevicePixels(left * scale, top * scale, right * scale + scale - 1, bottom * scale + scale - 1, colour);
 }
 
-void QtCanvas::FillDevicePixels(const QRect& pixels, QRgb colour)
+void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb colour)
 {
-    const int left = std::max(pixels.left(), m_deviceClip.left());
-    const int right = std::min(pixels.right(), m_deviceClip.right());
-    const int top = std::max(pixels.top(), m_deviceClip.top());
-    const int bottom = std::min(pixels.bottom(), m_deviceClip.bottom());
+    left = std::max(left, m_deviceClip.left());
+    right = std::min(right, m_deviceClip.right());
+    top = std::max(top, m_deviceClip.top());
+    bottom = std::min(bottom, m_deviceClip.bottom());
     if (right < left || bottom < top)
         return;
     const auto width = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
@@ -377,7 +377,8 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     if (m_directScale != 0 && (right - left) * (bottom - top) < kLargeBox) {
         Touch(outline);
         FillPixels(outline.left(), outline.top(), outline.right(), outline.bottom(), qcolour);
-        FillPixels(inside.left(), inside.top(), inside.right(), inside.bottom(), ToRgb(Colour::LightGrey));
+        if (colour != Colour::LightGrey)
+            FillPixels(inside.left(), inside.top(), inside.right(), inside.bottom(), ToRgb(Colour::LightGrey));
         return;
     }
     if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
@@ -437,15 +438,34 @@ void QtCanvas::MarkLightGrey(const QRect& inside)
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)
 {
+    // The four lines with their corner stamps are four full sides, each from corner to
+    // corner: with no fractional rounding to follow, one fill a side gives their pixels.
+    // A one-pixel pen around a single point draws nothing, though.
+    if (m_directScale != 0 && (width > 1 || x1 != x2 || y1 != y2)) {
+        const QRgb qcolour = ToRgb(colour);
+        const int half = width / 2;
+        const int left = std::min(x1, x2) - half;
+        const int right = std::max(x1, x2) - half + width - 1;
+        const int top = std::min(y1, y2) - half;
+        const int bottom = std::max(y1, y2) - half + width - 1;
+        const QRect sides[] = {QRect(QPoint(left, top), QPoint(right, top + width - 1)),
+                               QRect(QPoint(left, bottom - width + 1), QPoint(right, bottom)),
+                               QRect(QPoint(left, top), QPoint(left + width - 1, bottom)),
+                               QRect(QPoint(right - width + 1, top), QPoint(right, bottom))};
+        for (const QRect& side : sides) {
+            Touch(side);
+            FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);
+        }
+        return;
+    }
     DrawLine(x1, y1, x2, y1, LineStyle::Solid, width, colour);
     DrawLine(x2, y1, x2, y2, LineStyle::Solid, width, colour);
     DrawLine(x2, y2, x1, y2, LineStyle::Solid, width, colour);
     DrawLine(x1, y2, x1, y1, LineStyle::Solid, width, colour);
-    // A wide pen fills the corners, as a joined outline would.
+    // A wide pen fills the corners, as a joined outline would; each stamp lies inside
+    // the area its lines marked as drawn.
     if (width > 1) {
         const QRgb qcolour = ToRgb(colour);
-        Touch(QRect(QPoint(std::min(x1, x2) - width, std::min(y1, y2) - width),
-                    QPoint(std::max(x1, x2) + width, std::max(y1, y2) + width)));
         Stamp(x1, y1, width, qcolour);
         Stamp(x2, y1, width, qcolour);
         Stamp(x2, y2, width, qcolour);

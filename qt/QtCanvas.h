@@ -53,7 +53,7 @@ private:
     static constexpr int kDottedStripLength = 1024;
     static const QImage& DottedStrip(QRgb colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, QRgb colour); // inclusive
-    void FillDevicePixels(const QRect& pixels, QRgb colour);               // straight into the scan lines
+    void FillDevicePixels(int left, int top, int right, int bottom, QRgb colour); // device pixels, straight into the scan lines
     void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
 
     struct LaidOutText {

@@ -379,7 +379,7 @@ TEST(QtCanvas, DottedRunsDrawThePixelsOfACheckerFill)
 
 namespace {
 
-// Lines, boxes and frames of widths 1 to 3 in every direction, some running off the canvas,
+// Lines, boxes and frames of widths 1 to 4 in every direction, some running off the canvas,
 // with a text and a picture drawn over and under them, once with the painter's fills and
 // once with the fast ones.
 // Erased first, the boxes drawn on untouched background, beside marks, and over them,
@@ -401,9 +401,15 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawText(45, 382, "17", Colour::Black);
         canvas.DrawBox(40, 380, 90, 395, 1, Colour::Green);
         canvas.DrawBox(30, 205, 130, 300, 2, Colour::Navy);
+        // Boxes inside a frame: one on untouched background, one over a mark.
+        canvas.DrawFrame(270, 195, 420, 375, 3, Colour::Magenta);
+        canvas.DrawBox(275, 200, 345, 370, 3, Colour::Cyan);
+        canvas.DrawLine(360, 250, 390, 250, LineStyle::Solid, 2, Colour::Black);
+        canvas.DrawBox(350, 200, 415, 370, 4, Colour::Cyan);
+        canvas.DrawBox(280, 380, 300, 390, 1, Colour::LightGrey);
     }
     canvas.DrawPicture(60, 150, Picture::TitlePicture);
-    for (int width = 1; width <= 3; ++width) {
+    for (int width = 1; width <= 4; ++width) {
         const int at = width * 40;
         canvas.DrawLine(at, 5, at + 97, 5, LineStyle::Solid, width, Colour::Red);
         canvas.DrawLine(at + 97, 9, at, 9, LineStyle::Solid, width, Colour::Blue);
@@ -420,6 +426,11 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawFrame(at + 300, 20, at + 331, 61, width, Colour::Magenta);
         canvas.DrawFrame(at + 300, 130, at + 301, 131, width, Colour::Navy);
         canvas.DrawFrame(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, width, Colour::Black);
+        canvas.DrawFrame(at + 331, 100, at + 300, 70, width, Colour::Green);
+        canvas.DrawFrame(at + 310, 110, at + 310, 125, width, Colour::Red);
+        canvas.DrawFrame(at + 330, 112, at + 318, 112, width, Colour::Red);
+        canvas.DrawFrame(at + 336, 118, at + 336, 118, width, Colour::Blue);
+        canvas.DrawFrame(at + 590, 430, at + 650, 460, width, Colour::Navy);
         canvas.DrawText(at + 205, 45, "Times", Colour::Navy);
         canvas.DrawLine(at - 50, 200, at + 150, 260, LineStyle::Solid, width, Colour::Orange);
         canvas.DrawLine(at + 150, 330, at + 10, 90, LineStyle::Dotted, width, Colour::Maroon);
