@@ -109,9 +109,10 @@ int GlyphComposer::Advance(Face& face, int character, int next)
     return advance;
 }
 
-// The glyph drawn alone as the canvas draws a text, its pen a phase of logical pixels
-// past a whole device pixel, far from the image's edges.
-QImage GlyphComposer::GlyphAlone(const Face& face, int character, int phase, QRgb background, QRgb pen) const
+// One or two characters drawn as the canvas draws a text, the pen a phase of logical
+// pixels past a whole device pixel, far from the image's edges.
+QImage GlyphComposer::DrawnAlone(const Face& face, const QString& characters, int phase, QRgb background,
+                                 QRgb pen) const
 {
     const int margin = face.unit * ((2 * face.height + face.unit - 1) / face.unit);
     const int side = static_cast<int>(3 * margin * face.ratio);
@@ -120,7 +121,7 @@ QImage GlyphComposer::GlyphAlone(const Face& face, int character, int phase, QRg
     image.setDotsPerMeterX(face.dotsPerMeterX);
     image.setDotsPerMeterY(face.dotsPerMeterY);
     image.fill(background);
-    QTextLayout layout(QString(QChar(static_cast<char16_t>(kFirst + character))), face.font);
+    QTextLayout layout(characters, face.font);
     LayOutOneLine(layout);
     QPainter painter(&image);
     PrepareTextPainter(painter, face.font);
@@ -129,16 +130,14 @@ QImage GlyphComposer::GlyphAlone(const Face& face, int character, int phase, QRg
     return image;
 }
 
-const GlyphComposer::Stamp& GlyphComposer::StampOf(const Face& face, Stamps& stamps, int character, int phase,
-                                                   QRgb colour) const
+GlyphComposer::Stamp GlyphComposer::MakeStamp(const Face& face, const QString& characters, int phase,
+                                              QRgb colour) const
 {
-    Stamp& stamp = stamps[static_cast<std::size_t>(character) * kMaxUnit + static_cast<std::size_t>(phase)];
-    if (stamp.made)
-        return stamp;
+    Stamp stamp;
     stamp.made = true;
-    // Black on white shows every pixel the glyph's coverage touches, however faint.
-    const QImage coverage = GlyphAlone(face, character, phase, qRgb(255, 255, 255), qRgb(0, 0, 0));
-    const QImage painted = GlyphAlone(face, character, phase, LightGrey(), colour);
+    // Black on white shows every pixel the glyphs' coverage touches, however faint.
+    const QImage coverage = DrawnAlone(face, characters, phase, qRgb(255, 255, 255), qRgb(0, 0, 0));
+    const QImage painted = DrawnAlone(face, characters, phase, LightGrey(), colour);
     const int side = coverage.width();
     int left = side;
     int right = -1;
@@ -155,7 +154,7 @@ const GlyphComposer::Stamp& GlyphComposer::StampOf(const Face& face, Stamps& sta
             }
         }
     }
-    // A glyph reaching the image's edge may have lost pixels there.
+    // Glyphs reaching the image's edge may have lost pixels there.
     if (left == 0 || top == 0 || right == side - 1 || bottom == side - 1)
         return stamp;
     stamp.usable = true;
@@ -175,6 +174,52 @@ const GlyphComposer::Stamp& GlyphComposer::StampOf(const Face& face, Stamps& sta
             stamp.covered.push_back(covers[x] != qRgb(255, 255, 255) ? 1 : 0);
             stamp.pixels.push_back(pixels[x]);
         }
+    }
+    return stamp;
+}
+
+const GlyphComposer::Stamp& GlyphComposer::SingleStamp(const Face& face, Stamps& stamps, int character, int phase,
+                                                       QRgb colour) const
+{
+    Stamp& stamp = stamps.single[static_cast<std::size_t>(character) * kMaxUnit + static_cast<std::size_t>(phase)];
+    if (!stamp.made)
+        stamp = MakeStamp(face, QString(QChar(static_cast<char16_t>(kFirst + character))), phase, colour);
+    return stamp;
+}
+
+// Whether the coverages of two neighbours meet, the first at a pen phase, the second an
+// advance after it.
+bool GlyphComposer::Meet(const Face& face, Stamps& stamps, int first, int second, int phase, int advance,
+                         QRgb colour) const
+{
+    std::int8_t& meet = stamps.meeting[(static_cast<std::size_t>(first) * kCount + static_cast<std::size_t>(second))
+                                           * kMaxUnit
+                                       + static_cast<std::size_t>(phase)];
+    if (meet >= 0)
+        return meet != 0;
+    const Stamp& one = SingleStamp(face, stamps, first, phase, colour);
+    const Stamp& other = SingleStamp(face, stamps, second, (phase + advance) % face.unit, colour);
+    const int shift = (phase + advance) / face.unit * face.unitDevice + other.left - one.left;
+    meet = 0;
+    for (int y = std::max(one.top, other.top); y < std::min(one.top + one.height, other.top + other.height); ++y) {
+        for (int x = std::max(0, shift); x < std::min(one.width, shift + other.width); ++x) {
+            if (one.covered[static_cast<std::size_t>((y - one.top) * one.width + x)] != 0
+                && other.covered[static_cast<std::size_t>((y - other.top) * other.width + x - shift)] != 0)
+                meet = 1;
+        }
+    }
+    return meet != 0;
+}
+
+const GlyphComposer::Stamp& GlyphComposer::PairStamp(const Face& face, Stamps& stamps, int first, int second,
+                                                     int phase, QRgb colour) const
+{
+    Stamp& stamp = stamps.pairs[(first * kCount + second) * kMaxUnit + phase];
+    if (!stamp.made) {
+        QString characters;
+        characters.append(QChar(static_cast<char16_t>(kFirst + first)));
+        characters.append(QChar(static_cast<char16_t>(kFirst + second)));
+        stamp = MakeStamp(face, characters, phase, colour);
     }
     return stamp;
 }
@@ -238,36 +283,49 @@ QImage GlyphComposer::Compose(int rendering, const TextCellCache::Rendering& how
     if (cellWidth == 0 || cellHeight == 0)
         return cell;
     Stamps& stamps = m_stamps[{rendering, colour}];
-    if (stamps.empty())
-        stamps.resize(static_cast<std::size_t>(kCount) * kMaxUnit);
-    // Which device pixels a glyph has given: a second glyph there declines the text.
+    if (stamps.single.empty()) {
+        stamps.single.resize(static_cast<std::size_t>(kCount) * kMaxUnit);
+        stamps.meeting.assign(static_cast<std::size_t>(kCount) * kCount * kMaxUnit, -1);
+    }
+    // Which device pixels a stamp has given: a second one there declines the text.
     QVarLengthArray<std::uint8_t, 4096> given(static_cast<qsizetype>(cellWidth) * cellHeight);
     std::memset(given.data(), 0, static_cast<std::size_t>(given.size()));
     auto* const bits = reinterpret_cast<QRgb*>(cell.bits());
     const qsizetype stride = cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (std::size_t index = 0; index < text.size(); ++index) {
         const int character = static_cast<unsigned char>(text[index]) - kFirst;
-        const int glyphPen = pens[static_cast<qsizetype>(index)];
-        const Stamp& stamp = StampOf(face, stamps, character, glyphPen % face.unit, colour);
-        if (!stamp.usable)
+        const int pen = pens[static_cast<qsizetype>(index)];
+        const int phase = pen % face.unit;
+        const Stamp* stamp = nullptr;
+        if (index + 1 < text.size()) {
+            const int next = static_cast<unsigned char>(text[index + 1]) - kFirst;
+            const int advance = pens[static_cast<qsizetype>(index) + 1] - pen;
+            if (Meet(face, stamps, character, next, phase, advance, colour)) {
+                stamp = &PairStamp(face, stamps, character, next, phase, colour);
+                ++index;
+            }
+        }
+        if (stamp == nullptr)
+            stamp = &SingleStamp(face, stamps, character, phase, colour);
+        if (!stamp->usable)
             return {};
-        const int originX = glyphPen / face.unit * face.unitDevice + stamp.left;
-        const int firstRow = std::max(0, -stamp.top);
-        const int lastRow = std::min(stamp.height, cellHeight - stamp.top);
+        const int originX = pen / face.unit * face.unitDevice + stamp->left;
+        const int firstRow = std::max(0, -stamp->top);
+        const int lastRow = std::min(stamp->height, cellHeight - stamp->top);
         const int firstColumn = std::max(0, -originX);
-        const int lastColumn = std::min(stamp.width, cellWidth - originX);
+        const int lastColumn = std::min(stamp->width, cellWidth - originX);
         for (int row = firstRow; row < lastRow; ++row) {
-            const int y = stamp.top + row;
-            const std::size_t from = static_cast<std::size_t>(row) * static_cast<std::size_t>(stamp.width);
+            const int y = stamp->top + row;
+            const std::size_t from = static_cast<std::size_t>(row) * static_cast<std::size_t>(stamp->width);
             for (int column = firstColumn; column < lastColumn; ++column) {
-                if (stamp.covered[from + static_cast<std::size_t>(column)] == 0)
+                if (stamp->covered[from + static_cast<std::size_t>(column)] == 0)
                     continue;
                 const int x = originX + column;
                 std::uint8_t& taken = given[static_cast<qsizetype>(y) * cellWidth + x];
                 if (taken != 0)
                     return {};
                 taken = 1;
-                bits[y * stride + x] = stamp.pixels[from + static_cast<std::size_t>(column)];
+                bits[y * stride + x] = stamp->pixels[from + static_cast<std::size_t>(column)];
             }
         }
     }

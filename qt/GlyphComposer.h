@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,8 @@ private:
     static constexpr std::int16_t kUnknown = -1;
     static constexpr std::int16_t kNotWhole = -2;
 
-    // A glyph alone on light grey: the device pixels it covers, relative to its pen
-    // position (rounded down to its unit) and the cell's top.
+    // Glyphs drawn alone on light grey: the device pixels their coverage touches,
+    // relative to the first one's pen position (rounded down to its unit) and the cell's top.
     struct Stamp {
         bool made = false;
         bool usable = false;
@@ -73,7 +74,7 @@ private:
         int top = 0;
         int width = 0;
         int height = 0;
-        std::vector<QRgb> pixels;     // width x height
+        std::vector<QRgb> pixels; // width x height
         std::vector<std::uint8_t> covered;
     };
     struct Face {
@@ -90,14 +91,23 @@ private:
         std::array<quint32, kCount> glyphs{};
         std::vector<std::int16_t> advances; // kCount x (kCount + 1): the next character, or none last
     };
-    using Stamps = std::vector<Stamp>; // kCount x kMaxUnit phases
+    // The glyphs of one rendering in one colour: each alone, at each pen phase, and the
+    // two neighbours whose coverages meet, drawn together (Qt blends the second over the first).
+    struct Stamps {
+        std::vector<Stamp> single;        // kCount x kMaxUnit
+        std::vector<std::int8_t> meeting; // kCount x kCount x kMaxUnit: unknown (-1), no, yes
+        std::unordered_map<int, Stamp> pairs;
+    };
 
     Face& FaceOf(int rendering, const TextCellCache::Rendering& how);
     int Advance(Face& face, int character, int next);
     // Fills pens as PenPositions does; false when the text is declined.
     bool Pens(Face& face, std::string_view text, QVarLengthArray<int, 64>& pens);
-    const Stamp& StampOf(const Face& face, Stamps& stamps, int character, int phase, QRgb colour) const;
-    QImage GlyphAlone(const Face& face, int character, int phase, QRgb background, QRgb pen) const;
+    const Stamp& SingleStamp(const Face& face, Stamps& stamps, int character, int phase, QRgb colour) const;
+    bool Meet(const Face& face, Stamps& stamps, int first, int second, int phase, int advance, QRgb colour) const;
+    const Stamp& PairStamp(const Face& face, Stamps& stamps, int first, int second, int phase, QRgb colour) const;
+    Stamp MakeStamp(const Face& face, const QString& characters, int phase, QRgb colour) const;
+    QImage DrawnAlone(const Face& face, const QString& characters, int phase, QRgb background, QRgb pen) const;
 
     std::vector<Face> m_faces; // by rendering number
     QHash<std::pair<int, QRgb>, Stamps> m_stamps;

@@ -40,6 +40,8 @@ public:
         m_image.fill(Qt::white);
         m_how = {ProgramFont(), ratio, m_image.format(), m_image.dotsPerMeterX(), m_image.dotsPerMeterY()};
         m_rendering = TextCellCache::Shared().RenderingNumber(m_how);
+        // The first text a canvas keeps checks the composer on this rendering.
+        QtCanvas(m_image, ProgramFont()).DrawText(0, 0, "44", Colour::Black);
         m_canvas.emplace(m_image, ProgramFont(), QRect(0, 0, kCanvasWidth, 40), QtCanvas::Painting::Reference);
     }
 
@@ -69,10 +71,11 @@ private:
     std::optional<QtCanvas> m_canvas;
 };
 
-// Every two printable characters, and at a ratio of one and a half each at both of its
-// pen phases, composed as Qt paints them, in two colours. A text the composer declines
-// goes to Qt, so what is checked is that what it composes is exact, and that it declines
-// few of the texts whose cell lies on whole device pixels.
+// Every two printable characters, alone and between wide or overhanging neighbours, and
+// at a ratio of one and a half each at both of its pen phases, composed as Qt paints
+// them, in two colours. A text the composer declines goes to Qt, so what is checked is
+// that what it composes is exact, and that it declines few of the texts whose cell lies
+// on whole device pixels.
 TEST(GlyphComposer, ComposesQtsOwnCellOfEveryTwoCharactersAtEveryRatio)
 {
     const std::vector<char> characters = PrintableCharacters();
@@ -80,18 +83,19 @@ TEST(GlyphComposer, ComposesQtsOwnCellOfEveryTwoCharactersAtEveryRatio)
                                                {Colour::Red, QtCanvas::ToQColor(Colour::Red).rgb()}};
     for (const qreal ratio : {1.0, 2.0, 1.5}) {
         Cells cells(ratio);
-        ASSERT_NE(GlyphComposer::Shared().Checked(cells.Rendering()), GlyphComposer::Check::Off) << ratio;
+        ASSERT_EQ(GlyphComposer::Shared().Checked(cells.Rendering()), GlyphComposer::Check::Exact) << ratio;
         for (const auto& [colour, rgb] : colours) {
             int tried = 0;
             int composed = 0;
-            for (const std::string prefix : {"", "!"}) {
-                if (!prefix.empty() && ratio != 1.5)
+            const std::pair<std::string, std::string> around[] = {{"", ""}, {"!", ""}, {"W", "W"}, {"/", "j"}};
+            for (const auto& [before, after] : around) {
+                if (before == "!" && ratio != 1.5)
                     continue;
                 for (const char first : characters) {
                     for (const char second : characters) {
                         if (Ligature(first, second))
                             continue;
-                        const std::string text = prefix + first + second;
+                        const std::string text = before + first + second + after;
                         // A cell off the whole device pixels is never kept, so never composed.
                         const std::vector<int> pens = cells.PenPositions(text);
                         if (!pens.empty() && pens.back() * ratio != std::floor(pens.back() * ratio))
