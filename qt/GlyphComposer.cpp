@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -171,7 +172,12 @@ GlyphComposer::Stamp GlyphComposer::MakeStamp(const Face& face, const QString& c
         const auto* covers = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
         const auto* pixels = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
         for (int x = left; x <= right; ++x) {
-            stamp.covered.push_back(covers[x] != qRgb(255, 255, 255) ? 1 : 0);
+            const bool covered = covers[x] != qRgb(255, 255, 255);
+            if (covered && (x == left || stamp.covered.back() == 0))
+                stamp.runs.push_back({y - top, x - left, 0, stamp.pixels.size()});
+            if (covered)
+                ++stamp.runs.back().length;
+            stamp.covered.push_back(covered ? 1 : 0);
             stamp.pixels.push_back(pixels[x]);
         }
     }
@@ -310,22 +316,22 @@ QImage GlyphComposer::Compose(int rendering, const TextCellCache::Rendering& how
         if (!stamp->usable)
             return {};
         const int originX = pen / face.unit * face.unitDevice + stamp->left;
-        const int firstRow = std::max(0, -stamp->top);
-        const int lastRow = std::min(stamp->height, cellHeight - stamp->top);
-        const int firstColumn = std::max(0, -originX);
-        const int lastColumn = std::min(stamp->width, cellWidth - originX);
-        for (int row = firstRow; row < lastRow; ++row) {
-            const int y = stamp->top + row;
-            const std::size_t from = static_cast<std::size_t>(row) * static_cast<std::size_t>(stamp->width);
-            for (int column = firstColumn; column < lastColumn; ++column) {
-                if (stamp->covered[from + static_cast<std::size_t>(column)] == 0)
-                    continue;
-                const int x = originX + column;
-                std::uint8_t& taken = given[static_cast<qsizetype>(y) * cellWidth + x];
-                if (taken != 0)
+        for (const Stamp::Run& run : stamp->runs) {
+            const int y = stamp->top + run.row;
+            const int x = originX + run.column;
+            const int begin = std::max(x, 0);
+            const int end = std::min(x + run.length, cellWidth);
+            if (y < 0 || y >= cellHeight || begin >= end)
+                continue;
+            // Runs are a few pixels long: plain loops beat library calls here.
+            std::uint8_t* const taken = given.data() + static_cast<qsizetype>(y) * cellWidth + begin;
+            QRgb* const to = bits + y * stride + begin;
+            const QRgb* const from = stamp->pixels.data() + run.from + static_cast<std::size_t>(begin - x);
+            for (int column = 0; column < end - begin; ++column) {
+                if (taken[column] != 0)
                     return {};
-                taken = 1;
-                bits[y * stride + x] = stamp->pixels[from + static_cast<std::size_t>(column)];
+                taken[column] = 1;
+                to[column] = from[column];
             }
         }
     }

@@ -76,6 +76,14 @@ private:
         int height = 0;
         std::vector<QRgb> pixels; // width x height
         std::vector<std::uint8_t> covered;
+        // The covered pixels of each row, as runs: row, first column, length, where in pixels.
+        struct Run {
+            int row = 0;
+            int column = 0;
+            int length = 0;
+            std::size_t from = 0;
+        };
+        std::vector<Run> runs;
     };
     struct Face {
         bool usable = false;
