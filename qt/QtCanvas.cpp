@@ -364,6 +364,9 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     const int lastX = right - 1;
     const int lastY = bottom - 1;
     const QRect outline(QPoint(left - half, top - half), QPoint(lastX + outer, lastY + outer));
+    // Light grey where nothing has been drawn since the erase changes no pixel.
+    if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
+        return;
     // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
     if (lastX - left < width || lastY - top < width) {
         Touch(outline);
@@ -399,41 +402,29 @@ void QtCanvas::Erase()
     else
         FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
     m_erased = m_painting == Painting::Fast;
-    m_drawn.clear();
+    m_drawn.Clear();
 }
 
 void QtCanvas::Touch(const QRect& area)
 {
     if (m_erased)
-        m_drawn.push_back(area);
+        m_drawn.Mark(area);
 }
 
 // At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
 // beyond its logical rectangle: an interior two pixels clear of every draw is safe.
-bool QtCanvas::Untouched(const QRect& interior) const
+bool QtCanvas::Untouched(const QRect& interior)
 {
-    if (!m_erased || interior.isEmpty())
-        return false;
-    const int left = interior.left() - 2;
-    const int right = interior.right() + 2;
-    const int top = interior.top() - 2;
-    const int bottom = interior.bottom() + 2;
-    return std::none_of(m_drawn.begin(), m_drawn.end(), [=](const QRect& drawn) {
-        return drawn.left() <= right && drawn.right() >= left && drawn.top() <= bottom && drawn.bottom() >= top;
-    });
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
 }
 
-// Whatever was drawn wholly inside a box's interior has just been filled over. At a
-// fractional ratio the painter's rounding may let the outline reach a device pixel
-// further in, so nothing is known there.
+// A box's interior has just been filled light grey, or stood on it already: whatever was
+// drawn there is gone. At a fractional ratio the painter's rounding may let the outline
+// reach a device pixel further in, so nothing is known there.
 void QtCanvas::MarkLightGrey(const QRect& inside)
 {
-    if (!m_erased || m_directScale == 0)
-        return;
-    std::erase_if(m_drawn, [&inside](const QRect& drawn) {
-        return drawn.left() >= inside.left() && drawn.right() <= inside.right() && drawn.top() >= inside.top()
-               && drawn.bottom() <= inside.bottom();
-    });
+    if (m_erased && m_directScale != 0)
+        m_drawn.Unmark(inside);
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/DrawnTiles.h"
 #include "windowing/Canvas.h"
 
 #include <QFont>
@@ -70,7 +71,7 @@ private:
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
-    bool Untouched(const QRect& interior) const;
+    bool Untouched(const QRect& interior);
     void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;
@@ -81,7 +82,7 @@ private:
     QRect m_clip;
     int m_rendering = 0; // names the font and image to the text cell cache
     bool m_erased = false;
-    std::vector<QRect> m_drawn;
+    DrawnTiles m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;
