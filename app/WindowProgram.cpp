@@ -3,6 +3,7 @@
 #include "qt/AnalyzerFrame.h"
 #include "qt/FirstFrameQuit.h"
 #include "qt/HistoryFileStore.h"
+#include "qt/ProgramStyle.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int WindowProgram::Run(FirstFrame firstFrame)
 
     ClockRandomSource random;
     HistoryLoading loading = store.Load();
+    ProgramStyle::Install();
     AnalyzerFrame frame(random, std::move(loading.history));
     frame.Application().SetHistoryStore(&store);
     frame.move(0, 0);

@@ -50,9 +50,16 @@ void DrawnTiles::TakeInNoted()
     m_noted.clear();
 }
 
-bool DrawnTiles::AnyMarked(const QRect& area)
+QRect DrawnTiles::NotedArea() const
 {
-    TakeInNoted();
+    QRect area;
+    for (const QRect& noted : m_noted)
+        area |= noted;
+    return area;
+}
+
+bool DrawnTiles::AnyTileMarked(const QRect& area) const
+{
     if (area.isEmpty())
         return false;
     const Span span = SpanOf(area, kTile);

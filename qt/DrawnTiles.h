@@ -28,7 +28,17 @@ public:
     // Something may have been drawn in the area; a part off the canvas marks its edge.
     void Mark(const QRect& area) { m_noted.push_back(area); }
     // Whether a tile of the area is marked.
-    bool AnyMarked(const QRect& area);
+    bool AnyMarked(const QRect& area)
+    {
+        TakeInNoted();
+        return AnyTileMarked(area);
+    }
+    // The marks noted so far join the tiles.
+    void TakeInNoted();
+    // What the marks noted since the tiles last took them in cover.
+    QRect NotedArea() const;
+    // Whether a tile of the area is marked, leaving out the marks noted since.
+    bool AnyTileMarked(const QRect& area) const;
     // The area holds light grey again: the tiles wholly inside it are clear.
     void Unmark(const QRect& area);
 
@@ -36,8 +46,6 @@ private:
     static constexpr int kColumns = (kCanvasWidth + kTile - 1) / kTile;
     static constexpr int kRows = (kCanvasHeight + kTile - 1) / kTile;
     static constexpr int kWords = (kColumns + 63) / 64;
-
-    void TakeInNoted();
 
     std::array<std::array<std::uint64_t, kWords>, kRows> m_rows{};
     std::vector<QRect> m_noted;

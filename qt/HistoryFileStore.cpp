@@ -135,10 +135,14 @@ void HistoryFileStore::RemoveUnfinishedSaves() const
     // temporary file beside the history, which it never replaced. Only a file with
     // the store's own name, a regular one made before this store, can be one; the
     // lock keeps any other copy from saving meanwhile. Whatever else lies in the
-    // folder is the user's.
+    // folder is the user's. The store's name is the prefix and six characters, in
+    // exactly that case, matched by hand: a name filter would compile a regular
+    // expression at every start.
     const QString prefix = QString::fromLatin1(kSavingPrefix);
     const QDir folder(m_folder);
-    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         struct stat info {};
         if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()

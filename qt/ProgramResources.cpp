@@ -1,5 +1,6 @@
 #include "qt/ProgramResources.h"
 
+#include "qt/DeferredIconEngine.h"
 #include "qt/PngFile.h"
 
 #include <QFile>
@@ -55,15 +56,17 @@ const QImage& PictureImage(Picture)
 
 QIcon ApplicationIcon()
 {
-    // With its size given, an icon file is decoded only when something asks for it.
-    struct IconFile {
-        const char* name;
-        int size;
-    };
-    constexpr IconFile kFiles[] = {
-        {":/lotto/icon.png", 32}, {":/lotto/icon-16.png", 16}, {":/lotto/icon-48.png", 48}, {":/lotto/icon-64.png", 64}};
-    QIcon icon;
-    for (const IconFile& file : kFiles)
-        icon.addFile(QString::fromLatin1(file.name), QSize(file.size, file.size));
-    return icon;
+    return DeferredIconEngine::Icon([] {
+        // With its size given, an icon file is decoded only when something asks for it.
+        struct IconFile {
+            const char* name;
+            int size;
+        };
+        constexpr IconFile kFiles[] = {
+            {":/lotto/icon.png", 32}, {":/lotto/icon-16.png", 16}, {":/lotto/icon-48.png", 48}, {":/lotto/icon-64.png", 64}};
+        QIcon icon;
+        for (const IconFile& file : kFiles)
+            icon.addFile(QString::fromLatin1(file.name), QSize(file.size, file.size));
+        return icon;
+    });
 }

@@ -386,11 +386,19 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     }
     if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
         FillPixels(left, top, lastX, lastY, ToRgb(Colour::LightGrey));
-    Touch(outline);
-    FillPixels(left - half, top - half, lastX + outer, top + outer, qcolour);
-    FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
-    FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
-    FillPixels(lastX - half, top - half, lastX + outer, lastY + outer, qcolour);
+    const QRect sides[] = {QRect(QPoint(left - half, top - half), QPoint(lastX + outer, top + outer)),
+                           QRect(QPoint(left - half, lastY - half), QPoint(lastX + outer, lastY + outer)),
+                           QRect(QPoint(left - half, top - half), QPoint(left + outer, lastY + outer)),
+                           QRect(QPoint(lastX - half, top - half), QPoint(lastX + outer, lastY + outer))};
+    // Written straight into the image, the inside is now light grey and only the sides
+    // count as drawn (a chart's labels inside its box are then on untouched ground).
+    if (m_directScale == 0)
+        Touch(outline);
+    for (const QRect& side : sides) {
+        if (m_directScale != 0)
+            Touch(side);
+        FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);
+    }
     MarkLightGrey(inside);
 }
 
@@ -416,6 +424,11 @@ void QtCanvas::Touch(const QRect& area)
 bool QtCanvas::Untouched(const QRect& interior)
 {
     return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
+}
+
+bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const
+{
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyTileMarked(interior.adjusted(-2, -2, 2, 2));
 }
 
 // A box's interior has just been filled light grey, or stood on it already: whatever was
@@ -552,6 +565,34 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
     const LaidOutText& laidOut = LayOut(text);
     Touch(QRect(x, y, laidOut.advance, m_metrics.height()));
     PaintCell(m_painter, x, y, laidOut, qcolour);
+}
+
+// A row's pixels are those of its texts drawn over light grey, where nothing else stands
+// between them; so the row may stand in for its texts only where its whole area is inside
+// the clip and untouched since the erase. At a fractional ratio the texts go one by one.
+void QtCanvas::DrawTexts(std::span<const PlacedText> texts)
+{
+    if (texts.empty() || m_directScale == 0 || !m_erased) {
+        Canvas::DrawTexts(texts);
+        return;
+    }
+    TextCellCache& cells = TextCellCache::Shared();
+    if (const TextCellCache::Row* row = cells.FindRow(texts, m_rendering)) {
+        if (m_clip.contains(row->area) && Untouched(row->area)) {
+            Touch(row->area);
+            CopyDevicePixels(row->area.x(), row->area.y(), row->pixels);
+            return;
+        }
+        Canvas::DrawTexts(texts);
+        return;
+    }
+    m_drawn.TakeInNoted();
+    Canvas::DrawTexts(texts);
+    const QRect area = m_drawn.NotedArea();
+    if (area.isEmpty() || !m_clip.contains(area) || !UntouchedBeforeNoted(area))
+        return;
+    const QRect device(area.topLeft() * m_directScale, area.size() * m_directScale);
+    cells.InsertRow(texts, m_rendering, {area, m_image.copy(device)});
 }
 
 // The painter's clip (a chart-area repaint) applies to the copy as it would to the image.

@@ -38,6 +38,9 @@ public:
     void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) override;
     void DrawText(int x, int y, std::string_view text, Colour colour) override;
     void DrawPicture(int x, int y, Picture picture) override;
+    // A row drawn before is copied whole where all of its area is still light grey from the
+    // erase; otherwise its texts are drawn one by one, and kept as a row when its area was.
+    void DrawTexts(std::span<const PlacedText> texts) override;
 
     // Paints the whole clip light grey, a window's background before its paint.
     void Erase();
@@ -72,6 +75,8 @@ private:
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
     bool Untouched(const QRect& interior);
+    // Likewise, leaving out the draws noted since the tiles last took them in.
+    bool UntouchedBeforeNoted(const QRect& interior) const;
     void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;

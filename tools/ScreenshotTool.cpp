@@ -7,6 +7,7 @@
 #include "qt/NoDisplayMessage.h"
 #include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
+#include "qt/ProgramStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,6 +220,7 @@ int main(int argc, char** argv)
         return 3;
     }
     HistoryLoading loading = userData ? store.Load() : HistoryLoading{LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
+    ProgramStyle::Install();
     AnalyzerFrame frame(random, std::move(loading.history));
     if (userData)
         frame.Application().SetHistoryStore(&store);

@@ -64,3 +64,24 @@ TEST(DrawnTiles, ClearForgetsEveryMark)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrawnTiles, MarksNotedSinceTheLastTakeInAreKeptApart)
+{
+    DrawnTiles tiles;
+    const QRect before(10, 10, 5, 5);
+    const QRect since(100, 50, 30, 2);
+    const QRect alsoSince(90, 60, 3, 3);
+    tiles.Mark(before);
+    tiles.TakeInNoted();
+    tiles.Mark(since);
+    tiles.Mark(alsoSince);
+    EXPECT_EQ(tiles.NotedArea(), since | alsoSince);
+    EXPECT_TRUE(tiles.AnyTileMarked(before));
+    EXPECT_FALSE(tiles.AnyTileMarked(since));
+    EXPECT_TRUE(tiles.AnyMarked(since));
+    EXPECT_TRUE(tiles.NotedArea().isEmpty());
+}
+
+} // namespace

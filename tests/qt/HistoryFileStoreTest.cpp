@@ -82,7 +82,8 @@ TEST(HistoryFileStore, FilesBesideTheHistorySurviveStartsAndSaves)
     QTemporaryDir folder;
     const QDir dir(folder.path());
     const QStringList before = {"draws.txt.backup", "draws.txt.old123", "draws.txt.2024-1", "draws.txt.Ab12Cd",
-                                "draws.txt~", ".draws.txt.saving-toolong", "notes.txt"};
+                                "draws.txt~", ".draws.txt.saving-toolong", ".draws.txt.saving-Short",
+                                ".DRAWS.TXT.SAVING-Ab12Cd", ".Draws.txt.saving-Ab12Cd", "notes.txt"};
     for (const QString& name : before)
         WriteAll(dir.filePath(name), name.toUtf8());
     ASSERT_TRUE(dir.mkdir(QStringLiteral(".draws.txt.saving-Folder")));
