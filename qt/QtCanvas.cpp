@@ -1,5 +1,6 @@
 #include "qt/QtCanvas.h"
 
+#include "qt/GlyphComposer.h"
 #include "qt/ProgramResources.h"
 #include "qt/TextCellCache.h"
 
@@ -16,17 +17,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace {
-
-void SetRenderHints(QPainter& painter, const QFont& font)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(font);
-}
-
-} // namespace
-
 QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painting)
     : m_image(image)
     , m_painter(&image)
@@ -34,13 +24,13 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painti
     , m_metrics(font)
     , m_painting(painting)
 {
-    SetRenderHints(m_painter, m_font);
+    PrepareTextPainter(m_painter, m_font);
     m_clip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
     const QRect& canvasClip = m_clip;
     m_painter.setClipRect(canvasClip);
     if (painting == Painting::Fast) {
-        m_rendering = TextCellCache::Shared().RenderingNumber(
-            {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()});
+        m_renderingAs = {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+        m_rendering = TextCellCache::Shared().RenderingNumber(m_renderingAs);
     }
     // At a whole ratio n the painter fills exactly the n x n device pixels of each logical
     // pixel, clipped to n times the clip; at a fractional one its rounding decides, so it
@@ -486,11 +476,8 @@ const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
     if (laidOut == m_texts.end()) {
         // Shaped once: the same layout gives the glyphs and the advance.
         auto layout = std::make_shared<QTextLayout>(text, m_font);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        layout->endLayout();
-        const int advance = qRound(line.horizontalAdvance());
+        LayOutOneLine(*layout);
+        const int advance = qRound(layout->lineAt(0).horizontalAdvance());
         laidOut = m_texts.insert(text, LaidOutText{std::move(layout), advance});
     }
     return *laidOut;
@@ -519,7 +506,7 @@ QImage QtCanvas::RenderCell(const LaidOutText& laidOut, QRgb colour) const
     cell.setDotsPerMeterX(m_image.dotsPerMeterX());
     cell.setDotsPerMeterY(m_image.dotsPerMeterY());
     QPainter painter(&cell);
-    SetRenderHints(painter, m_font);
+    PrepareTextPainter(painter, m_font);
     PaintCell(painter, 0, 0, laidOut, colour);
     return cell;
 }
@@ -530,6 +517,19 @@ bool QtCanvas::OnWholeDevicePixel(int logical) const
     return device == static_cast<qreal>(static_cast<long long>(device));
 }
 
+// Composition is checked once per rendering, on a probe text, against Qt's own cell.
+bool QtCanvas::ComposesExactly()
+{
+    GlyphComposer& composer = GlyphComposer::Shared();
+    if (composer.Checked(m_rendering) == GlyphComposer::Check::Unchecked) {
+        const QRgb black = ToRgb(Colour::Black);
+        const QImage composed = composer.Compose(m_rendering, m_renderingAs, GlyphComposer::kProbe, black);
+        composer.SetChecked(m_rendering,
+                            !composed.isNull() && composed == RenderCell(LayOut(GlyphComposer::kProbe), black));
+    }
+    return composer.Checked(m_rendering) == GlyphComposer::Check::Exact;
+}
+
 void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     if (text.empty())
@@ -538,6 +538,11 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
     if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
         TextCellCache& cells = TextCellCache::Shared();
         const QImage* cell = cells.Find(text, qcolour, m_rendering);
+        if (cell == nullptr && ComposesExactly()) {
+            QImage composed = GlyphComposer::Shared().Compose(m_rendering, m_renderingAs, text, qcolour);
+            if (!composed.isNull())
+                cell = cells.Insert(text, qcolour, m_rendering, std::move(composed));
+        }
         if (cell == nullptr) {
             const LaidOutText& laidOut = LayOut(text);
             const QRect area(x, y, laidOut.advance, m_metrics.height());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/DrawnTiles.h"
+#include "qt/TextCellCache.h"
 #include "windowing/Canvas.h"
 
 #include <QFont>
@@ -69,6 +70,7 @@ private:
     void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const;
     QImage RenderCell(const LaidOutText& laidOut, QRgb colour) const;
     bool OnWholeDevicePixel(int logical) const;
+    bool ComposesExactly();
 
     // What has been drawn since the erase: a box whose interior is clear of all of it
     // stands on light grey already.
@@ -85,7 +87,8 @@ private:
     QFontMetrics m_metrics;
     Painting m_painting;
     QRect m_clip;
-    int m_rendering = 0; // names the font and image to the text cell cache
+    TextCellCache::Rendering m_renderingAs; // the font and image
+    int m_rendering = 0;                     // their number in the text cell cache
     bool m_erased = false;
     DrawnTiles m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
