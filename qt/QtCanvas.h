@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/DrawnTiles.h"
+#include "qt/TextCellCache.h"
 #include "windowing/Canvas.h"
 
 #include <QFont>
@@ -68,14 +70,15 @@ private:
     void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const;
     QImage RenderCell(const LaidOutText& laidOut, QRgb colour) const;
     bool OnWholeDevicePixel(int logical) const;
+    bool ComposesExactly();
 
     // What has been drawn since the erase: a box whose interior is clear of all of it
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
-    bool Untouched(const QRect& interior) const;
-    // Likewise, counting only the first `drawn` draws since the erase.
-    bool UntouchedBy(const QRect& interior, std::size_t drawn) const;
+    bool Untouched(const QRect& interior);
+    // Likewise, leaving out the draws noted since the tiles last took them in.
+    bool UntouchedBeforeNoted(const QRect& interior) const;
     void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;
@@ -84,9 +87,10 @@ private:
     QFontMetrics m_metrics;
     Painting m_painting;
     QRect m_clip;
-    int m_rendering = 0; // names the font and image to the text cell cache
+    TextCellCache::Rendering m_renderingAs; // the font and image
+    int m_rendering = 0;                     // their number in the text cell cache
     bool m_erased = false;
-    std::vector<QRect> m_drawn;
+    DrawnTiles m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;

@@ -407,6 +407,7 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawLine(360, 250, 390, 250, LineStyle::Solid, 2, Colour::Black);
         canvas.DrawBox(350, 200, 415, 370, 4, Colour::Cyan);
         canvas.DrawBox(280, 380, 300, 390, 1, Colour::LightGrey);
+        canvas.DrawBox(35, 378, 60, 392, 1, Colour::LightGrey); // over the text and the green box
     }
     canvas.DrawPicture(60, 150, Picture::TitlePicture);
     for (int width = 1; width <= 4; ++width) {
