@@ -354,6 +354,9 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     const int lastX = right - 1;
     const int lastY = bottom - 1;
     const QRect outline(QPoint(left - half, top - half), QPoint(lastX + outer, lastY + outer));
+    // Light grey where nothing has been drawn since the erase changes no pixel.
+    if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
+        return;
     // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
     if (lastX - left < width || lastY - top < width) {
         Touch(outline);
@@ -397,47 +400,34 @@ void QtCanvas::Erase()
     else
         FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
     m_erased = m_painting == Painting::Fast;
-    m_drawn.clear();
+    m_drawn.Clear();
 }
 
 void QtCanvas::Touch(const QRect& area)
 {
     if (m_erased)
-        m_drawn.push_back(area);
+        m_drawn.Mark(area);
 }
 
 // At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
 // beyond its logical rectangle: an interior two pixels clear of every draw is safe.
-bool QtCanvas::Untouched(const QRect& interior) const
+bool QtCanvas::Untouched(const QRect& interior)
 {
-    return UntouchedBy(interior, m_drawn.size());
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
 }
 
-bool QtCanvas::UntouchedBy(const QRect& interior, std::size_t drawn) const
+bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const
 {
-    if (!m_erased || interior.isEmpty())
-        return false;
-    const int left = interior.left() - 2;
-    const int right = interior.right() + 2;
-    const int top = interior.top() - 2;
-    const int bottom = interior.bottom() + 2;
-    const auto end = m_drawn.begin() + static_cast<std::ptrdiff_t>(std::min(drawn, m_drawn.size()));
-    return std::none_of(m_drawn.begin(), end, [=](const QRect& drawn) {
-        return drawn.left() <= right && drawn.right() >= left && drawn.top() <= bottom && drawn.bottom() >= top;
-    });
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyTileMarked(interior.adjusted(-2, -2, 2, 2));
 }
 
-// Whatever was drawn wholly inside a box's interior has just been filled over. At a
-// fractional ratio the painter's rounding may let the outline reach a device pixel
-// further in, so nothing is known there.
+// A box's interior has just been filled light grey, or stood on it already: whatever was
+// drawn there is gone. At a fractional ratio the painter's rounding may let the outline
+// reach a device pixel further in, so nothing is known there.
 void QtCanvas::MarkLightGrey(const QRect& inside)
 {
-    if (!m_erased || m_directScale == 0)
-        return;
-    std::erase_if(m_drawn, [&inside](const QRect& drawn) {
-        return drawn.left() >= inside.left() && drawn.right() <= inside.right() && drawn.top() >= inside.top()
-               && drawn.bottom() <= inside.bottom();
-    });
+    if (m_erased && m_directScale != 0)
+        m_drawn.Unmark(inside);
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)
@@ -601,12 +591,10 @@ void QtCanvas::DrawTexts(std::span<const PlacedText> texts)
         Canvas::DrawTexts(texts);
         return;
     }
-    const std::size_t before = m_drawn.size();
+    m_drawn.TakeInNoted();
     Canvas::DrawTexts(texts);
-    QRect area;
-    for (std::size_t index = before; index < m_drawn.size(); ++index)
-        area |= m_drawn[index];
-    if (area.isEmpty() || !m_clip.contains(area) || !UntouchedBy(area, before))
+    const QRect area = m_drawn.NotedArea();
+    if (area.isEmpty() || !m_clip.contains(area) || !UntouchedBeforeNoted(area))
         return;
     const QRect device(area.topLeft() * m_directScale, area.size() * m_directScale);
     cells.InsertRow(texts, m_rendering, {area, m_image.copy(device)});
@@ -620,16 +608,39 @@ void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
         m_painter.drawImage(QPoint(x, y), source);
         return;
     }
-    const QPoint at(x * m_directScale, y * m_directScale);
-    const QRect device = QRect(at, source.size()).intersected(m_deviceClip);
-    if (device.isEmpty())
+    const int atX = x * m_directScale;
+    const int atY = y * m_directScale;
+    const int left = std::max(atX, m_deviceClip.left());
+    const int right = std::min(atX + source.width() - 1, m_deviceClip.right());
+    const int top = std::max(atY, m_deviceClip.top());
+    const int bottom = std::min(atY + source.height() - 1, m_deviceClip.bottom());
+    if (right < left || bottom < top)
         return;
-    const auto bytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
-    const uchar* const sourceBits = source.constBits() + (device.left() - at.x()) * sizeof(QRgb);
+    const auto bytes = static_cast<std::size_t>(right - left + 1) * sizeof(QRgb);
     const qsizetype sourceBytesPerLine = source.bytesPerLine();
-    for (int row = device.top(); row <= device.bottom(); ++row) {
-        std::memcpy(m_bits + row * m_bytesPerLine + device.left() * sizeof(QRgb),
-                    sourceBits + (row - at.y()) * sourceBytesPerLine, bytes);
+    const uchar* from = source.constBits() + (top - atY) * sourceBytesPerLine + (left - atX) * sizeof(QRgb);
+    uchar* to = m_bits + top * m_bytesPerLine + left * sizeof(QRgb);
+    const auto copyRows = [&](auto copyRow) {
+        for (int row = top; row <= bottom; ++row, from += sourceBytesPerLine, to += m_bytesPerLine)
+            copyRow(to, from);
+    };
+    // A text cell's rows are mostly short: up to 64 bytes they are copied as a few
+    // overlapping 16- or 8-byte moves of fixed size, which need no call to the library.
+    if (bytes > 64) {
+        copyRows([bytes](uchar* into, const uchar* out) { std::memcpy(into, out, bytes); });
+    } else if (bytes >= 16) {
+        copyRows([bytes](uchar* into, const uchar* out) {
+            for (std::size_t offset = 0; offset + 16 < bytes; offset += 16)
+                std::memcpy(into + offset, out + offset, 16);
+            std::memcpy(into + bytes - 16, out + bytes - 16, 16);
+        });
+    } else if (bytes >= 8) {
+        copyRows([bytes](uchar* into, const uchar* out) {
+            std::memcpy(into, out, 8);
+            std::memcpy(into + bytes - 8, out + bytes - 8, 8);
+        });
+    } else {
+        copyRows([](uchar* into, const uchar* out) { std::memcpy(into, out, sizeof(QRgb)); });
     }
 }
 

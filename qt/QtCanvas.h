@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/DrawnTiles.h"
 #include "qt/TextCellCache.h"
 #include "windowing/Canvas.h"
 
@@ -75,9 +76,9 @@ private:
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
-    bool Untouched(const QRect& interior) const;
-    // Likewise, counting only the first `drawn` draws since the erase.
-    bool UntouchedBy(const QRect& interior, std::size_t drawn) const;
+    bool Untouched(const QRect& interior);
+    // Likewise, leaving out the draws noted since the tiles last took them in.
+    bool UntouchedBeforeNoted(const QRect& interior) const;
     void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;
@@ -89,7 +90,7 @@ private:
     TextCellCache::Rendering m_renderingAs; // the font and image
     int m_rendering = 0;                     // their number in the text cell cache
     bool m_erased = false;
-    std::vector<QRect> m_drawn;
+    DrawnTiles m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;

@@ -407,6 +407,7 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawLine(360, 250, 390, 250, LineStyle::Solid, 2, Colour::Black);
         canvas.DrawBox(350, 200, 415, 370, 4, Colour::Cyan);
         canvas.DrawBox(280, 380, 300, 390, 1, Colour::LightGrey);
+        canvas.DrawBox(35, 378, 60, 392, 1, Colour::LightGrey); // over the text and the green box
     }
     canvas.DrawPicture(60, 150, Picture::TitlePicture);
     for (int width = 1; width <= 4; ++width) {
@@ -527,6 +528,41 @@ TEST(QtCanvas, RowOfTextsDrawsExactlyThePixelsOfItsTexts)
         }
         // A full paint of the whole row: the clip cuts nothing away from the rendered one.
         EXPECT_EQ(TextCellCache::Shared().Rows(), c.rows) << c.name << ": no row is kept from a partial area";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A diagonal paints the stamps of its steps one pixel across, drawn one by one: a graph
+// may draw a run of such steps as one line.
+TEST(QtCanvas, DiagonalPaintsThePixelsOfItsSteps)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        for (const int width : {1, 2, 4}) {
+            auto blank = [ratio] {
+                QImage image(qRound(kCanvasWidth * ratio), qRound(kCanvasHeight * ratio), QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                return image;
+            };
+            QImage whole = blank();
+            QImage steps = blank();
+            {
+                QtCanvas canvas(whole, ProgramFont());
+                canvas.DrawLine(7, 220, 47, 260, LineStyle::Solid, width, Colour::Red);
+                canvas.DrawLine(300, 100, 280, 80, LineStyle::Solid, width, Colour::Red);
+            }
+            {
+                QtCanvas canvas(steps, ProgramFont());
+                for (int step = 0; step < 40; ++step)
+                    canvas.DrawLine(7 + step, 220 + step, 8 + step, 221 + step, LineStyle::Solid, width, Colour::Red);
+                for (int step = 0; step < 20; ++step)
+                    canvas.DrawLine(300 - step, 100 - step, 299 - step, 99 - step, LineStyle::Solid, width, Colour::Red);
+            }
+            EXPECT_TRUE(whole == steps) << "ratio " << ratio << ", width " << width;
+        }
     }
 }
 
