@@ -6,6 +6,7 @@
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
 #include "qt/AnalyzerFrame.h"
+#include "qt/GlyphComposer.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/PngFile.h"
 #include "qt/ProgramResources.h"
@@ -39,18 +40,22 @@ void Open(AnalyzerApplication& application, std::int64_t argument)
 
 constexpr int Code(ViewCode code) { return static_cast<int>(code); }
 
-enum class TextCells : std::uint8_t { Warm, Empty };
+enum class TextCells : std::uint8_t { Warm, Empty, NoGlyphs };
 
 // Paints the top window whole, on an erased image, as uncovering it would: warm, with
-// every text cell already rendered, or as the first paint of the window, with none.
+// every text cell already rendered, or as the first paint of the window, with none
+// (the glyphs they are composed from kept, as Qt's glyph cache is) or, as the first
+// paint with text after the program's start, with no glyphs either.
 void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, TextCells cells = TextCells::Warm)
 {
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     const QFont font = ProgramFont();
     for (auto _ : state) {
-        if (cells == TextCells::Empty) {
+        if (cells != TextCells::Warm) {
             state.PauseTiming();
             TextCellCache::Shared().Clear();
+            if (cells == TextCells::NoGlyphs)
+                GlyphComposer::Shared().Clear();
             state.ResumeTiming();
         }
         PaintTopWindow(application, font, image);
@@ -77,8 +82,13 @@ void FirstPaintWindow(benchmark::State& state)
 {
     OpenWindow(state, TextCells::Empty);
 }
+void FirstPaintWithoutGlyphs(benchmark::State& state)
+{
+    OpenWindow(state, TextCells::NoGlyphs);
+}
 BENCHMARK(PaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 BENCHMARK(FirstPaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
+BENCHMARK(FirstPaintWithoutGlyphs)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 
 // A history of the given size: the built-in draws over and over.
 DrawHistory HistoryOfSize(int size)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 void PrepareTextPainter(QPainter& painter, const QFont& font)
 {
@@ -42,6 +43,15 @@ GlyphComposer& GlyphComposer::Shared()
 {
     static GlyphComposer composer;
     return composer;
+}
+
+void GlyphComposer::Clear()
+{
+    m_stamps.clear();
+    for (Face& face : m_faces) {
+        face.layouts.clear();
+        face.coverages.clear();
+    }
 }
 
 GlyphComposer::Check GlyphComposer::Checked(int rendering) const
@@ -111,41 +121,42 @@ int GlyphComposer::Advance(Face& face, int character, int next)
 }
 
 // One or two characters drawn as the canvas draws a text, the pen a phase of logical
-// pixels past a whole device pixel, far from the image's edges.
-QImage GlyphComposer::DrawnAlone(const Face& face, const QString& characters, int phase, QRgb background,
-                                 QRgb pen) const
+// pixels past a whole device pixel, a margin from the edges of the square image.
+QImage GlyphComposer::DrawnAlone(Face& face, const QString& characters, int phase, QRgb background, QRgb pen) const
 {
-    const int margin = face.unit * ((2 * face.height + face.unit - 1) / face.unit);
+    const int margin = face.unit * ((face.height + face.unit - 1) / face.unit);
     const int side = static_cast<int>(3 * margin * face.ratio);
     QImage image(side, side, QImage::Format_RGB32);
     image.setDevicePixelRatio(face.ratio);
     image.setDotsPerMeterX(face.dotsPerMeterX);
     image.setDotsPerMeterY(face.dotsPerMeterY);
     image.fill(background);
-    QTextLayout layout(characters, face.font);
-    LayOutOneLine(layout);
+    std::shared_ptr<QTextLayout>& layout = face.layouts[characters];
+    if (!layout) {
+        layout = std::make_shared<QTextLayout>(characters, face.font);
+        LayOutOneLine(*layout);
+    }
     QPainter painter(&image);
     PrepareTextPainter(painter, face.font);
     painter.setPen(QColor(pen));
-    layout.draw(&painter, QPointF(margin + phase, margin));
+    layout->draw(&painter, QPointF(margin + phase, margin));
     return image;
 }
 
-GlyphComposer::Stamp GlyphComposer::MakeStamp(const Face& face, const QString& characters, int phase,
-                                              QRgb colour) const
+// Where the characters' coverage falls, the same in every colour: black on white shows
+// every pixel it touches, however faint.
+GlyphComposer::Stamp GlyphComposer::Coverage(Face& face, const QString& characters, int phase) const
 {
     Stamp stamp;
     stamp.made = true;
-    // Black on white shows every pixel the glyphs' coverage touches, however faint.
-    const QImage coverage = DrawnAlone(face, characters, phase, qRgb(255, 255, 255), qRgb(0, 0, 0));
-    const QImage painted = DrawnAlone(face, characters, phase, LightGrey(), colour);
-    const int side = coverage.width();
+    const QImage drawn = DrawnAlone(face, characters, phase, qRgb(255, 255, 255), qRgb(0, 0, 0));
+    const int side = drawn.height();
     int left = side;
     int right = -1;
     int top = side;
     int bottom = -1;
     for (int y = 0; y < side; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         for (int x = 0; x < side; ++x) {
             if (row[x] != qRgb(255, 255, 255)) {
                 left = std::min(left, x);
@@ -166,25 +177,41 @@ GlyphComposer::Stamp GlyphComposer::MakeStamp(const Face& face, const QString& c
     stamp.top = top - origin;
     stamp.width = right - left + 1;
     stamp.height = bottom - top + 1;
-    stamp.pixels.reserve(static_cast<std::size_t>(stamp.width) * static_cast<std::size_t>(stamp.height));
-    stamp.covered.reserve(stamp.pixels.capacity());
+    stamp.covered.reserve(static_cast<std::size_t>(stamp.width) * static_cast<std::size_t>(stamp.height));
     for (int y = top; y <= bottom; ++y) {
-        const auto* covers = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
-        const auto* pixels = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+        const auto* covers = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         for (int x = left; x <= right; ++x) {
             const bool covered = covers[x] != qRgb(255, 255, 255);
             if (covered && (x == left || stamp.covered.back() == 0))
-                stamp.runs.push_back({y - top, x - left, 0, stamp.pixels.size()});
+                stamp.runs.push_back({y - top, x - left, 0, stamp.covered.size()});
             if (covered)
                 ++stamp.runs.back().length;
             stamp.covered.push_back(covered ? 1 : 0);
-            stamp.pixels.push_back(pixels[x]);
         }
     }
     return stamp;
 }
 
-const GlyphComposer::Stamp& GlyphComposer::SingleStamp(const Face& face, Stamps& stamps, int character, int phase,
+// The coverage's pixels in the colour, on light grey.
+GlyphComposer::Stamp GlyphComposer::MakeStamp(Face& face, const QString& characters, int phase, QRgb colour) const
+{
+    Stamp& coverage = face.coverages[characters + QChar(static_cast<char16_t>('0' + phase))];
+    if (!coverage.made)
+        coverage = Coverage(face, characters, phase);
+    Stamp stamp = coverage;
+    if (!stamp.usable || stamp.width == 0)
+        return stamp;
+    const QImage drawn = DrawnAlone(face, characters, phase, LightGrey(), colour);
+    const int origin = drawn.height() / 3;
+    stamp.pixels.reserve(stamp.covered.size());
+    for (int y = stamp.top; y < stamp.top + stamp.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(origin + y));
+        stamp.pixels.insert(stamp.pixels.end(), row + origin + stamp.left, row + origin + stamp.left + stamp.width);
+    }
+    return stamp;
+}
+
+const GlyphComposer::Stamp& GlyphComposer::SingleStamp(Face& face, Stamps& stamps, int character, int phase,
                                                        QRgb colour) const
 {
     Stamp& stamp = stamps.single[static_cast<std::size_t>(character) * kMaxUnit + static_cast<std::size_t>(phase)];
@@ -195,7 +222,7 @@ const GlyphComposer::Stamp& GlyphComposer::SingleStamp(const Face& face, Stamps&
 
 // Whether the coverages of two neighbours meet, the first at a pen phase, the second an
 // advance after it.
-bool GlyphComposer::Meet(const Face& face, Stamps& stamps, int first, int second, int phase, int advance,
+bool GlyphComposer::Meet(Face& face, Stamps& stamps, int first, int second, int phase, int advance,
                          QRgb colour) const
 {
     std::int8_t& meet = stamps.meeting[(static_cast<std::size_t>(first) * kCount + static_cast<std::size_t>(second))
@@ -209,15 +236,16 @@ bool GlyphComposer::Meet(const Face& face, Stamps& stamps, int first, int second
     meet = 0;
     for (int y = std::max(one.top, other.top); y < std::min(one.top + one.height, other.top + other.height); ++y) {
         for (int x = std::max(0, shift); x < std::min(one.width, shift + other.width); ++x) {
-            if (one.covered[static_cast<std::size_t>((y - one.top) * one.width + x)] != 0
-                && other.covered[static_cast<std::size_t>((y - other.top) * other.width + x - shift)] != 0)
+            const int mine = ((y - one.top) * one.width) + x;
+            const int theirs = ((y - other.top) * other.width) + x - shift;
+            if (one.covered[static_cast<std::size_t>(mine)] != 0 && other.covered[static_cast<std::size_t>(theirs)] != 0)
                 meet = 1;
         }
     }
     return meet != 0;
 }
 
-const GlyphComposer::Stamp& GlyphComposer::PairStamp(const Face& face, Stamps& stamps, int first, int second,
+const GlyphComposer::Stamp& GlyphComposer::PairStamp(Face& face, Stamps& stamps, int first, int second,
                                                      int phase, QRgb colour) const
 {
     Stamp& stamp = stamps.pairs[(first * kCount + second) * kMaxUnit + phase];
@@ -293,21 +321,29 @@ QImage GlyphComposer::Compose(int rendering, const TextCellCache::Rendering& how
         stamps.single.resize(static_cast<std::size_t>(kCount) * kMaxUnit);
         stamps.meeting.assign(static_cast<std::size_t>(kCount) * kCount * kMaxUnit, -1);
     }
-    // Which device pixels a stamp has given: a second one there declines the text.
-    QVarLengthArray<std::uint8_t, 4096> given(static_cast<qsizetype>(cellWidth) * cellHeight);
-    std::memset(given.data(), 0, static_cast<std::size_t>(given.size()));
-    auto* const bits = reinterpret_cast<QRgb*>(cell.bits());
-    const qsizetype stride = cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // The stamps in turn, each a glyph or two neighbours whose coverages meet.
+    struct Placed {
+        const Stamp* stamp;
+        int x;
+        bool pair;
+    };
+    QVarLengthArray<Placed, 64> placed;
+    // Neighbouring glyphs drawn alone do not meet; any other two stamps are apart unless
+    // their columns overlap.
+    bool apart = true;
+    int rightBeforeLast = std::numeric_limits<int>::min();
     for (std::size_t index = 0; index < text.size(); ++index) {
         const int character = static_cast<unsigned char>(text[index]) - kFirst;
         const int pen = pens[static_cast<qsizetype>(index)];
         const int phase = pen % face.unit;
         const Stamp* stamp = nullptr;
+        bool pair = false;
         if (index + 1 < text.size()) {
             const int next = static_cast<unsigned char>(text[index + 1]) - kFirst;
             const int advance = pens[static_cast<qsizetype>(index) + 1] - pen;
             if (Meet(face, stamps, character, next, phase, advance, colour)) {
                 stamp = &PairStamp(face, stamps, character, next, phase, colour);
+                pair = true;
                 ++index;
             }
         }
@@ -315,18 +351,38 @@ QImage GlyphComposer::Compose(int rendering, const TextCellCache::Rendering& how
             stamp = &SingleStamp(face, stamps, character, phase, colour);
         if (!stamp->usable)
             return {};
-        const int originX = pen / face.unit * face.unitDevice + stamp->left;
-        for (const Stamp::Run& run : stamp->runs) {
-            const int y = stamp->top + run.row;
-            const int x = originX + run.column;
+        const Placed here{stamp, pen / face.unit * face.unitDevice + stamp->left, pair};
+        if (!placed.empty()) {
+            const Placed& last = placed.back();
+            if (here.x < rightBeforeLast || ((pair || last.pair) && here.x < last.x + last.stamp->width))
+                apart = false;
+            rightBeforeLast = std::max(rightBeforeLast, last.x + last.stamp->width);
+        }
+        placed.append(here);
+    }
+    // Where stamps might meet, which device pixels one has given: a second one there
+    // declines the text.
+    QVarLengthArray<std::uint8_t, 4096> given(apart ? 0 : static_cast<qsizetype>(cellWidth) * cellHeight);
+    std::memset(given.data(), 0, static_cast<std::size_t>(given.size()));
+    auto* const bits = reinterpret_cast<QRgb*>(cell.bits());
+    const qsizetype stride = cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    for (const Placed& stamp : placed) {
+        for (const Stamp::Run& run : stamp.stamp->runs) {
+            const int y = stamp.stamp->top + run.row;
+            const int x = stamp.x + run.column;
             const int begin = std::max(x, 0);
             const int end = std::min(x + run.length, cellWidth);
             if (y < 0 || y >= cellHeight || begin >= end)
                 continue;
             // Runs are a few pixels long: plain loops beat library calls here.
-            std::uint8_t* const taken = given.data() + static_cast<qsizetype>(y) * cellWidth + begin;
             QRgb* const to = bits + y * stride + begin;
-            const QRgb* const from = stamp->pixels.data() + run.from + static_cast<std::size_t>(begin - x);
+            const QRgb* const from = stamp.stamp->pixels.data() + run.from + static_cast<std::size_t>(begin - x);
+            if (apart) {
+                for (int column = 0; column < end - begin; ++column)
+                    to[column] = from[column];
+                continue;
+            }
+            std::uint8_t* const taken = given.data() + static_cast<qsizetype>(y) * cellWidth + begin;
             for (int column = 0; column < end - begin; ++column) {
                 if (taken[column] != 0)
                     return {};

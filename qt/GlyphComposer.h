@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -54,6 +55,9 @@ public:
     // The pen position of each glyph of the text and, last, its advance, in logical
     // pixels; empty when the text is declined.
     std::vector<int> PenPositions(int rendering, const TextCellCache::Rendering& how, std::string_view text);
+
+    // Forgets the glyphs (not the checks), as at the program's start.
+    void Clear();
 
     Check Checked(int rendering) const;
     void SetChecked(int rendering, bool exact);
@@ -98,6 +102,10 @@ private:
         QRawFont raw;
         std::array<quint32, kCount> glyphs{};
         std::vector<std::int16_t> advances; // kCount x (kCount + 1): the next character, or none last
+        // The one or two characters of a stamp laid out, and where their coverage falls at
+        // a pen phase (after them), for every colour.
+        QHash<QString, std::shared_ptr<QTextLayout>> layouts;
+        QHash<QString, Stamp> coverages;
     };
     // The glyphs of one rendering in one colour: each alone, at each pen phase, and the
     // two neighbours whose coverages meet, drawn together (Qt blends the second over the first).
@@ -111,11 +119,12 @@ private:
     int Advance(Face& face, int character, int next);
     // Fills pens as PenPositions does; false when the text is declined.
     bool Pens(Face& face, std::string_view text, QVarLengthArray<int, 64>& pens);
-    const Stamp& SingleStamp(const Face& face, Stamps& stamps, int character, int phase, QRgb colour) const;
-    bool Meet(const Face& face, Stamps& stamps, int first, int second, int phase, int advance, QRgb colour) const;
-    const Stamp& PairStamp(const Face& face, Stamps& stamps, int first, int second, int phase, QRgb colour) const;
-    Stamp MakeStamp(const Face& face, const QString& characters, int phase, QRgb colour) const;
-    QImage DrawnAlone(const Face& face, const QString& characters, int phase, QRgb background, QRgb pen) const;
+    const Stamp& SingleStamp(Face& face, Stamps& stamps, int character, int phase, QRgb colour) const;
+    bool Meet(Face& face, Stamps& stamps, int first, int second, int phase, int advance, QRgb colour) const;
+    const Stamp& PairStamp(Face& face, Stamps& stamps, int first, int second, int phase, QRgb colour) const;
+    Stamp MakeStamp(Face& face, const QString& characters, int phase, QRgb colour) const;
+    Stamp Coverage(Face& face, const QString& characters, int phase) const;
+    QImage DrawnAlone(Face& face, const QString& characters, int phase, QRgb background, QRgb pen) const;
 
     std::vector<Face> m_faces; // by rendering number
     QHash<std::pair<int, QRgb>, Stamps> m_stamps;

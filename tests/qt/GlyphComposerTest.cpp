@@ -95,7 +95,9 @@ TEST(GlyphComposer, ComposesQtsOwnCellOfEveryTwoCharactersAtEveryRatio)
                     for (const char second : characters) {
                         if (Ligature(first, second))
                             continue;
-                        const std::string text = before + first + second + after;
+                        std::string text = before;
+                        text += {first, second};
+                        text += after;
                         // A cell off the whole device pixels is never kept, so never composed.
                         const std::vector<int> pens = cells.PenPositions(text);
                         if (!pens.empty() && pens.back() * ratio != std::floor(pens.back() * ratio))
