@@ -1,11 +1,5 @@
 #include "analysis/DrawCountTable.h"
 
-void CountDraw(DrawCountTable& counts, const DrawNumbers& draw)
-{
-    for (const auto number : draw)
-        ++counts[number];
-}
-
 CountExtremes FindExtremes(const DrawCountTable& counts, int skipped)
 {
     CountExtremes extremes;

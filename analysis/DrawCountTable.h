@@ -10,8 +10,18 @@
 // how tall a count is drawn is up to the chart.
 using DrawCountTable = std::array<std::int16_t, kHighestNumber + 1>; // element 0 unused
 
-// Adds one to the count of each of the draw's numbers.
-void CountDraw(DrawCountTable& counts, const DrawNumbers& draw);
+// Adds one to the count of each of the draw's numbers. Inline and unrolled: the charts
+// that count from the first draw call it for every draw of the history.
+inline void CountDraw(DrawCountTable& counts, const DrawNumbers& draw)
+{
+    static_assert(std::tuple_size_v<DrawNumbers> == 6);
+    ++counts[draw[0]];
+    ++counts[draw[1]];
+    ++counts[draw[2]];
+    ++counts[draw[3]];
+    ++counts[draw[4]];
+    ++counts[draw[5]];
+}
 
 // The largest and smallest count, found with strict comparisons from the start
 // values 1 and 32000; so a table of all-zero counts still has a range of 1.

@@ -1,5 +1,6 @@
 #include "qt/QtCanvas.h"
 
+#include "qt/GlyphComposer.h"
 #include "qt/ProgramResources.h"
 #include "qt/TextCellCache.h"
 
@@ -16,17 +17,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace {
-
-void SetRenderHints(QPainter& painter, const QFont& font)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(font);
-}
-
-} // namespace
-
 QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painting)
     : m_image(image)
     , m_painter(&image)
@@ -34,13 +24,13 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painti
     , m_metrics(font)
     , m_painting(painting)
 {
-    SetRenderHints(m_painter, m_font);
+    PrepareTextPainter(m_painter, m_font);
     m_clip = clip.intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
     const QRect& canvasClip = m_clip;
     m_painter.setClipRect(canvasClip);
     if (painting == Painting::Fast) {
-        m_rendering = TextCellCache::Shared().RenderingNumber(
-            {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()});
+        m_renderingAs = {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+        m_rendering = TextCellCache::Shared().RenderingNumber(m_renderingAs);
     }
     // At a whole ratio n the painter fills exactly the n x n device pixels of each logical
     // pixel, clipped to n times the clip; at a fractional one its rounding decides, so it
@@ -364,6 +354,9 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     const int lastX = right - 1;
     const int lastY = bottom - 1;
     const QRect outline(QPoint(left - half, top - half), QPoint(lastX + outer, lastY + outer));
+    // Light grey where nothing has been drawn since the erase changes no pixel.
+    if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
+        return;
     // A box no wider or higher than its outline is all outline: one fill (the patterns marks).
     if (lastX - left < width || lastY - top < width) {
         Touch(outline);
@@ -383,11 +376,19 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     }
     if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
         FillPixels(left, top, lastX, lastY, ToRgb(Colour::LightGrey));
-    Touch(outline);
-    FillPixels(left - half, top - half, lastX + outer, top + outer, qcolour);
-    FillPixels(left - half, lastY - half, lastX + outer, lastY + outer, qcolour);
-    FillPixels(left - half, top - half, left + outer, lastY + outer, qcolour);
-    FillPixels(lastX - half, top - half, lastX + outer, lastY + outer, qcolour);
+    const QRect sides[] = {QRect(QPoint(left - half, top - half), QPoint(lastX + outer, top + outer)),
+                           QRect(QPoint(left - half, lastY - half), QPoint(lastX + outer, lastY + outer)),
+                           QRect(QPoint(left - half, top - half), QPoint(left + outer, lastY + outer)),
+                           QRect(QPoint(lastX - half, top - half), QPoint(lastX + outer, lastY + outer))};
+    // Written straight into the image, the inside is now light grey and only the sides
+    // count as drawn (a chart's labels inside its box are then on untouched ground).
+    if (m_directScale == 0)
+        Touch(outline);
+    for (const QRect& side : sides) {
+        if (m_directScale != 0)
+            Touch(side);
+        FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);
+    }
     MarkLightGrey(inside);
 }
 
@@ -399,41 +400,34 @@ void QtCanvas::Erase()
     else
         FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
     m_erased = m_painting == Painting::Fast;
-    m_drawn.clear();
+    m_drawn.Clear();
 }
 
 void QtCanvas::Touch(const QRect& area)
 {
     if (m_erased)
-        m_drawn.push_back(area);
+        m_drawn.Mark(area);
 }
 
 // At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
 // beyond its logical rectangle: an interior two pixels clear of every draw is safe.
-bool QtCanvas::Untouched(const QRect& interior) const
+bool QtCanvas::Untouched(const QRect& interior)
 {
-    if (!m_erased || interior.isEmpty())
-        return false;
-    const int left = interior.left() - 2;
-    const int right = interior.right() + 2;
-    const int top = interior.top() - 2;
-    const int bottom = interior.bottom() + 2;
-    return std::none_of(m_drawn.begin(), m_drawn.end(), [=](const QRect& drawn) {
-        return drawn.left() <= right && drawn.right() >= left && drawn.top() <= bottom && drawn.bottom() >= top;
-    });
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
 }
 
-// Whatever was drawn wholly inside a box's interior has just been filled over. At a
-// fractional ratio the painter's rounding may let the outline reach a device pixel
-// further in, so nothing is known there.
+bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const
+{
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyTileMarked(interior.adjusted(-2, -2, 2, 2));
+}
+
+// A box's interior has just been filled light grey, or stood on it already: whatever was
+// drawn there is gone. At a fractional ratio the painter's rounding may let the outline
+// reach a device pixel further in, so nothing is known there.
 void QtCanvas::MarkLightGrey(const QRect& inside)
 {
-    if (!m_erased || m_directScale == 0)
-        return;
-    std::erase_if(m_drawn, [&inside](const QRect& drawn) {
-        return drawn.left() >= inside.left() && drawn.right() <= inside.right() && drawn.top() >= inside.top()
-               && drawn.bottom() <= inside.bottom();
-    });
+    if (m_erased && m_directScale != 0)
+        m_drawn.Unmark(inside);
 }
 
 void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour)
@@ -482,11 +476,8 @@ const QtCanvas::LaidOutText& QtCanvas::LayOut(std::string_view characters)
     if (laidOut == m_texts.end()) {
         // Shaped once: the same layout gives the glyphs and the advance.
         auto layout = std::make_shared<QTextLayout>(text, m_font);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        layout->endLayout();
-        const int advance = qRound(line.horizontalAdvance());
+        LayOutOneLine(*layout);
+        const int advance = qRound(layout->lineAt(0).horizontalAdvance());
         laidOut = m_texts.insert(text, LaidOutText{std::move(layout), advance});
     }
     return *laidOut;
@@ -515,7 +506,7 @@ QImage QtCanvas::RenderCell(const LaidOutText& laidOut, QRgb colour) const
     cell.setDotsPerMeterX(m_image.dotsPerMeterX());
     cell.setDotsPerMeterY(m_image.dotsPerMeterY());
     QPainter painter(&cell);
-    SetRenderHints(painter, m_font);
+    PrepareTextPainter(painter, m_font);
     PaintCell(painter, 0, 0, laidOut, colour);
     return cell;
 }
@@ -526,6 +517,19 @@ bool QtCanvas::OnWholeDevicePixel(int logical) const
     return device == static_cast<qreal>(static_cast<long long>(device));
 }
 
+// Composition is checked once per rendering, on a probe text, against Qt's own cell.
+bool QtCanvas::ComposesExactly()
+{
+    GlyphComposer& composer = GlyphComposer::Shared();
+    if (composer.Checked(m_rendering) == GlyphComposer::Check::Unchecked) {
+        const QRgb black = ToRgb(Colour::Black);
+        const QImage composed = composer.Compose(m_rendering, m_renderingAs, GlyphComposer::kProbe, black);
+        composer.SetChecked(m_rendering,
+                            !composed.isNull() && composed == RenderCell(LayOut(GlyphComposer::kProbe), black));
+    }
+    return composer.Checked(m_rendering) == GlyphComposer::Check::Exact;
+}
+
 void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
 {
     if (text.empty())
@@ -534,6 +538,11 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
     if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
         TextCellCache& cells = TextCellCache::Shared();
         const QImage* cell = cells.Find(text, qcolour, m_rendering);
+        if (cell == nullptr && ComposesExactly()) {
+            QImage composed = GlyphComposer::Shared().Compose(m_rendering, m_renderingAs, text, qcolour);
+            if (!composed.isNull())
+                cell = cells.Insert(text, qcolour, m_rendering, std::move(composed));
+        }
         if (cell == nullptr) {
             const LaidOutText& laidOut = LayOut(text);
             const QRect area(x, y, laidOut.advance, m_metrics.height());
@@ -561,6 +570,34 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
     const LaidOutText& laidOut = LayOut(text);
     Touch(QRect(x, y, laidOut.advance, m_metrics.height()));
     PaintCell(m_painter, x, y, laidOut, qcolour);
+}
+
+// A row's pixels are those of its texts drawn over light grey, where nothing else stands
+// between them; so the row may stand in for its texts only where its whole area is inside
+// the clip and untouched since the erase. At a fractional ratio the texts go one by one.
+void QtCanvas::DrawTexts(std::span<const PlacedText> texts)
+{
+    if (texts.empty() || m_directScale == 0 || !m_erased) {
+        Canvas::DrawTexts(texts);
+        return;
+    }
+    TextCellCache& cells = TextCellCache::Shared();
+    if (const TextCellCache::Row* row = cells.FindRow(texts, m_rendering)) {
+        if (m_clip.contains(row->area) && Untouched(row->area)) {
+            Touch(row->area);
+            CopyDevicePixels(row->area.x(), row->area.y(), row->pixels);
+            return;
+        }
+        Canvas::DrawTexts(texts);
+        return;
+    }
+    m_drawn.TakeInNoted();
+    Canvas::DrawTexts(texts);
+    const QRect area = m_drawn.NotedArea();
+    if (area.isEmpty() || !m_clip.contains(area) || !UntouchedBeforeNoted(area))
+        return;
+    const QRect device(area.topLeft() * m_directScale, area.size() * m_directScale);
+    cells.InsertRow(texts, m_rendering, {area, m_image.copy(device)});
 }
 
 // The painter's clip (a chart-area repaint) applies to the copy as it would to the image.

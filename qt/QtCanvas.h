@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/DrawnTiles.h"
+#include "qt/TextCellCache.h"
 #include "windowing/Canvas.h"
 
 #include <QFont>
@@ -37,6 +39,9 @@ public:
     void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) override;
     void DrawText(int x, int y, std::string_view text, Colour colour) override;
     void DrawPicture(int x, int y, Picture picture) override;
+    // A row drawn before is copied whole where all of its area is still light grey from the
+    // erase; otherwise its texts are drawn one by one, and kept as a row when its area was.
+    void DrawTexts(std::span<const PlacedText> texts) override;
 
     // Paints the whole clip light grey, a window's background before its paint.
     void Erase();
@@ -65,12 +70,15 @@ private:
     void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const;
     QImage RenderCell(const LaidOutText& laidOut, QRgb colour) const;
     bool OnWholeDevicePixel(int logical) const;
+    bool ComposesExactly();
 
     // What has been drawn since the erase: a box whose interior is clear of all of it
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
-    bool Untouched(const QRect& interior) const;
+    bool Untouched(const QRect& interior);
+    // Likewise, leaving out the draws noted since the tiles last took them in.
+    bool UntouchedBeforeNoted(const QRect& interior) const;
     void MarkLightGrey(const QRect& inside);
 
     QImage& m_image;
@@ -79,9 +87,10 @@ private:
     QFontMetrics m_metrics;
     Painting m_painting;
     QRect m_clip;
-    int m_rendering = 0; // names the font and image to the text cell cache
+    TextCellCache::Rendering m_renderingAs; // the font and image
+    int m_rendering = 0;                     // their number in the text cell cache
     bool m_erased = false;
-    std::vector<QRect> m_drawn;
+    DrawnTiles m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.
     int m_directScale = 0;

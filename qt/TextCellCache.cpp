@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <cstdint>
 
 TextCellCache& TextCellCache::Shared()
 {
@@ -34,9 +35,41 @@ const QImage* TextCellCache::Insert(std::string_view text, QRgb colour, int rend
     return m_cells.object(key);
 }
 
+const std::string& TextCellCache::RowText(std::span<const PlacedText> texts)
+{
+    m_rowText.clear();
+    for (const PlacedText& placed : texts) {
+        // Fixed-size fields with the length, then the characters: two different lists
+        // never give the same bytes.
+        const std::int32_t numbers[] = {placed.x, placed.y, static_cast<std::int32_t>(placed.colour),
+                                        static_cast<std::int32_t>(placed.text.size())};
+        m_rowText.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        m_rowText.append(placed.text);
+    }
+    return m_rowText;
+}
+
+const TextCellCache::Row* TextCellCache::FindRow(std::span<const PlacedText> texts, int rendering)
+{
+    const std::string& text = RowText(texts);
+    const RowKey key{QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), rendering};
+    return m_rows.object(key);
+}
+
+const TextCellCache::Row* TextCellCache::InsertRow(std::span<const PlacedText> texts, int rendering, Row row)
+{
+    const std::string& text = RowText(texts);
+    RowKey key{QByteArray(text.data(), static_cast<qsizetype>(text.size())), rendering};
+    const qsizetype bytes = row.pixels.sizeInBytes();
+    if (!m_rows.insert(key, new Row(std::move(row)), bytes))
+        return nullptr;
+    return m_rows.object(key);
+}
+
 void TextCellCache::Clear()
 {
     m_cells.clear();
+    m_rows.clear();
 }
 
 qsizetype TextCellCache::Bytes() const
@@ -49,7 +82,17 @@ qsizetype TextCellCache::Cells() const
     return m_cells.size();
 }
 
+qsizetype TextCellCache::Rows() const
+{
+    return m_rows.size();
+}
+
 size_t qHash(const TextCellCache::Key& key, size_t seed)
 {
     return qHashMulti(seed, key.text, key.colour, key.rendering);
+}
+
+size_t qHash(const TextCellCache::RowKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.texts, key.rendering);
 }

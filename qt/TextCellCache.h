@@ -1,11 +1,16 @@
 #pragma once
 
+#include "windowing/Canvas.h"
+
 #include <QByteArray>
 #include <QCache>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +20,10 @@
 // image (pixel format, device pixel ratio, resolution). A canvas names its rendering once,
 // as a small number, so finding a cell hashes only the text's bytes and two numbers. The
 // cache is bounded by the bytes of its images; the least recently used cells go first.
+//
+// A row of texts drawn together (DrawTexts) is kept the same way, as the device pixels
+// of its whole area drawn on light grey, found by the exact list of its texts, places and
+// colours; the rows have a limit of their own.
 //
 // One cache serves every canvas of the program. It is not thread-safe: the program paints
 // on the GUI thread only, and the cache must be used from that thread alone.
@@ -38,7 +47,21 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
 
+    struct RowKey {
+        QByteArray texts; // x, y, colour and characters of each text, in order
+        int rendering = 0;
+
+        friend bool operator==(const RowKey&, const RowKey&) = default;
+    };
+
+    // A row's area in logical pixels and its device pixels there.
+    struct Row {
+        QRect area;
+        QImage pixels;
+    };
+
     static constexpr qsizetype kLimitBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype kRowLimitBytes = 4 * 1024 * 1024;
 
     // The cache every canvas shares.
     static TextCellCache& Shared();
@@ -51,14 +74,26 @@ public:
     // Keeps the cell and returns it, or null when it alone is larger than the limit. The
     // pointer stays valid until the next Insert or Clear.
     const QImage* Insert(std::string_view text, QRgb colour, int rendering, QImage cell);
+    // The row of exactly these texts, or null; found counts as recently used.
+    const Row* FindRow(std::span<const PlacedText> texts, int rendering);
+    // Keeps the row, as Insert keeps a cell.
+    const Row* InsertRow(std::span<const PlacedText> texts, int rendering, Row row);
+    // Empties the cells and the rows.
     void Clear();
 
     qsizetype Bytes() const;
     qsizetype Cells() const;
+    qsizetype Rows() const;
 
 private:
+    // The key's bytes for these texts, in m_rowText (kept, so a look-up allocates nothing).
+    const std::string& RowText(std::span<const PlacedText> texts);
+
     std::vector<Rendering> m_renderings;
     QCache<Key, QImage> m_cells{kLimitBytes};
+    QCache<RowKey, Row> m_rows{kRowLimitBytes};
+    std::string m_rowText;
 };
 
 size_t qHash(const TextCellCache::Key& key, size_t seed = 0);
+size_t qHash(const TextCellCache::RowKey& key, size_t seed = 0);

@@ -2,7 +2,9 @@
 
 #include "windowing/NumberText.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace CountChart {
 
@@ -36,12 +38,19 @@ void DrawFrameAndBaseAxis(Canvas& canvas)
 
 void DrawNumberLabels(Canvas& canvas, Colour colour, int highlighted, Colour highlightColour)
 {
+    // The digits of the right-aligned two-character number texts, drawn as one row.
+    static constexpr std::string_view kDigits = "0123456789";
+    static constexpr std::string_view kBlank = " ";
+    std::array<PlacedText, 2 * kHighestNumber> labels;
+    std::size_t next = 0;
     for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
-        const std::string label = RightAlignedText(number, 2);
         const Colour labelColour = number == highlighted ? highlightColour : colour;
-        canvas.DrawText(LabelColumn(number), kTensRowY, label.substr(0, 1), labelColour);
-        canvas.DrawText(LabelColumn(number), kUnitsRowY, label.substr(1, 1), labelColour);
+        const std::string_view tens = number < 10 ? kBlank : kDigits.substr(static_cast<std::size_t>(number / 10), 1);
+        labels[next++] = {LabelColumn(number), kTensRowY, tens, labelColour};
+        labels[next++] = {LabelColumn(number), kUnitsRowY, kDigits.substr(static_cast<std::size_t>(number % 10), 1),
+                          labelColour};
     }
+    canvas.DrawTexts(labels);
 }
 
 void DrawVerticalAxis(Canvas& canvas)
@@ -58,6 +67,12 @@ void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int s
     int height = 0;
     double sum = 0;
     int count = smallest;
+    // Below one pixel per count several counts share a row: a short tick where the tick
+    // just drawn stands (nothing is drawn between them, both purple, that one at least as
+    // long) would paint the same pixels again.
+    int lastTickY = -1;
+    int lastTickLeft = 0;
+    int lastTickRight = 0;
     while (height + scale < style.loopBound) {
         sum += scale;
         height = static_cast<int>(sum);
@@ -73,9 +88,17 @@ void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int s
                 canvas.DrawText(style.labelX, labelTop, RightAlignedText(count, style.labelWidth), style.labelColour);
             canvas.DrawLine(style.longTickLeft, tickY, style.longTickRight, tickY, LineStyle::Solid, 1,
                             Colour::Purple);
-        } else if (style.shortTicks == ShortTicks::Drawn) {
+            lastTickY = tickY;
+            lastTickLeft = style.longTickLeft;
+            lastTickRight = style.longTickRight;
+        } else if (style.shortTicks == ShortTicks::Drawn
+                   && (tickY != lastTickY || style.shortTickLeft < lastTickLeft
+                       || style.shortTickRight > lastTickRight)) {
             canvas.DrawLine(style.shortTickLeft, tickY, style.shortTickRight, tickY, LineStyle::Solid, 1,
                             Colour::Purple);
+            lastTickY = tickY;
+            lastTickLeft = style.shortTickLeft;
+            lastTickRight = style.shortTickRight;
         }
     }
 }

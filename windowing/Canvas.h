@@ -2,6 +2,7 @@
 
 #include "windowing/Palette.h"
 
+#include <span>
 #include <string_view>
 
 enum class LineStyle : std::uint8_t { Solid, Dotted };
@@ -18,6 +19,14 @@ struct ChartArea {
     static constexpr int kTop = 3;
     static constexpr int kRight = 637;  // exclusive
     static constexpr int kBottom = 394; // exclusive
+};
+
+// One text of a DrawTexts call: what DrawText takes.
+struct PlacedText {
+    int x = 0;
+    int y = 0;
+    std::string_view text;
+    Colour colour = Colour::Black;
 };
 
 // What views draw with. The conventions are the original platform's, since some
@@ -39,4 +48,13 @@ public:
     virtual void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) = 0;
     virtual void DrawText(int x, int y, std::string_view text, Colour colour) = 0;
     virtual void DrawPicture(int x, int y, Picture picture) = 0;
+
+    // The texts in their order, as DrawText draws them one after the other. A canvas may
+    // keep a row of texts that is drawn again and again, such as a chart's fixed labels,
+    // as one piece.
+    virtual void DrawTexts(std::span<const PlacedText> texts)
+    {
+        for (const PlacedText& placed : texts)
+            DrawText(placed.x, placed.y, placed.text, placed.colour);
+    }
 };

@@ -407,6 +407,7 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawLine(360, 250, 390, 250, LineStyle::Solid, 2, Colour::Black);
         canvas.DrawBox(350, 200, 415, 370, 4, Colour::Cyan);
         canvas.DrawBox(280, 380, 300, 390, 1, Colour::LightGrey);
+        canvas.DrawBox(35, 378, 60, 392, 1, Colour::LightGrey); // over the text and the green box
     }
     canvas.DrawPicture(60, 150, Picture::TitlePicture);
     for (int width = 1; width <= 4; ++width) {
@@ -462,6 +463,71 @@ TEST(QtCanvas, DirectFillsGiveExactlyThePixelsOfThePaintersFills)
                                         << first.y() << (background == Background::Erased ? ", erased" : "");
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A chart's labels: one-character texts at a 13-pixel pitch in two rows whose cells
+// overlap by a row, with light grey gaps between the columns.
+enum class Under : std::uint8_t { Nothing, MarkInAGap, NotErased };
+
+QImage LabelRowDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Under under)
+{
+    QImage image(qRound(kCanvasWidth * ratio), qRound(kCanvasHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QtCanvas canvas(image, ProgramFont(), clip, painting);
+    if (under != Under::NotErased)
+        canvas.Erase();
+    if (under == Under::MarkInAGap)
+        canvas.DrawLine(13 * 5 + 50, 370, 13 * 5 + 51, 370, LineStyle::Solid, 1, Colour::Black);
+    static constexpr std::string_view kDigits = "0123456789";
+    std::vector<PlacedText> labels;
+    for (int number = 1; number <= 44; ++number) {
+        const Colour colour = number == 17 ? Colour::Yellow : Colour::Maroon;
+        labels.push_back({13 * number + 40, 363, number < 10 ? " " : kDigits.substr(number / 10, 1), colour});
+        labels.push_back({13 * number + 40, 376, kDigits.substr(number % 10, 1), colour});
+    }
+    canvas.DrawTexts(labels);
+    return image;
+}
+
+// The first paint keeps the row, the next ones copy it where its area is still light grey
+// from the erase; a mark under it, no erase, or a clip through it draws the texts one by one.
+TEST(QtCanvas, RowOfTextsDrawsExactlyThePixelsOfItsTexts)
+{
+    const QRect whole(0, 0, kCanvasWidth, kCanvasHeight);
+    const QRect cutting(100, 370, 200, 50);
+    struct Case {
+        const char* name;
+        qreal ratio;
+        QRect clip;
+        qsizetype rows; // kept after the first paint
+    };
+    const Case cases[] = {
+        {"ratio 1", 1.0, whole, 1},
+        {"ratio 2", 2.0, whole, 1},
+        {"ratio 1.5: texts one by one", 1.5, whole, 0},
+        {"clip through the row", 1.0, cutting, 0},
+        {"ratio 2, clip through the row", 2.0, cutting, 0},
+    };
+    for (const auto& c : cases) {
+        TextCellCache::Shared().Clear();
+        for (const Under under : {Under::Nothing, Under::MarkInAGap, Under::NotErased}) {
+            const QImage rendered = LabelRowDrawn(c.ratio, c.clip, QtCanvas::Painting::Reference, under);
+            const QImage first = LabelRowDrawn(c.ratio, c.clip, QtCanvas::Painting::Fast, under);
+            if (under == Under::Nothing) {
+                EXPECT_EQ(TextCellCache::Shared().Rows(), c.rows) << c.name;
+            }
+            const QImage again = LabelRowDrawn(c.ratio, c.clip, QtCanvas::Painting::Fast, under);
+            EXPECT_TRUE(first == rendered) << c.name << ", under " << static_cast<int>(under) << ": first paint";
+            EXPECT_TRUE(again == rendered) << c.name << ", under " << static_cast<int>(under) << ": second paint";
+        }
+        // A full paint of the whole row: the clip cuts nothing away from the rendered one.
+        EXPECT_EQ(TextCellCache::Shared().Rows(), c.rows) << c.name << ": no row is kept from a partial area";
     }
 }
 

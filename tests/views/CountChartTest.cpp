@@ -161,6 +161,37 @@ TEST(CountChart, DrawingBoundEndsTheTicksBeforeTheLoopEnds)
     EXPECT_EQ(labelled, 19); // 17, 34, ..., 323
 }
 
+// Below one pixel per count several counts fall on one row: each row gets one tick,
+// plus a long one where a labelled count follows on that row, so no short tick is drawn
+// where a tick already stands.
+TEST(CountChart, ScaleBelowOnePixelPerCountDrawsEachRowOnce)
+{
+    for (const double scale : {0.1, 0.37, 0.5, 331.0 / 400, 0.99}) {
+        RecordingCanvas canvas;
+        DrawCountScale(canvas, kFrequencyChartScale, scale, 1187, LabelStep(scale));
+        const auto marks = MarksOf(canvas);
+        int row = 356;
+        for (std::size_t index = 0; index < marks.size(); ++index) {
+            const ScaleMark& mark = marks[index];
+            if (mark.tickY == row) {
+                EXPECT_EQ(mark.tickLeft, 35) << "only a long tick follows on its row: " << mark << ", scale " << scale;
+                EXPECT_EQ(marks[index - 1].tickLeft, 37) << mark << ", scale " << scale;
+                continue;
+            }
+            ASSERT_EQ(mark.tickY, row - 1) << "every row from the base line up, scale " << scale;
+            row = mark.tickY;
+            EXPECT_TRUE(mark.tickLeft == 35 || (mark.tickLeft == 37 && mark.label.empty())) << mark;
+        }
+        EXPECT_EQ(row, 355 - 334) << "scale " << scale;
+        int labelled = 0;
+        for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Text)) {
+            ++labelled;
+            EXPECT_EQ(std::stoi(call.text) % LabelStep(scale), 0) << call.text;
+        }
+        EXPECT_GT(labelled, 5) << "scale " << scale;
+    }
+}
+
 TEST(CountChart, ConjunctionScaleHasNoShortTicks)
 {
     RecordingCanvas canvas;
