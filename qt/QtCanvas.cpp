@@ -149,6 +149,10 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         DrawDottedRun(x1, y1, x2, y2, qcolour);
         return;
     }
+    if (!dotted && m_directScale != 0 && (width > 1 || m_directScale > 1)) {
+        DrawDirectSolidLine(x1, y1, x2, y2, width, qcolour);
+        return;
+    }
     // Bresenham from the first point, the last point excluded; a dotted pen paints
     // every other pixel, starting with the first. The stamps are written straight into
     // the image, or go to the painter in one call: a long dotted guide line is hundreds.
@@ -219,6 +223,46 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     m_painter.setBrush(QColor(qcolour));
     m_painter.drawRects(stamps.constData(), static_cast<int>(stamps.size()));
     m_painter.setBrush(Qt::NoBrush);
+}
+
+// The same Bresenham path, its stamps grouped by the row (a shallow line) or the column
+// (a steep one) they stand on: each group of stamps side by side is one fill. Written
+// straight into the image, how the stamps of one colour are grouped changes no pixel.
+void QtCanvas::DrawDirectSolidLine(int x1, int y1, int x2, int y2, int width, QRgb colour)
+{
+    const int half = width / 2;
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    const bool shallow = dx >= -dy;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    int groupStart = shallow ? x : y;
+    while (x != x2 || y != y2) {
+        const int stampX = x;
+        const int stampY = y;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += sy;
+        }
+        const bool last = x == x2 && y == y2;
+        if (shallow && (y != stampY || last)) {
+            FillPixels(std::min(groupStart, stampX) - half, stampY - half, std::max(groupStart, stampX) - half + width - 1,
+                       stampY - half + width - 1, colour);
+            groupStart = x;
+        } else if (!shallow && (x != stampX || last)) {
+            FillPixels(stampX - half, std::min(groupStart, stampY) - half, stampX - half + width - 1,
+                       std::max(groupStart, stampY) - half + width - 1, colour);
+            groupStart = y;
+        }
+    }
 }
 
 // Consecutive stamps of a solid line that touch along a row or a column become one
