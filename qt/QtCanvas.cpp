@@ -92,12 +92,17 @@ void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb c
     if (right < left || bottom < top)
         return;
     const auto width = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
-    const auto row = [this, left](int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + left; };
+    const int rows = bottom - top + 1;
+    // The pixels are reached through a local pointer and stride: written through the
+    // members, every row would read them again.
+    const qsizetype stride = m_bytesPerLine / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* const first = reinterpret_cast<QRgb*>(m_bits + top * m_bytesPerLine) + left;
     // Narrow runs (a bar, a one-pixel mark) and single rows pixel by pixel; wide ones as
     // copies of their first row, which the library makes many pixels at a time.
     const auto fillRows = [&](auto columns) {
-        for (int y = top; y <= bottom; ++y)
-            std::fill_n(row(y), static_cast<std::size_t>(columns), colour);
+        QRgb* line = first;
+        for (int row = 0; row < rows; ++row, line += stride)
+            std::fill_n(line, static_cast<std::size_t>(columns), colour);
     };
     switch (width) {
     case 1: fillRows(std::integral_constant<std::size_t, 1>{}); return;
@@ -106,14 +111,12 @@ void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb c
     case 4: fillRows(std::integral_constant<std::size_t, 4>{}); return;
     default: break;
     }
-    if (top == bottom) {
-        std::fill_n(row(top), width, colour);
-        return;
-    }
-    QRgb* const first = row(top);
     std::fill_n(first, width, colour);
-    for (int y = top + 1; y <= bottom; ++y)
-        std::memcpy(row(y), first, width * sizeof(QRgb));
+    QRgb* line = first;
+    for (int row = 1; row < rows; ++row) {
+        line += stride;
+        std::memcpy(line, first, width * sizeof(QRgb));
+    }
 }
 
 void QtCanvas::Stamp(int x, int y, int width, QRgb colour)
