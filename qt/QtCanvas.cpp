@@ -655,16 +655,39 @@ void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
         m_painter.drawImage(QPoint(x, y), source);
         return;
     }
-    const QPoint at(x * m_directScale, y * m_directScale);
-    const QRect device = QRect(at, source.size()).intersected(m_deviceClip);
-    if (device.isEmpty())
+    const int atX = x * m_directScale;
+    const int atY = y * m_directScale;
+    const int left = std::max(atX, m_deviceClip.left());
+    const int right = std::min(atX + source.width() - 1, m_deviceClip.right());
+    const int top = std::max(atY, m_deviceClip.top());
+    const int bottom = std::min(atY + source.height() - 1, m_deviceClip.bottom());
+    if (right < left || bottom < top)
         return;
-    const auto bytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
-    const uchar* const sourceBits = source.constBits() + (device.left() - at.x()) * sizeof(QRgb);
+    const auto bytes = static_cast<std::size_t>(right - left + 1) * sizeof(QRgb);
     const qsizetype sourceBytesPerLine = source.bytesPerLine();
-    for (int row = device.top(); row <= device.bottom(); ++row) {
-        std::memcpy(m_bits + row * m_bytesPerLine + device.left() * sizeof(QRgb),
-                    sourceBits + (row - at.y()) * sourceBytesPerLine, bytes);
+    const uchar* from = source.constBits() + (top - atY) * sourceBytesPerLine + (left - atX) * sizeof(QRgb);
+    uchar* to = m_bits + top * m_bytesPerLine + left * sizeof(QRgb);
+    const auto copyRows = [&](auto copyRow) {
+        for (int row = top; row <= bottom; ++row, from += sourceBytesPerLine, to += m_bytesPerLine)
+            copyRow(to, from);
+    };
+    // A text cell's rows are mostly short: up to 64 bytes they are copied as a few
+    // overlapping 16- or 8-byte moves of fixed size, which need no call to the library.
+    if (bytes > 64) {
+        copyRows([bytes](uchar* into, const uchar* out) { std::memcpy(into, out, bytes); });
+    } else if (bytes >= 16) {
+        copyRows([bytes](uchar* into, const uchar* out) {
+            for (std::size_t offset = 0; offset + 16 < bytes; offset += 16)
+                std::memcpy(into + offset, out + offset, 16);
+            std::memcpy(into + bytes - 16, out + bytes - 16, 16);
+        });
+    } else if (bytes >= 8) {
+        copyRows([bytes](uchar* into, const uchar* out) {
+            std::memcpy(into, out, 8);
+            std::memcpy(into + bytes - 8, out + bytes - 8, 8);
+        });
+    } else {
+        copyRows([](uchar* into, const uchar* out) { std::memcpy(into, out, sizeof(QRgb)); });
     }
 }
 

@@ -75,18 +75,38 @@ void TrendGraphView::DrawGrid(Canvas& canvas)
 // The level is neither clamped nor rescaled. The line is cut at the chart area,
 // less half its pen, so it neither paints over the frame nor leaves marks below
 // y = 394, which a repaint for another number does not reach.
+//
+// A draw that misses the number sinks the line one pixel: its segment is one step down a
+// diagonal and paints only its first point. A run of such draws inside the area is drawn
+// as the one diagonal from the run's first point to its last, whose steps are exactly
+// those first points.
 void TrendGraphView::DrawTrendLine(Canvas& canvas, const TrendSeries& series)
 {
     constexpr int kTop = ChartArea::kTop + 2;
     constexpr int kBottom = ChartArea::kBottom - 3;
     int x = kLineStartX;
     int y = kMiddleLine;
+    int runX = x; // the diagonal from (runX, runY) to (x, y), while runX < x
+    int runY = y;
+    const auto drawRun = [&] {
+        if (runX < x)
+            canvas.DrawLine(runX, runY, x, y, LineStyle::Solid, 4, Colour::Red);
+    };
     for (const int nextY : series.levels) {
+        if (nextY == y + 1 && y >= kTop && nextY <= kBottom) {
+            x += 1;
+            y = nextY;
+            continue;
+        }
+        drawRun();
         const bool outside = (y < kTop && nextY < kTop) || (y > kBottom && nextY > kBottom);
         if (!outside)
             canvas.DrawLine(x, std::clamp(y, kTop, kBottom), x + 1, std::clamp(nextY, kTop, kBottom),
                             LineStyle::Solid, 4, Colour::Red);
         x += 1;
         y = nextY;
+        runX = x;
+        runY = y;
     }
+    drawRun();
 }

@@ -537,3 +537,38 @@ TEST(QtCanvas, RowOfTextsDrawsExactlyThePixelsOfItsTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A diagonal paints the stamps of its steps one pixel across, drawn one by one: a graph
+// may draw a run of such steps as one line.
+TEST(QtCanvas, DiagonalPaintsThePixelsOfItsSteps)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        for (const int width : {1, 2, 4}) {
+            auto blank = [ratio] {
+                QImage image(qRound(kCanvasWidth * ratio), qRound(kCanvasHeight * ratio), QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                return image;
+            };
+            QImage whole = blank();
+            QImage steps = blank();
+            {
+                QtCanvas canvas(whole, ProgramFont());
+                canvas.DrawLine(7, 220, 47, 260, LineStyle::Solid, width, Colour::Red);
+                canvas.DrawLine(300, 100, 280, 80, LineStyle::Solid, width, Colour::Red);
+            }
+            {
+                QtCanvas canvas(steps, ProgramFont());
+                for (int step = 0; step < 40; ++step)
+                    canvas.DrawLine(7 + step, 220 + step, 8 + step, 221 + step, LineStyle::Solid, width, Colour::Red);
+                for (int step = 0; step < 20; ++step)
+                    canvas.DrawLine(300 - step, 100 - step, 299 - step, 99 - step, LineStyle::Solid, width, Colour::Red);
+            }
+            EXPECT_TRUE(whole == steps) << "ratio " << ratio << ", width " << width;
+        }
+    }
+}
+
+} // namespace

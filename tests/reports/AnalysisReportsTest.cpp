@@ -275,7 +275,7 @@ TEST(AnalysisReports, TrendSeriesIsTheDrawnLine)
             const ReportTable report = TrendReport(window.History(), first, number);
             const std::string what = std::string(history.name) + ", from draw " + std::to_string(first) + ", number " +
                                      std::to_string(number);
-            const auto segments = window.Paint().LinesOf(Colour::Red, 4);
+            const auto segments = window.Paint().StepsOf(Colour::Red, 4);
             ASSERT_EQ(report.rows.size(), std::min<std::size_t>(600, window.History().TotalDraws() - first)) << what;
             ASSERT_EQ(segments.size(), report.rows.size()) << what;
             for (std::size_t row = 0; row < report.rows.size(); ++row) {

@@ -2,6 +2,7 @@
 
 #include "support/ColourNames.h"
 
+#include <cstdlib>
 #include <sstream>
 
 std::string Describe(const CanvasCall& call)
@@ -60,6 +61,29 @@ std::vector<CanvasCall> RecordingCanvas::LinesOf(Colour colour, int width) const
             result.push_back(call);
     }
     return result;
+}
+
+std::vector<CanvasCall> RecordingCanvas::StepsOf(Colour colour, int width) const
+{
+    std::vector<CanvasCall> steps;
+    for (const CanvasCall& line : LinesOf(colour, width)) {
+        const int across = std::abs(line.x2 - line.x1);
+        if (across <= 1 || std::abs(line.y2 - line.y1) != across) {
+            steps.push_back(line);
+            continue;
+        }
+        const int stepX = line.x2 > line.x1 ? 1 : -1;
+        const int stepY = line.y2 > line.y1 ? 1 : -1;
+        for (int step = 0; step < across; ++step) {
+            CanvasCall part = line;
+            part.x1 = line.x1 + step * stepX;
+            part.y1 = line.y1 + step * stepY;
+            part.x2 = part.x1 + stepX;
+            part.y2 = part.y1 + stepY;
+            steps.push_back(part);
+        }
+    }
+    return steps;
 }
 
 std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasCall::Kind kind) const

@@ -35,6 +35,9 @@ public:
     std::vector<CanvasCall> CallsOf(CanvasCall::Kind kind) const;
     // The lines drawn in this colour with a pen of this width, in drawing order.
     std::vector<CanvasCall> LinesOf(Colour colour, int width) const;
+    // Likewise, with each diagonal line (as many pixels across as down) split into its
+    // steps one pixel across, which paint the same points; other lines are kept whole.
+    std::vector<CanvasCall> StepsOf(Colour colour, int width) const;
     // The texts drawn with their top-left corner at (x, y), in drawing order.
     std::vector<CanvasCall> TextsAt(int x, int y) const;
     bool HasText(int x, int y, std::string_view text, Colour colour) const;

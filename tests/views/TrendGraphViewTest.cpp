@@ -10,9 +10,10 @@ namespace {
 
 using namespace DateViewFixtures;
 
+// One segment a draw, the diagonals of runs of misses split back into their steps.
 std::vector<CanvasCall> TrendSegments(const RecordingCanvas& canvas)
 {
-    return canvas.LinesOf(Colour::Red, 4);
+    return canvas.StepsOf(Colour::Red, 4);
 }
 
 TEST(TrendGraph, FromTheFirstDrawCoversTheWholeHistory)
