@@ -53,6 +53,7 @@ private:
     // A pen of width w centred on the pixel at (x, y).
     void Stamp(int x, int y, int width, QRgb colour);
     static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
+    void DrawDirectSolidLine(int x1, int y1, int x2, int y2, int width, QRgb colour);
     void DrawDottedRun(int x1, int y1, int x2, int y2, QRgb colour);
     void DrawDirectDottedRun(const QRect& run, bool across, int first, QRgb colour);
     static constexpr int kDottedStripLength = 1024;

@@ -443,6 +443,11 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawText(at + 205, 45, "Times", Colour::Navy);
         canvas.DrawLine(at - 50, 200, at + 150, 260, LineStyle::Solid, width, Colour::Orange);
         canvas.DrawLine(at + 150, 330, at + 10, 90, LineStyle::Dotted, width, Colour::Maroon);
+        canvas.DrawLine(at + 20, 380, at + 60, 150, LineStyle::Solid, width, Colour::Green);
+        canvas.DrawLine(at + 150, 275, at - 40, 215, LineStyle::Solid, width, Colour::Navy);
+        canvas.DrawLine(at + 100, 100, at + 60, 140, LineStyle::Solid, width, Colour::Blue);
+        canvas.DrawLine(at + 61, 160, at + 62, 200, LineStyle::Solid, width, Colour::Red);
+        canvas.DrawLine(-30, 420 + width, 700, 446, LineStyle::Solid, width, Colour::Purple);
     }
     canvas.DrawPicture(250, 280, Picture::TitlePicture);
     return image;
