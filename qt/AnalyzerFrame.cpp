@@ -2,6 +2,7 @@
 
 #include "views/WindowRegistry.h"
 #include "windowing/ViewWindow.h"
+#include "qt/EmbeddedFonts.h"
 #include "qt/HelpDialogs.h"
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
@@ -243,6 +244,8 @@ void AnalyzerFrame::ShowDialog(CommandId command)
 
 void AnalyzerFrame::ShowMessage(MessageKind kind, const std::string& title, const std::string& text)
 {
+    // A message is where outside text (a path, a system's reason) reaches the screen.
+    EmbeddedFonts::Cover(QString::fromStdString(title + text));
     if (m_messagePresenter)
         m_messagePresenter(kind, title, text);
 }

@@ -1,36 +1,14 @@
 #include "qt/ProgramResources.h"
 
 #include "qt/DeferredIconEngine.h"
+#include "qt/EmbeddedFonts.h"
 #include "qt/PngFile.h"
 
 #include <QFile>
-#include <QFontDatabase>
-#include <QResource>
-#include <QStringList>
-
-namespace {
-
-// The font's bytes where the program holds them, not a copy.
-int AddEmbeddedFont(const char* name)
-{
-    const QResource resource(QString::fromLatin1(name));
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return QFontDatabase::addApplicationFont(QString::fromLatin1(name));
-    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-        reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
-}
-
-} // namespace
 
 QFont ProgramFont()
 {
-    static const QString family = [] {
-        const int id = AddEmbeddedFont(":/lotto/DejaVuSansCondensed.ttf");
-        AddEmbeddedFont(":/lotto/DejaVuSansCondensed-Bold.ttf");
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("DejaVu Sans Condensed") : families.front();
-    }();
-    QFont font(family);
+    QFont font(EmbeddedFonts::Family());
     font.setPixelSize(12);
     font.setStyleStrategy(QFont::PreferMatch);
     font.setHintingPreference(QFont::PreferFullHinting);

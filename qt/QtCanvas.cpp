@@ -92,12 +92,17 @@ void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb c
     if (right < left || bottom < top)
         return;
     const auto width = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
-    const auto row = [this, left](int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) + left; };
+    const int rows = bottom - top + 1;
+    // The pixels are reached through a local pointer and stride: written through the
+    // members, every row would read them again.
+    const qsizetype stride = m_bytesPerLine / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* const first = reinterpret_cast<QRgb*>(m_bits + top * m_bytesPerLine) + left;
     // Narrow runs (a bar, a one-pixel mark) and single rows pixel by pixel; wide ones as
     // copies of their first row, which the library makes many pixels at a time.
     const auto fillRows = [&](auto columns) {
-        for (int y = top; y <= bottom; ++y)
-            std::fill_n(row(y), static_cast<std::size_t>(columns), colour);
+        QRgb* line = first;
+        for (int row = 0; row < rows; ++row, line += stride)
+            std::fill_n(line, static_cast<std::size_t>(columns), colour);
     };
     switch (width) {
     case 1: fillRows(std::integral_constant<std::size_t, 1>{}); return;
@@ -106,14 +111,12 @@ void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb c
     case 4: fillRows(std::integral_constant<std::size_t, 4>{}); return;
     default: break;
     }
-    if (top == bottom) {
-        std::fill_n(row(top), width, colour);
-        return;
-    }
-    QRgb* const first = row(top);
     std::fill_n(first, width, colour);
-    for (int y = top + 1; y <= bottom; ++y)
-        std::memcpy(row(y), first, width * sizeof(QRgb));
+    QRgb* line = first;
+    for (int row = 1; row < rows; ++row) {
+        line += stride;
+        std::memcpy(line, first, width * sizeof(QRgb));
+    }
 }
 
 void QtCanvas::Stamp(int x, int y, int width, QRgb colour)
@@ -147,6 +150,10 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     }
     if (dotted && width == 1 && (x1 == x2 || y1 == y2)) {
         DrawDottedRun(x1, y1, x2, y2, qcolour);
+        return;
+    }
+    if (!dotted && m_directScale != 0 && (width > 1 || m_directScale > 1)) {
+        DrawDirectSolidLine(x1, y1, x2, y2, width, qcolour);
         return;
     }
     // Bresenham from the first point, the last point excluded; a dotted pen paints
@@ -219,6 +226,46 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     m_painter.setBrush(QColor(qcolour));
     m_painter.drawRects(stamps.constData(), static_cast<int>(stamps.size()));
     m_painter.setBrush(Qt::NoBrush);
+}
+
+// The same Bresenham path, its stamps grouped by the row (a shallow line) or the column
+// (a steep one) they stand on: each group of stamps side by side is one fill. Written
+// straight into the image, how the stamps of one colour are grouped changes no pixel.
+void QtCanvas::DrawDirectSolidLine(int x1, int y1, int x2, int y2, int width, QRgb colour)
+{
+    const int half = width / 2;
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    const bool shallow = dx >= -dy;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    int groupStart = shallow ? x : y;
+    while (x != x2 || y != y2) {
+        const int stampX = x;
+        const int stampY = y;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += sy;
+        }
+        const bool last = x == x2 && y == y2;
+        if (shallow && (y != stampY || last)) {
+            FillPixels(std::min(groupStart, stampX) - half, stampY - half, std::max(groupStart, stampX) - half + width - 1,
+                       stampY - half + width - 1, colour);
+            groupStart = x;
+        } else if (!shallow && (x != stampX || last)) {
+            FillPixels(stampX - half, std::min(groupStart, stampY) - half, stampX - half + width - 1,
+                       std::max(groupStart, stampY) - half + width - 1, colour);
+            groupStart = y;
+        }
+    }
 }
 
 // Consecutive stamps of a solid line that touch along a row or a column become one
@@ -410,15 +457,25 @@ void QtCanvas::Touch(const QRect& area)
 }
 
 // At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
-// beyond its logical rectangle: an interior two pixels clear of every draw is safe.
+// beyond its logical rectangle: an interior two pixels clear of every draw is safe. At a
+// whole ratio every draw stays on the device pixels of its logical rectangle.
+int QtCanvas::UntouchedMargin() const
+{
+    return m_directScale != 0 ? 0 : 2;
+}
+
 bool QtCanvas::Untouched(const QRect& interior)
 {
-    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
+    const int margin = UntouchedMargin();
+    return m_erased && !interior.isEmpty()
+           && !m_drawn.AnyMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const
 {
-    return m_erased && !interior.isEmpty() && !m_drawn.AnyTileMarked(interior.adjusted(-2, -2, 2, 2));
+    const int margin = UntouchedMargin();
+    return m_erased && !interior.isEmpty()
+           && !m_drawn.AnyTileMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 // A box's interior has just been filled light grey, or stood on it already: whatever was
@@ -446,6 +503,11 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
                                QRect(QPoint(left, bottom - width + 1), QPoint(right, bottom)),
                                QRect(QPoint(left, top), QPoint(left + width - 1, bottom)),
                                QRect(QPoint(right - width + 1, top), QPoint(right, bottom))};
+        // A light grey frame where nothing has been drawn since the erase changes no pixel
+        // (a calendar's cell frames that wipe out an earlier highlight).
+        const QRect outline(QPoint(left, top), QPoint(right, bottom));
+        if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
+            return;
         for (const QRect& side : sides) {
             Touch(side);
             FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);

@@ -53,6 +53,7 @@ private:
     // A pen of width w centred on the pixel at (x, y).
     void Stamp(int x, int y, int width, QRgb colour);
     static void AddStamp(QVarLengthArray<QRect, 1024>& stamps, const QRect& stamp);
+    void DrawDirectSolidLine(int x1, int y1, int x2, int y2, int width, QRgb colour);
     void DrawDottedRun(int x1, int y1, int x2, int y2, QRgb colour);
     void DrawDirectDottedRun(const QRect& run, bool across, int first, QRgb colour);
     static constexpr int kDottedStripLength = 1024;
@@ -76,6 +77,7 @@ private:
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
+    int UntouchedMargin() const;
     bool Untouched(const QRect& interior);
     // Likewise, leaving out the draws noted since the tiles last took them in.
     bool UntouchedBeforeNoted(const QRect& interior) const;

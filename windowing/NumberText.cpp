@@ -16,9 +16,14 @@ std::string RightAlignedText(int value, int width)
     return text;
 }
 
+// std::to_chars with a precision writes what printf's "%.*f" writes, several times faster
+// (the regression rows format twenty numbers a paint); printf stays for what does not fit.
 std::string FixedPointText(double value, int decimals)
 {
-    char text[400]; // enough for every finite double
+    char text[400]; // enough for every finite double at the decimals the views use
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (error == std::errc{})
+        return std::string(text, end);
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }

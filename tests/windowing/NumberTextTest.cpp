@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 TEST(NumberText, RightAlignedIntegers)
@@ -34,9 +37,33 @@ TEST(NumberText, FixedPointRoundsAsPrintfDoes)
         {"binary half rounds to even", 0.125, 2, "0.12"},
         {"whole hundred", 100, 2, "100.00"},
         {"three decimals", 0.77459, 3, "0.775"},
+        {"just below a half in binary", 2.675, 2, "2.67"},
+        {"negative zero", -0.0, 2, "-0.00"},
+        {"rounded into a new digit", 9.9996, 3, "10.000"},
+        {"no decimals", 2.5, 0, "2"},
+        {"large", 1e21, 1, "1000000000000000000000.0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FixedPointText(c.value, c.decimals), c.text) << c.name;
+}
+
+TEST(NumberText, FixedPointMatchesPrintfAcrossTheRangeTheViewsUse)
+{
+    // Correlations, percentages and rises per thousand draws, on a fine grid and on
+    // values that are no short decimal.
+    int differing = 0;
+    std::string first;
+    for (int step = -200000; step <= 200000; step += 11) {
+        for (const double value : {step / 1000.0, step / 3.0e3, step * 0.000173}) {
+            for (int decimals = 0; decimals <= 4; ++decimals) {
+                char expected[64];
+                std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+                if (FixedPointText(value, decimals) != expected && differing++ == 0)
+                    first = expected;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first expected " << first;
 }
 
 TEST(NumberText, LeftFillingNeverCuts)
