@@ -464,15 +464,25 @@ void QtCanvas::Erase()
 }
 
 // At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
-// beyond its logical rectangle: an interior two pixels clear of every draw is safe.
+// beyond its logical rectangle: an interior two pixels clear of every draw is safe. At a
+// whole ratio every draw stays on the device pixels of its logical rectangle.
+int QtCanvas::UntouchedMargin() const
+{
+    return m_directScale != 0 ? 0 : 2;
+}
+
 bool QtCanvas::Untouched(const QRect& interior)
 {
-    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
+    const int margin = UntouchedMargin();
+    return m_erased && !interior.isEmpty()
+           && !m_drawn.AnyMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const
 {
-    return m_erased && !interior.isEmpty() && !m_drawn.AnyTileMarked(interior.adjusted(-2, -2, 2, 2));
+    const int margin = UntouchedMargin();
+    return m_erased && !interior.isEmpty()
+           && !m_drawn.AnyTileMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 // A box's interior has just been filled light grey, or stood on it already: whatever was
@@ -500,6 +510,11 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
                                QRect(QPoint(left, bottom - width + 1), QPoint(right, bottom)),
                                QRect(QPoint(left, top), QPoint(left + width - 1, bottom)),
                                QRect(QPoint(right - width + 1, top), QPoint(right, bottom))};
+        // A light grey frame where nothing has been drawn since the erase changes no pixel
+        // (a calendar's cell frames that wipe out an earlier highlight).
+        const QRect outline(QPoint(left, top), QPoint(right, bottom));
+        if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
+            return;
         for (const QRect& side : sides) {
             Touch(side);
             FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);

@@ -78,6 +78,7 @@ private:
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
+    int UntouchedMargin() const;
     bool Untouched(const QRect& interior);
     // Likewise, leaving out the draws noted since the tiles last took them in.
     bool UntouchedBeforeNoted(const QRect& interior) const;
