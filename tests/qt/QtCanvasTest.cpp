@@ -323,7 +323,12 @@ TEST(QtCanvas, DottedRunsDrawThePixelsOfACheckerFill)
     struct Run {
         int x1, y1, x2, y2;
     };
-    const Run runs[] = {{10, 40, 621, 40}, {599, 57, 40, 57}, {33, 11, 33, 430}, {70, 400, 70, 3}, {5, 5, 6, 5}};
+    std::vector<Run> runs = {{10, 40, 621, 40}, {599, 57, 40, 57}, {33, 11, 33, 430}, {70, 400, 70, 3}, {5, 5, 6, 5}};
+    // Every short length, both ways, across the clip's right edge.
+    for (int length = 2; length <= 19; ++length) {
+        runs.push_back({410, 250 + 2 * length, 410 + length, 250 + 2 * length});
+        runs.push_back({410 + length, 251 + 2 * length, 410, 251 + 2 * length});
+    }
     const QRect clip(20, 9, 400, 300);
     for (const qreal ratio : {1.0, 2.0}) {
         for (const QRect& area : {QRect(0, 0, kCanvasWidth, kCanvasHeight), clip}) {
