@@ -68,10 +68,17 @@ QRgb QtCanvas::ToRgb(Colour colour)
     return table[static_cast<std::size_t>(colour)];
 }
 
+// Called for every draw: kept inline.
+inline void QtCanvas::Touch(const QRect& area)
+{
+    if (m_erased)
+        m_drawn.Mark(area);
+}
+
 // The charts make thousands of small fills (a one-pixel mark, a column of a block digit),
 // each a fraction of the cost of a painter call when written straight into the scan lines.
 // An opaque colour there simply replaces what stood, as the painter's fill does.
-void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
+inline void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
 {
     if (right < left || bottom < top)
         return;
@@ -111,6 +118,12 @@ void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb c
     case 4: fillRows(std::integral_constant<std::size_t, 4>{}); return;
     default: break;
     }
+    FillWideRows(first, width, rows, stride, colour);
+}
+
+// Kept apart, so the narrow fills above need few registers.
+void QtCanvas::FillWideRows(QRgb* first, std::size_t width, int rows, qsizetype stride, QRgb colour)
+{
     std::fill_n(first, width, colour);
     QRgb* line = first;
     for (int row = 1; row < rows; ++row) {
@@ -456,12 +469,6 @@ void QtCanvas::Erase()
         FillPixels(m_clip.left(), m_clip.top(), m_clip.right(), m_clip.bottom(), ToRgb(Colour::LightGrey));
     m_erased = m_painting == Painting::Fast;
     m_drawn.Clear();
-}
-
-void QtCanvas::Touch(const QRect& area)
-{
-    if (m_erased)
-        m_drawn.Mark(area);
 }
 
 // At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel

@@ -60,6 +60,7 @@ private:
     static const QImage& DottedStrip(QRgb colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, QRgb colour); // inclusive
     void FillDevicePixels(int left, int top, int right, int bottom, QRgb colour); // device pixels, straight into the scan lines
+    static void FillWideRows(QRgb* first, std::size_t width, int rows, qsizetype stride, QRgb colour);
     void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
 
     struct LaidOutText {
