@@ -585,3 +585,58 @@ TEST(QtCanvas, DiagonalPaintsThePixelsOfItsSteps)
 }
 
 } // namespace
+
+namespace {
+
+QImage OnePixel(int value)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, static_cast<QRgb>(value));
+    return image;
+}
+
+// Short texts are found again through a small table in front of the hash: each key
+// still finds its own cell, and never one that Clear or a full cache let go.
+TEST(TextCellCache, FindGivesTheCellOfExactlyItsKeyAndNothingLetGo)
+{
+    TextCellCache cells;
+    const std::string texts[] = {"1", " 1", "1 ", "12345678", "12345679", "123456789", std::string("1\0", 2), "Mon"};
+    const QRgb colours[] = {qRgb(0, 0, 128), qRgb(128, 0, 0)};
+    struct Kept {
+        std::string text;
+        QRgb colour;
+        int rendering;
+        int value;
+    };
+    std::vector<Kept> kept;
+    for (const std::string& text : texts)
+        for (const QRgb colour : colours)
+            for (const int rendering : {0, 1})
+                kept.push_back({text, colour, rendering, static_cast<int>(kept.size()) + 1});
+    for (const Kept& key : kept)
+        ASSERT_NE(cells.Insert(key.text, key.colour, key.rendering, OnePixel(key.value)), nullptr);
+    for (int round = 0; round < 3; ++round) {
+        for (const Kept& key : kept) {
+            const QImage* cell = cells.Find(key.text, key.colour, key.rendering);
+            ASSERT_NE(cell, nullptr) << key.text << ", round " << round;
+            EXPECT_EQ(static_cast<int>(cell->pixel(0, 0) & 0xffffffu), key.value) << key.text << ", round " << round;
+        }
+        EXPECT_EQ(cells.Find("2", colours[0], 0), nullptr);
+        EXPECT_EQ(cells.Find("1", colours[0], 2), nullptr);
+    }
+    cells.Clear();
+    for (const Kept& key : kept)
+        EXPECT_EQ(cells.Find(key.text, key.colour, key.rendering), nullptr) << key.text << " after Clear";
+
+    // A cell found often, then pushed out by larger ones, is not found any more.
+    ASSERT_NE(cells.Insert("44", colours[0], 0, OnePixel(7)), nullptr);
+    for (int round = 0; round < 3; ++round)
+        ASSERT_NE(cells.Find("44", colours[0], 0), nullptr);
+    const QImage large(1024, 1024, QImage::Format_RGB32); // 4 MiB
+    for (int count = 0; count < 3; ++count)
+        cells.Insert("large " + std::to_string(count), colours[0], 0, large);
+    EXPECT_EQ(cells.Find("44", colours[0], 0), nullptr);
+    EXPECT_LE(cells.Bytes(), TextCellCache::kLimitBytes);
+}
+
+} // namespace
