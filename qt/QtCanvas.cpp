@@ -68,10 +68,17 @@ QRgb QtCanvas::ToRgb(Colour colour)
     return table[static_cast<std::size_t>(colour)];
 }
 
+// Called for every draw: kept inline.
+inline void QtCanvas::Touch(const QRect& area)
+{
+    if (m_erased)
+        m_drawn.Mark(area);
+}
+
 // The charts make thousands of small fills (a one-pixel mark, a column of a block digit),
 // each a fraction of the cost of a painter call when written straight into the scan lines.
 // An opaque colour there simply replaces what stood, as the painter's fill does.
-void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
+inline void QtCanvas::FillPixels(int left, int top, int right, int bottom, QRgb colour)
 {
     if (right < left || bottom < top)
         return;
@@ -111,6 +118,12 @@ void QtCanvas::FillDevicePixels(int left, int top, int right, int bottom, QRgb c
     case 4: fillRows(std::integral_constant<std::size_t, 4>{}); return;
     default: break;
     }
+    FillWideRows(first, width, rows, stride, colour);
+}
+
+// Kept apart, so the narrow fills above need few registers.
+void QtCanvas::FillWideRows(QRgb* first, std::size_t width, int rows, qsizetype stride, QRgb colour)
+{
     std::fill_n(first, width, colour);
     QRgb* line = first;
     for (int row = 1; row < rows; ++row) {
@@ -450,22 +463,26 @@ void QtCanvas::Erase()
     m_drawn.Clear();
 }
 
-void QtCanvas::Touch(const QRect& area)
+// At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
+// beyond its logical rectangle: an interior two pixels clear of every draw is safe. At a
+// whole ratio every draw stays on the device pixels of its logical rectangle.
+int QtCanvas::UntouchedMargin() const
 {
-    if (m_erased)
-        m_drawn.Mark(area);
+    return m_directScale != 0 ? 0 : 2;
 }
 
-// At a fractional ratio a draw, and the fill of the interior, may each reach a device pixel
-// beyond its logical rectangle: an interior two pixels clear of every draw is safe.
 bool QtCanvas::Untouched(const QRect& interior)
 {
-    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-2, -2, 2, 2));
+    const int margin = UntouchedMargin();
+    return m_erased && !interior.isEmpty()
+           && !m_drawn.AnyMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const
 {
-    return m_erased && !interior.isEmpty() && !m_drawn.AnyTileMarked(interior.adjusted(-2, -2, 2, 2));
+    const int margin = UntouchedMargin();
+    return m_erased && !interior.isEmpty()
+           && !m_drawn.AnyTileMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 // A box's interior has just been filled light grey, or stood on it already: whatever was
@@ -493,6 +510,11 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
                                QRect(QPoint(left, bottom - width + 1), QPoint(right, bottom)),
                                QRect(QPoint(left, top), QPoint(left + width - 1, bottom)),
                                QRect(QPoint(right - width + 1, top), QPoint(right, bottom))};
+        // A light grey frame where nothing has been drawn since the erase changes no pixel
+        // (a calendar's cell frames that wipe out an earlier highlight).
+        const QRect outline(QPoint(left, top), QPoint(right, bottom));
+        if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
+            return;
         for (const QRect& side : sides) {
             Touch(side);
             FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);

@@ -60,6 +60,7 @@ private:
     static const QImage& DottedStrip(QRgb colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, QRgb colour); // inclusive
     void FillDevicePixels(int left, int top, int right, int bottom, QRgb colour); // device pixels, straight into the scan lines
+    static void FillWideRows(QRgb* first, std::size_t width, int rows, qsizetype stride, QRgb colour);
     void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
 
     struct LaidOutText {
@@ -77,6 +78,7 @@ private:
     // stands on light grey already.
     static constexpr int kLargeBox = 64 * 64; // pixels
     void Touch(const QRect& area);
+    int UntouchedMargin() const;
     bool Untouched(const QRect& interior);
     // Likewise, leaving out the draws noted since the tiles last took them in.
     bool UntouchedBeforeNoted(const QRect& interior) const;

@@ -408,6 +408,14 @@ QImage FillsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Backgrou
         canvas.DrawBox(350, 200, 415, 370, 4, Colour::Cyan);
         canvas.DrawBox(280, 380, 300, 390, 1, Colour::LightGrey);
         canvas.DrawBox(35, 378, 60, 392, 1, Colour::LightGrey); // over the text and the green box
+        // Light grey frames: on untouched ground, beside a line, across it, around a text.
+        canvas.DrawFrame(430, 200, 450, 230, 3, Colour::LightGrey);
+        canvas.DrawLine(460, 200, 460, 230, LineStyle::Solid, 1, Colour::Black);
+        canvas.DrawFrame(463, 200, 480, 230, 3, Colour::LightGrey);
+        canvas.DrawFrame(456, 205, 466, 215, 3, Colour::LightGrey);
+        canvas.DrawText(488, 207, "17", Colour::Black);
+        canvas.DrawFrame(485, 204, 505, 222, 3, Colour::LightGrey);
+        canvas.DrawFrame(484, 203, 506, 223, 1, Colour::LightGrey);
     }
     canvas.DrawPicture(60, 150, Picture::TitlePicture);
     for (int width = 1; width <= 4; ++width) {
