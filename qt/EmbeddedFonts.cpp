@@ -11,8 +11,8 @@
 namespace {
 
 using Faces = std::array<const char*, 2>;
-constexpr Faces kStartFaces = {":/lotto/DejaVuSansCondensed-Start.ttf", ":/lotto/DejaVuSansCondensed-Bold-Start.ttf"};
-constexpr Faces kWholeFaces = {":/lotto/DejaVuSansCondensed.ttf", ":/lotto/DejaVuSansCondensed-Bold.ttf"};
+constexpr Faces kStartFaces = {":/lotto/VelmoraLottoSans-Start.ttf", ":/lotto/VelmoraLottoSans-Bold-Start.ttf"};
+constexpr Faces kWholeFaces = {":/lotto/VelmoraLottoSans.ttf", ":/lotto/VelmoraLottoSans-Bold.ttf"};
 
 // The font's bytes where the program holds them, not a copy.
 QByteArray EmbeddedBytes(const char* name)
@@ -35,7 +35,7 @@ void Register(Registered& registered, const Faces& faces)
     for (std::size_t face = 0; face < faces.size(); ++face)
         registered.ids[face] = QFontDatabase::addApplicationFontFromData(EmbeddedBytes(faces[face]));
     const QStringList families = QFontDatabase::applicationFontFamilies(registered.ids[0]);
-    registered.family = families.isEmpty() ? QStringLiteral("DejaVu Sans Condensed") : families.front();
+    registered.family = families.isEmpty() ? QStringLiteral(LOTTO_FONT_FAMILY) : families.front();
 }
 
 Registered& Fonts()

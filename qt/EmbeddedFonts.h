@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The program's font, embedded in it with its bold face. The start registers both cut
-// down to the characters the program's own texts use, so the font database reads a
-// tenth of their glyphs; the whole faces take their place the first time a text
+// The program's font, DejaVu Sans with its bold face, embedded in it under a family name
+// of its own, so no font of the system can stand in for it. The start registers both
+// cut down to the characters the program's own texts use, so the font database reads a
+// twentieth of their glyphs; the whole faces take their place the first time a text
 // needs a character beyond those, and draw every character as they always have.
 class EmbeddedFonts {
 public:

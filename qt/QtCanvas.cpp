@@ -391,7 +391,15 @@ void QtCanvas::DrawDirectDottedRun(const QRect& run, bool across, int first, QRg
             continue;
         paintCell(line, last);
         if (scale == 1) {
-            for (int x = position + 2; x < last; x += 2)
+            // Four "on" pixels a turn, then the rest.
+            int x = position + 2;
+            for (; x + 6 < last; x += 8) {
+                line[x] = colour;
+                line[x + 2] = colour;
+                line[x + 4] = colour;
+                line[x + 6] = colour;
+            }
+            for (; x < last; x += 2)
                 line[x] = colour;
             continue;
         }

@@ -20,14 +20,45 @@ int TextCellCache::RenderingNumber(const Rendering& rendering)
     return static_cast<int>(m_renderings.size() - 1);
 }
 
+std::size_t TextCellCache::FrontIndex(std::uint64_t text, QRgb colour, int rendering)
+{
+    std::uint64_t mixed = text ^ (static_cast<std::uint64_t>(colour) << 24) ^ static_cast<std::uint64_t>(rendering);
+    mixed *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(mixed >> 56) % kFrontSlots;
+}
+
+void TextCellCache::NewGeneration()
+{
+    if (++m_generation == 0) {
+        m_front.fill({});
+        m_generation = 1;
+    }
+}
+
 const QImage* TextCellCache::Find(std::string_view text, QRgb colour, int rendering)
 {
+    const bool isShort = text.size() <= sizeof(std::uint64_t);
+    std::uint64_t packed = 0;
+    FrontSlot* slot = nullptr;
+    if (isShort) {
+        for (std::size_t at = 0; at < text.size(); ++at)
+            packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[at])) << (8 * at);
+        slot = &m_front[FrontIndex(packed, colour, rendering)];
+        if (slot->generation == m_generation && slot->text == packed && slot->length == text.size()
+            && slot->colour == colour && slot->rendering == rendering)
+            return slot->cell;
+    }
     const Key key{QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
-    return m_cells.object(key);
+    const QImage* cell = m_cells.object(key);
+    if (cell != nullptr && slot != nullptr) {
+        *slot = {packed, colour, rendering, static_cast<std::uint32_t>(text.size()), m_generation, cell};
+    }
+    return cell;
 }
 
 const QImage* TextCellCache::Insert(std::string_view text, QRgb colour, int rendering, QImage cell)
 {
+    NewGeneration(); // the insert may push cells out
     Key key{QByteArray(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
     const qsizetype bytes = cell.sizeInBytes();
     if (!m_cells.insert(key, new QImage(std::move(cell)), bytes))
@@ -68,6 +99,7 @@ const TextCellCache::Row* TextCellCache::InsertRow(std::span<const PlacedText> t
 
 void TextCellCache::Clear()
 {
+    NewGeneration();
     m_cells.clear();
     m_rows.clear();
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,7 +71,8 @@ public:
     // The number that names the rendering, the same for equal renderings.
     int RenderingNumber(const Rendering& rendering);
 
-    // The cell, or null; a found cell counts as recently used. The text is only read.
+    // The cell, or null; a found cell counts as recently used, except when a short text is
+    // found again in the small table in front of the hash. The text is only read.
     const QImage* Find(std::string_view text, QRgb colour, int rendering);
     // Keeps the cell and returns it, or null when it alone is larger than the limit. The
     // pointer stays valid until the next Insert or Clear.
@@ -89,6 +92,24 @@ private:
     // The key's bytes for these texts, in m_rowText (kept, so a look-up allocates nothing).
     const std::string& RowText(std::span<const PlacedText> texts);
 
+    // Texts of up to 8 characters (the labels, digits and short words of a chart) found
+    // before are looked up here first: a slot names its text packed into a number. A slot
+    // of an older generation is empty; each Insert and Clear starts a new one, so a
+    // pointer here is always a kept cell.
+    static constexpr std::size_t kFrontSlots = 256;
+    struct FrontSlot {
+        std::uint64_t text = 0;
+        QRgb colour = 0;
+        int rendering = 0;
+        std::uint32_t length = 0;
+        std::uint32_t generation = 0;
+        const QImage* cell = nullptr;
+    };
+    static std::size_t FrontIndex(std::uint64_t text, QRgb colour, int rendering);
+    void NewGeneration();
+
+    std::array<FrontSlot, kFrontSlots> m_front{};
+    std::uint32_t m_generation = 1;
     std::vector<Rendering> m_renderings;
     QCache<Key, QImage> m_cells{kLimitBytes};
     QCache<RowKey, Row> m_rows{kRowLimitBytes};

@@ -323,7 +323,12 @@ TEST(QtCanvas, DottedRunsDrawThePixelsOfACheckerFill)
     struct Run {
         int x1, y1, x2, y2;
     };
-    const Run runs[] = {{10, 40, 621, 40}, {599, 57, 40, 57}, {33, 11, 33, 430}, {70, 400, 70, 3}, {5, 5, 6, 5}};
+    std::vector<Run> runs = {{10, 40, 621, 40}, {599, 57, 40, 57}, {33, 11, 33, 430}, {70, 400, 70, 3}, {5, 5, 6, 5}};
+    // Every short length, both ways, across the clip's right edge.
+    for (int length = 2; length <= 19; ++length) {
+        runs.push_back({410, 250 + 2 * length, 410 + length, 250 + 2 * length});
+        runs.push_back({410 + length, 251 + 2 * length, 410, 251 + 2 * length});
+    }
     const QRect clip(20, 9, 400, 300);
     for (const qreal ratio : {1.0, 2.0}) {
         for (const QRect& area : {QRect(0, 0, kCanvasWidth, kCanvasHeight), clip}) {
@@ -577,6 +582,61 @@ TEST(QtCanvas, DiagonalPaintsThePixelsOfItsSteps)
             EXPECT_TRUE(whole == steps) << "ratio " << ratio << ", width " << width;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+QImage OnePixel(int value)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, static_cast<QRgb>(value));
+    return image;
+}
+
+// Short texts are found again through a small table in front of the hash: each key
+// still finds its own cell, and never one that Clear or a full cache let go.
+TEST(TextCellCache, FindGivesTheCellOfExactlyItsKeyAndNothingLetGo)
+{
+    TextCellCache cells;
+    const std::string texts[] = {"1", " 1", "1 ", "12345678", "12345679", "123456789", std::string("1\0", 2), "Mon"};
+    const QRgb colours[] = {qRgb(0, 0, 128), qRgb(128, 0, 0)};
+    struct Kept {
+        std::string text;
+        QRgb colour;
+        int rendering;
+        int value;
+    };
+    std::vector<Kept> kept;
+    for (const std::string& text : texts)
+        for (const QRgb colour : colours)
+            for (const int rendering : {0, 1})
+                kept.push_back({text, colour, rendering, static_cast<int>(kept.size()) + 1});
+    for (const Kept& key : kept)
+        ASSERT_NE(cells.Insert(key.text, key.colour, key.rendering, OnePixel(key.value)), nullptr);
+    for (int round = 0; round < 3; ++round) {
+        for (const Kept& key : kept) {
+            const QImage* cell = cells.Find(key.text, key.colour, key.rendering);
+            ASSERT_NE(cell, nullptr) << key.text << ", round " << round;
+            EXPECT_EQ(static_cast<int>(cell->pixel(0, 0) & 0xffffffu), key.value) << key.text << ", round " << round;
+        }
+        EXPECT_EQ(cells.Find("2", colours[0], 0), nullptr);
+        EXPECT_EQ(cells.Find("1", colours[0], 2), nullptr);
+    }
+    cells.Clear();
+    for (const Kept& key : kept)
+        EXPECT_EQ(cells.Find(key.text, key.colour, key.rendering), nullptr) << key.text << " after Clear";
+
+    // A cell found often, then pushed out by larger ones, is not found any more.
+    ASSERT_NE(cells.Insert("44", colours[0], 0, OnePixel(7)), nullptr);
+    for (int round = 0; round < 3; ++round)
+        ASSERT_NE(cells.Find("44", colours[0], 0), nullptr);
+    const QImage large(1024, 1024, QImage::Format_RGB32); // 4 MiB
+    for (int count = 0; count < 3; ++count)
+        cells.Insert("large " + std::to_string(count), colours[0], 0, large);
+    EXPECT_EQ(cells.Find("44", colours[0], 0), nullptr);
+    EXPECT_LE(cells.Bytes(), TextCellCache::kLimitBytes);
 }
 
 } // namespace
