@@ -17,6 +17,44 @@
 #include <memory>
 #include <type_traits>
 
+namespace {
+
+// Bresenham's path from the first point towards the last, a point a step; the last
+// point itself is never reached as a point of the path.
+struct LinePath {
+    LinePath(int x1, int y1, int x2, int y2)
+        : x(x1)
+        , y(y1)
+        , endX(x2)
+        , endY(y2)
+        , dx(std::abs(x2 - x1))
+        , dy(-std::abs(y2 - y1))
+        , sx(x1 < x2 ? 1 : -1)
+        , sy(y1 < y2 ? 1 : -1)
+        , error(dx + dy)
+    {
+    }
+    bool Ended() const { return x == endX && y == endY; }
+    void Step()
+    {
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+
+    int x, y;
+    const int endX, endY, dx, dy, sx, sy;
+    int error;
+};
+
+} // namespace
+
 QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painting)
     : m_image(image)
     , m_painter(&image)
@@ -172,13 +210,7 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
     // Bresenham from the first point, the last point excluded; a dotted pen paints
     // every other pixel, starting with the first. The stamps are written straight into
     // the image, or go to the painter in one call: a long dotted guide line is hundreds.
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    int x = x1;
-    int y = y1;
+    LinePath path(x1, y1, x2, y2);
     // A one-pixel pen at ratio 1 (a graph's line) is a pixel a step. Written straight
     // into the image, the stamps of a wider pen are filled as they come, those touching
     // along a row or a column as one run (the order of opaque fills of one colour does
@@ -193,7 +225,9 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         if (runRight >= runLeft)
             FillPixels(runLeft, runTop, runRight, runBottom, qcolour);
     };
-    for (int step = 0; x != x2 || y != y2; ++step) {
+    for (int step = 0; !path.Ended(); ++step, path.Step()) {
+        const int x = path.x;
+        const int y = path.y;
         const bool drawn = !dotted || step % 2 == 0;
         if (drawn && pixelAStep) {
             if (m_deviceClip.contains(x, y))
@@ -219,15 +253,6 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
         } else if (drawn) {
             AddStamp(stamps, QRect(x - half, y - half, width, width));
         }
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += sy;
-        }
     }
     if (m_directScale != 0) {
         fillRun();
@@ -247,28 +272,16 @@ void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, LineStyle style, int wid
 void QtCanvas::DrawDirectSolidLine(int x1, int y1, int x2, int y2, int width, QRgb colour)
 {
     const int half = width / 2;
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    const bool shallow = dx >= -dy;
-    int error = dx + dy;
-    int x = x1;
-    int y = y1;
-    int groupStart = shallow ? x : y;
-    while (x != x2 || y != y2) {
-        const int stampX = x;
-        const int stampY = y;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += sy;
-        }
-        const bool last = x == x2 && y == y2;
+    LinePath path(x1, y1, x2, y2);
+    const bool shallow = path.dx >= -path.dy;
+    int groupStart = shallow ? x1 : y1;
+    while (!path.Ended()) {
+        const int stampX = path.x;
+        const int stampY = path.y;
+        path.Step();
+        const int x = path.x;
+        const int y = path.y;
+        const bool last = path.Ended();
         if (shallow && (y != stampY || last)) {
             FillPixels(std::min(groupStart, stampX) - half, stampY - half, std::max(groupStart, stampX) - half + width - 1,
                        stampY - half + width - 1, colour);
