@@ -106,12 +106,14 @@ private:
         // a pen phase (after them), for every colour.
         QHash<QString, std::shared_ptr<QTextLayout>> layouts;
         QHash<QString, Stamp> coverages;
+        // Whether two neighbours' coverages meet, the first at a pen phase: kCount x kCount
+        // x unit, unknown (-1), no, yes.
+        std::vector<std::int8_t> meeting;
     };
     // The glyphs of one rendering in one colour: each alone, at each pen phase, and the
     // two neighbours whose coverages meet, drawn together (Qt blends the second over the first).
     struct Stamps {
-        std::vector<Stamp> single;        // kCount x kMaxUnit
-        std::vector<std::int8_t> meeting; // kCount x kCount x kMaxUnit: unknown (-1), no, yes
+        std::vector<Stamp> single; // kCount x the unit's phases
         std::unordered_map<int, Stamp> pairs;
     };
 
