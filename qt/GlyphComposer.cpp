@@ -108,17 +108,15 @@ GlyphComposer::Face& GlyphComposer::FaceOf(int rendering, const TextCellCache::R
 }
 
 // The advance of a character followed by the next one (kCount: none), kerning included,
-// or kNotWhole.
-int GlyphComposer::Advance(Face& face, int character, int next)
+// or kNotWhole, asked of the font the first time.
+std::int16_t GlyphComposer::LearnAdvance(Face& face, int character, int next)
 {
-    std::int16_t& advance = face.advances[static_cast<std::size_t>(character) * (kCount + 1) + static_cast<std::size_t>(next)];
-    if (advance == kUnknown) {
-        QList<quint32> glyphs{face.glyphs[static_cast<std::size_t>(character)]};
-        if (next < kCount)
-            glyphs.append(face.glyphs[static_cast<std::size_t>(next)]);
-        const qreal x = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances).value(0).x();
-        advance = Whole(x) && x >= 0 && x < 1000 ? static_cast<std::int16_t>(x) : kNotWhole;
-    }
+    QList<quint32> glyphs{face.glyphs[static_cast<std::size_t>(character)]};
+    if (next < kCount)
+        glyphs.append(face.glyphs[static_cast<std::size_t>(next)]);
+    const qreal x = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances).value(0).x();
+    const std::int16_t advance = Whole(x) && x >= 0 && x < 1000 ? static_cast<std::int16_t>(x) : kNotWhole;
+    face.advances[(static_cast<std::size_t>(character) * (kCount + 1)) + static_cast<std::size_t>(next)] = advance;
     return advance;
 }
 
@@ -288,7 +286,9 @@ bool GlyphComposer::Pens(Face& face, std::string_view text, QVarLengthArray<int,
             if (next < 0 || next >= kCount)
                 return false;
         }
-        const int advance = Advance(face, character, next);
+        int advance = face.advances[(static_cast<std::size_t>(character) * (kCount + 1)) + static_cast<std::size_t>(next)];
+        if (advance == kUnknown)
+            advance = LearnAdvance(face, character, next);
         if (advance < 0)
             return false;
         pens.append(pen);

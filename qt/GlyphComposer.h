@@ -118,7 +118,7 @@ private:
     };
 
     Face& FaceOf(int rendering, const TextCellCache::Rendering& how);
-    int Advance(Face& face, int character, int next);
+    static std::int16_t LearnAdvance(Face& face, int character, int next);
     // Fills pens as PenPositions does; false when the text is declined.
     bool Pens(Face& face, std::string_view text, QVarLengthArray<int, 64>& pens);
     const Stamp& SingleStamp(Face& face, Stamps& stamps, int character, int phase, QRgb colour) const;
