@@ -742,8 +742,13 @@ void QtCanvas::DrawPicture(int x, int y, Picture picture)
         m_painter.drawImage(QPoint(x, y), image);
         return;
     }
-    // An opaque picture drawn at a whole ratio is the same device pixels wherever it
-    // stands: they are made once for the program and copied.
+    // At ratio 1 an opaque picture in the image's own format is its device pixels.
+    if (m_directScale == 1 && image.format() == m_image.format() && image.devicePixelRatio() == 1.0) {
+        CopyDevicePixels(x, y, image);
+        return;
+    }
+    // At another whole ratio it is the same device pixels wherever it stands: they are
+    // made once for the program and copied.
     static QHash<std::pair<int, int>, QImage> devicePictures;
     const std::pair key{static_cast<int>(picture), m_directScale};
     auto found = devicePictures.find(key);
