@@ -35,7 +35,7 @@ void TextCellCache::NewGeneration()
     }
 }
 
-const QImage* TextCellCache::Find(std::string_view text, QRgb colour, int rendering)
+const TextCellCache::Cell* TextCellCache::Find(std::string_view text, QRgb colour, int rendering)
 {
     const bool isShort = text.size() <= sizeof(std::uint64_t);
     std::uint64_t packed = 0;
@@ -49,21 +49,53 @@ const QImage* TextCellCache::Find(std::string_view text, QRgb colour, int render
             return slot->cell;
     }
     const Key key{QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
-    const QImage* cell = m_cells.object(key);
+    const Cell* cell = m_cells.object(key);
     if (cell != nullptr && slot != nullptr) {
         *slot = {packed, colour, rendering, static_cast<std::uint32_t>(text.size()), m_generation, cell};
     }
     return cell;
 }
 
-const QImage* TextCellCache::Insert(std::string_view text, QRgb colour, int rendering, QImage cell)
+const TextCellCache::Cell* TextCellCache::Insert(std::string_view text, QRgb colour, int rendering, QImage cell,
+                                                  QRgb ground)
 {
     NewGeneration(); // the insert may push cells out
     Key key{QByteArray(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
     const qsizetype bytes = cell.sizeInBytes();
-    if (!m_cells.insert(key, new QImage(std::move(cell)), bytes))
+    const QRect ink = InkOf(cell, ground);
+    if (!m_cells.insert(key, new Cell{std::move(cell), ink}, bytes))
         return nullptr;
     return m_cells.object(key);
+}
+
+// Each row is read from the left to its first ink and from the right to its last, so the
+// scan costs about one look at each blank pixel. An image of another depth is all ink.
+QRect TextCellCache::InkOf(const QImage& image, QRgb ground)
+{
+    if (image.depth() != 32)
+        return image.rect();
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && pixels[first] == ground)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (pixels[last] == ground)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (bottom < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 const std::string& TextCellCache::RowText(std::span<const PlacedText> texts)
