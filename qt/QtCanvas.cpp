@@ -601,6 +601,17 @@ QImage QtCanvas::RenderCell(const LaidOutText& laidOut, QRgb colour) const
     return cell;
 }
 
+// Whether the tiles are asked costs about as much as copying a few hundred pixels, and
+// more when it makes them take in many marks; the ink alone of most texts is nearly all
+// of their cell.
+bool QtCanvas::WorthCopyingInkOnly(const TextCellCache::Cell& cell)
+{
+    static constexpr qsizetype kLeftOutPixels = 1024;
+    const qsizetype all = static_cast<qsizetype>(cell.pixels.width()) * cell.pixels.height();
+    const qsizetype ink = static_cast<qsizetype>(cell.Ink().width()) * cell.Ink().height();
+    return ink == 0 ? all > 0 : all - ink >= kLeftOutPixels;
+}
+
 bool QtCanvas::OnWholeDevicePixel(int logical) const
 {
     const qreal device = logical * m_image.devicePixelRatio();
@@ -629,6 +640,7 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
         TextCellCache& cells = TextCellCache::Shared();
         const QRgb ground = ToRgb(Colour::LightGrey);
         const TextCellCache::Cell* cell = cells.Find(text, qcolour, m_rendering);
+        const bool found = cell != nullptr;
         if (cell == nullptr && ComposesExactly()) {
             QImage composed = GlyphComposer::Shared().Compose(m_rendering, m_renderingAs, text, qcolour);
             if (!composed.isNull())
@@ -654,12 +666,13 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
         if (cell != nullptr) {
             const qreal ratio = cell->pixels.devicePixelRatio();
             const QRect area(x, y, qCeil(cell->pixels.width() / ratio), qCeil(cell->pixels.height() / ratio));
-            // On ground still light grey from the erase the cell's blank margins are there
-            // already: only its ink is copied.
-            const bool onGround = m_directScale != 0 && !m_keepingRow && cell->ink != cell->pixels.rect()
+            // On ground still light grey from the erase the blank margins of a cell drawn
+            // before are there already: only its ink is copied, where that leaves out enough
+            // to pay for the question (a blank text, a text widened with blanks).
+            const bool onGround = found && m_directScale != 0 && !m_keepingRow && WorthCopyingInkOnly(*cell)
                                   && Untouched(area.intersected(m_clip));
             Touch(area);
-            CopyDevicePixels(x, y, cell->pixels, onGround ? cell->ink : cell->pixels.rect());
+            CopyDevicePixels(x, y, cell->pixels, onGround ? cell->Ink() : cell->pixels.rect());
             return;
         }
     }

@@ -1,9 +1,11 @@
 #include "qt/TextCellCache.h"
 
 #include <QHashFunctions>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 TextCellCache& TextCellCache::Shared()
 {
@@ -62,39 +64,49 @@ const TextCellCache::Cell* TextCellCache::Insert(std::string_view text, QRgb col
     NewGeneration(); // the insert may push cells out
     Key key{QByteArray(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
     const qsizetype bytes = cell.sizeInBytes();
-    const QRect ink = InkOf(cell, ground);
-    if (!m_cells.insert(key, new Cell{std::move(cell), ink}, bytes))
+    if (!m_cells.insert(key, new Cell(std::move(cell), ground), bytes))
         return nullptr;
     return m_cells.object(key);
 }
 
-// Each row is read from the left to its first ink and from the right to its last, so the
-// scan costs about one look at each blank pixel. An image of another depth is all ink.
+// The first and last rows with ink are found by comparing whole rows with a row of
+// ground; in the rows between, only the pixels outside the ink found so far are looked
+// at, from either end.
 QRect TextCellCache::InkOf(const QImage& image, QRgb ground)
 {
     if (image.depth() != 32)
         return image.rect();
-    int left = image.width();
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && pixels[first] == ground)
-            ++first;
-        if (first == image.width())
-            continue;
-        int last = image.width() - 1;
-        while (pixels[last] == ground)
-            --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (bottom < 0)
+    const int width = image.width();
+    const int height = image.height();
+    QVarLengthArray<QRgb, 1024> groundRow(width);
+    std::fill(groundRow.begin(), groundRow.end(), ground);
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    int top = 0;
+    while (top < height && std::memcmp(row(top), groundRow.data(), rowBytes) == 0)
+        ++top;
+    if (top == height)
         return {};
+    int bottom = height - 1;
+    while (std::memcmp(row(bottom), groundRow.data(), rowBytes) == 0)
+        --bottom;
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (pixels[x] != ground) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (pixels[x] != ground) {
+                right = x;
+                break;
+            }
+        }
+    }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,9 +60,26 @@ public:
     // A text's cell, and the part of it that holds ink: the smallest rectangle of its device
     // pixels outside which every pixel is the ground it was drawn on (empty for blanks).
     // Where the cell lands on that same ground, copying the ink alone gives the same pixels.
+    // The ink is found when first asked for, so a cell drawn only once never scans for it.
     struct Cell {
+        Cell(QImage image, QRgb groundColour)
+            : pixels(std::move(image))
+            , ground(groundColour)
+        {
+        }
+
         QImage pixels;
-        QRect ink;
+        QRgb ground = 0;
+
+        const QRect& Ink() const
+        {
+            if (!ink)
+                ink = InkOf(pixels, ground);
+            return *ink;
+        }
+
+    private:
+        mutable std::optional<QRect> ink;
     };
 
     // A row's area in logical pixels and its device pixels there.

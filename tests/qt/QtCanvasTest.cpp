@@ -563,7 +563,7 @@ QImage PaddedTextsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Gr
     if (ground == Ground::DrawnOn) {
         canvas.DrawLine(20, 106, 60, 106, LineStyle::Solid, 1, Colour::Red);
         canvas.DrawLine(300, 100, 300, 140, LineStyle::Solid, 2, Colour::Blue);
-        canvas.DrawBox(20, 200, 90, 214, 1, Colour::Yellow);
+        canvas.DrawBox(385, 102, 400, 110, 1, Colour::Yellow);
         canvas.DrawText(20, 240, "12     ", Colour::Red);
     }
     const std::pair<const char*, Colour> texts[][2] = {
