@@ -601,17 +601,6 @@ QImage QtCanvas::RenderCell(const LaidOutText& laidOut, QRgb colour) const
     return cell;
 }
 
-// Whether the tiles are asked costs about as much as copying a few hundred pixels, and
-// more when it makes them take in many marks; the ink alone of most texts is nearly all
-// of their cell.
-bool QtCanvas::WorthCopyingInkOnly(const TextCellCache::Cell& cell)
-{
-    static constexpr qsizetype kLeftOutPixels = 1024;
-    const qsizetype all = static_cast<qsizetype>(cell.pixels.width()) * cell.pixels.height();
-    const qsizetype ink = static_cast<qsizetype>(cell.Ink().width()) * cell.Ink().height();
-    return ink == 0 ? all > 0 : all - ink >= kLeftOutPixels;
-}
-
 bool QtCanvas::OnWholeDevicePixel(int logical) const
 {
     const qreal device = logical * m_image.devicePixelRatio();
@@ -668,11 +657,11 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
             const QRect area(x, y, qCeil(cell->pixels.width() / ratio), qCeil(cell->pixels.height() / ratio));
             // On ground still light grey from the erase the blank margins of a cell drawn
             // before are there already: only its ink is copied, where that leaves out enough
-            // to pay for the question (a blank text, a text widened with blanks).
-            const bool onGround = found && m_directScale != 0 && !m_keepingRow && WorthCopyingInkOnly(*cell)
+            // to pay for asking the tiles (a blank text, a text widened with blanks).
+            const bool onGround = found && m_directScale != 0 && !m_keepingRow && cell->InkAlonePays()
                                   && Untouched(area.intersected(m_clip));
             Touch(area);
-            CopyDevicePixels(x, y, cell->pixels, onGround ? cell->Ink() : cell->pixels.rect());
+            CopyDevicePixels(x, y, cell->pixels, onGround ? cell->Ink() : cell->whole);
             return;
         }
     }

@@ -73,7 +73,6 @@ private:
     void PaintCell(QPainter& painter, int x, int y, const LaidOutText& laidOut, QRgb colour) const;
     QImage RenderCell(const LaidOutText& laidOut, QRgb colour) const;
     bool OnWholeDevicePixel(int logical) const;
-    static bool WorthCopyingInkOnly(const TextCellCache::Cell& cell);
     bool ComposesExactly();
 
     // What has been drawn since the erase: a box whose interior is clear of all of it

@@ -110,6 +110,15 @@ QRect TextCellCache::InkOf(const QImage& image, QRgb ground)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+void TextCellCache::Cell::FindInk() const
+{
+    static constexpr qsizetype kLeftOutPixels = 1024;
+    ink = InkOf(pixels, ground);
+    const qsizetype inked = static_cast<qsizetype>(ink->width()) * ink->height();
+    const qsizetype all = static_cast<qsizetype>(whole.width()) * whole.height();
+    inkAlonePays = inked == 0 ? all > 0 : all - inked >= kLeftOutPixels;
+}
+
 const std::string& TextCellCache::RowText(std::span<const PlacedText> texts)
 {
     m_rowText.clear();

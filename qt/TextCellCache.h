@@ -65,21 +65,34 @@ public:
         Cell(QImage image, QRgb groundColour)
             : pixels(std::move(image))
             , ground(groundColour)
+            , whole(pixels.rect())
         {
         }
 
         QImage pixels;
         QRgb ground = 0;
+        QRect whole; // the cell's device pixels
 
         const QRect& Ink() const
         {
             if (!ink)
-                ink = InkOf(pixels, ground);
+                FindInk();
             return *ink;
+        }
+        // Whether the ink leaves out enough of the cell (1024 device pixels, or all of it) to
+        // pay for making sure that the ground is there: most texts are nearly all ink.
+        bool InkAlonePays() const
+        {
+            if (!ink)
+                FindInk();
+            return inkAlonePays;
         }
 
     private:
+        void FindInk() const;
+
         mutable std::optional<QRect> ink;
+        mutable bool inkAlonePays = false;
     };
 
     // A row's area in logical pixels and its device pixels there.
