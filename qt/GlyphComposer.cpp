@@ -51,6 +51,7 @@ void GlyphComposer::Clear()
     for (Face& face : m_faces) {
         face.layouts.clear();
         face.coverages.clear();
+        std::fill(face.meeting.begin(), face.meeting.end(), -1);
     }
 }
 
@@ -90,6 +91,7 @@ GlyphComposer::Face& GlyphComposer::FaceOf(int rendering, const TextCellCache::R
     if (face.unit == 0 || how.format != QImage::Format_RGB32 || face.ratio < 1.0)
         return face;
     face.unitDevice = static_cast<int>(face.unit * face.ratio);
+    face.meeting.assign(static_cast<std::size_t>(kCount) * kCount * static_cast<std::size_t>(face.unit), -1);
     face.raw = QRawFont::fromFont(how.font);
     if (!face.raw.isValid())
         return face;
@@ -106,17 +108,15 @@ GlyphComposer::Face& GlyphComposer::FaceOf(int rendering, const TextCellCache::R
 }
 
 // The advance of a character followed by the next one (kCount: none), kerning included,
-// or kNotWhole.
-int GlyphComposer::Advance(Face& face, int character, int next)
+// or kNotWhole, asked of the font the first time.
+std::int16_t GlyphComposer::LearnAdvance(Face& face, int character, int next)
 {
-    std::int16_t& advance = face.advances[static_cast<std::size_t>(character) * (kCount + 1) + static_cast<std::size_t>(next)];
-    if (advance == kUnknown) {
-        QList<quint32> glyphs{face.glyphs[static_cast<std::size_t>(character)]};
-        if (next < kCount)
-            glyphs.append(face.glyphs[static_cast<std::size_t>(next)]);
-        const qreal x = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances).value(0).x();
-        advance = Whole(x) && x >= 0 && x < 1000 ? static_cast<std::int16_t>(x) : kNotWhole;
-    }
+    QList<quint32> glyphs{face.glyphs[static_cast<std::size_t>(character)]};
+    if (next < kCount)
+        glyphs.append(face.glyphs[static_cast<std::size_t>(next)]);
+    const qreal x = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances).value(0).x();
+    const std::int16_t advance = Whole(x) && x >= 0 && x < 1000 ? static_cast<std::int16_t>(x) : kNotWhole;
+    face.advances[(static_cast<std::size_t>(character) * (kCount + 1)) + static_cast<std::size_t>(next)] = advance;
     return advance;
 }
 
@@ -214,7 +214,8 @@ GlyphComposer::Stamp GlyphComposer::MakeStamp(Face& face, const QString& charact
 const GlyphComposer::Stamp& GlyphComposer::SingleStamp(Face& face, Stamps& stamps, int character, int phase,
                                                        QRgb colour) const
 {
-    Stamp& stamp = stamps.single[static_cast<std::size_t>(character) * kMaxUnit + static_cast<std::size_t>(phase)];
+    Stamp& stamp = stamps.single[(static_cast<std::size_t>(character) * static_cast<std::size_t>(face.unit))
+                                 + static_cast<std::size_t>(phase)];
     if (!stamp.made)
         stamp = MakeStamp(face, QString(QChar(static_cast<char16_t>(kFirst + character))), phase, colour);
     return stamp;
@@ -225,9 +226,9 @@ const GlyphComposer::Stamp& GlyphComposer::SingleStamp(Face& face, Stamps& stamp
 bool GlyphComposer::Meet(Face& face, Stamps& stamps, int first, int second, int phase, int advance,
                          QRgb colour) const
 {
-    std::int8_t& meet = stamps.meeting[(static_cast<std::size_t>(first) * kCount + static_cast<std::size_t>(second))
-                                           * kMaxUnit
-                                       + static_cast<std::size_t>(phase)];
+    std::int8_t& meet = face.meeting[((static_cast<std::size_t>(first) * kCount + static_cast<std::size_t>(second))
+                                      * static_cast<std::size_t>(face.unit))
+                                     + static_cast<std::size_t>(phase)];
     if (meet >= 0)
         return meet != 0;
     const Stamp& one = SingleStamp(face, stamps, first, phase, colour);
@@ -285,7 +286,9 @@ bool GlyphComposer::Pens(Face& face, std::string_view text, QVarLengthArray<int,
             if (next < 0 || next >= kCount)
                 return false;
         }
-        const int advance = Advance(face, character, next);
+        int advance = face.advances[(static_cast<std::size_t>(character) * (kCount + 1)) + static_cast<std::size_t>(next)];
+        if (advance == kUnknown)
+            advance = LearnAdvance(face, character, next);
         if (advance < 0)
             return false;
         pens.append(pen);
@@ -317,10 +320,8 @@ QImage GlyphComposer::Compose(int rendering, const TextCellCache::Rendering& how
     if (cellWidth == 0 || cellHeight == 0)
         return cell;
     Stamps& stamps = m_stamps[{rendering, colour}];
-    if (stamps.single.empty()) {
-        stamps.single.resize(static_cast<std::size_t>(kCount) * kMaxUnit);
-        stamps.meeting.assign(static_cast<std::size_t>(kCount) * kCount * kMaxUnit, -1);
-    }
+    if (stamps.single.empty())
+        stamps.single.resize(static_cast<std::size_t>(kCount) * static_cast<std::size_t>(face.unit));
     // The stamps in turn, each a glyph or two neighbours whose coverages meet.
     struct Placed {
         const Stamp* stamp;

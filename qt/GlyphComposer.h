@@ -106,17 +106,19 @@ private:
         // a pen phase (after them), for every colour.
         QHash<QString, std::shared_ptr<QTextLayout>> layouts;
         QHash<QString, Stamp> coverages;
+        // Whether two neighbours' coverages meet, the first at a pen phase: kCount x kCount
+        // x unit, unknown (-1), no, yes.
+        std::vector<std::int8_t> meeting;
     };
     // The glyphs of one rendering in one colour: each alone, at each pen phase, and the
     // two neighbours whose coverages meet, drawn together (Qt blends the second over the first).
     struct Stamps {
-        std::vector<Stamp> single;        // kCount x kMaxUnit
-        std::vector<std::int8_t> meeting; // kCount x kCount x kMaxUnit: unknown (-1), no, yes
+        std::vector<Stamp> single; // kCount x the unit's phases
         std::unordered_map<int, Stamp> pairs;
     };
 
     Face& FaceOf(int rendering, const TextCellCache::Rendering& how);
-    int Advance(Face& face, int character, int next);
+    static std::int16_t LearnAdvance(Face& face, int character, int next);
     // Fills pens as PenPositions does; false when the text is declined.
     bool Pens(Face& face, std::string_view text, QVarLengthArray<int, 64>& pens);
     const Stamp& SingleStamp(Face& face, Stamps& stamps, int character, int phase, QRgb colour) const;
