@@ -2,9 +2,7 @@
 
 #include "qt/DeferredIconEngine.h"
 #include "qt/EmbeddedFonts.h"
-#include "qt/PngFile.h"
-
-#include <QFile>
+#include "qt/PicturePixels.h"
 
 QFont ProgramFont()
 {
@@ -15,20 +13,9 @@ QFont ProgramFont()
     return font;
 }
 
-namespace {
-
-// An embedded PNG file, read without Qt's image plugins.
-QImage EmbeddedPicture(const char* name)
-{
-    QFile file(QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? ReadPng(file.readAll()) : QImage();
-}
-
-} // namespace
-
 const QImage& PictureImage(Picture)
 {
-    static const QImage title = EmbeddedPicture(":/lotto/title.png");
+    static const QImage title = kTitlePixels.Image();
     return title;
 }
 

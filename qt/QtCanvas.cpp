@@ -627,11 +627,13 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
     const QRgb qcolour = ToRgb(colour);
     if (m_painting == Painting::Fast && OnWholeDevicePixel(x) && OnWholeDevicePixel(y)) {
         TextCellCache& cells = TextCellCache::Shared();
-        const QImage* cell = cells.Find(text, qcolour, m_rendering);
+        const QRgb ground = ToRgb(Colour::LightGrey);
+        const TextCellCache::Cell* cell = cells.Find(text, qcolour, m_rendering);
+        const bool found = cell != nullptr;
         if (cell == nullptr && ComposesExactly()) {
             QImage composed = GlyphComposer::Shared().Compose(m_rendering, m_renderingAs, text, qcolour);
             if (!composed.isNull())
-                cell = cells.Insert(text, qcolour, m_rendering, std::move(composed));
+                cell = cells.Insert(text, qcolour, m_rendering, std::move(composed), ground);
         }
         if (cell == nullptr) {
             const LaidOutText& laidOut = LayOut(text);
@@ -644,16 +646,22 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, Colour colour)
                     const qreal ratio = m_image.devicePixelRatio();
                     const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(area.width() * ratio),
                                        qRound(area.height() * ratio));
-                    cells.Insert(text, qcolour, m_rendering, m_image.copy(device));
+                    cells.Insert(text, qcolour, m_rendering, m_image.copy(device), ground);
                     return;
                 }
-                cell = cells.Insert(text, qcolour, m_rendering, RenderCell(laidOut, qcolour));
+                cell = cells.Insert(text, qcolour, m_rendering, RenderCell(laidOut, qcolour), ground);
             }
         }
         if (cell != nullptr) {
-            const qreal ratio = cell->devicePixelRatio();
-            Touch(QRect(x, y, qCeil(cell->width() / ratio), qCeil(cell->height() / ratio)));
-            CopyDevicePixels(x, y, *cell);
+            const qreal ratio = cell->pixels.devicePixelRatio();
+            const QRect area(x, y, qCeil(cell->pixels.width() / ratio), qCeil(cell->pixels.height() / ratio));
+            // On ground still light grey from the erase the blank margins of a cell drawn
+            // before are there already: only its ink is copied, where that leaves out enough
+            // to pay for asking the tiles (a blank text, a text widened with blanks).
+            const bool onGround = found && m_directScale != 0 && !m_keepingRow && cell->InkAlonePays()
+                                  && Untouched(area.intersected(m_clip));
+            Touch(area);
+            CopyDevicePixels(x, y, cell->pixels, onGround ? cell->Ink() : cell->whole);
             return;
         }
     }
@@ -681,8 +689,12 @@ void QtCanvas::DrawTexts(std::span<const PlacedText> texts)
         Canvas::DrawTexts(texts);
         return;
     }
+    // The texts' own marks stay noted until the row's area is read from them, so they
+    // copy their cells whole, without asking about the tiles.
     m_drawn.TakeInNoted();
+    m_keepingRow = true;
     Canvas::DrawTexts(texts);
+    m_keepingRow = false;
     const QRect area = m_drawn.NotedArea();
     if (area.isEmpty() || !m_clip.contains(area) || !UntouchedBeforeNoted(area))
         return;
@@ -693,6 +705,13 @@ void QtCanvas::DrawTexts(std::span<const PlacedText> texts)
 // The painter's clip (a chart-area repaint) applies to the copy as it would to the image.
 void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
 {
+    CopyDevicePixels(x, y, source, source.rect());
+}
+
+// Only the part's device pixels of the source are written, where they fall with the
+// source's top left at (x, y); through the painter the whole source is drawn.
+void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source, const QRect& part)
+{
     if (m_directScale == 0 || source.format() != m_image.format()
         || source.devicePixelRatio() != m_image.devicePixelRatio()) {
         m_painter.drawImage(QPoint(x, y), source);
@@ -700,10 +719,10 @@ void QtCanvas::CopyDevicePixels(int x, int y, const QImage& source)
     }
     const int atX = x * m_directScale;
     const int atY = y * m_directScale;
-    const int left = std::max(atX, m_deviceClip.left());
-    const int right = std::min(atX + source.width() - 1, m_deviceClip.right());
-    const int top = std::max(atY, m_deviceClip.top());
-    const int bottom = std::min(atY + source.height() - 1, m_deviceClip.bottom());
+    const int left = std::max(atX + part.left(), m_deviceClip.left());
+    const int right = std::min(atX + part.right(), m_deviceClip.right());
+    const int top = std::max(atY + part.top(), m_deviceClip.top());
+    const int bottom = std::min(atY + part.bottom(), m_deviceClip.bottom());
     if (right < left || bottom < top)
         return;
     const auto bytes = static_cast<std::size_t>(right - left + 1) * sizeof(QRgb);
@@ -742,8 +761,13 @@ void QtCanvas::DrawPicture(int x, int y, Picture picture)
         m_painter.drawImage(QPoint(x, y), image);
         return;
     }
-    // An opaque picture drawn at a whole ratio is the same device pixels wherever it
-    // stands: they are made once for the program and copied.
+    // At ratio 1 an opaque picture in the image's own format is its device pixels.
+    if (m_directScale == 1 && image.format() == m_image.format() && image.devicePixelRatio() == 1.0) {
+        CopyDevicePixels(x, y, image);
+        return;
+    }
+    // At another whole ratio it is the same device pixels wherever it stands: they are
+    // made once for the program and copied.
     static QHash<std::pair<int, int>, QImage> devicePictures;
     const std::pair key{static_cast<int>(picture), m_directScale};
     auto found = devicePictures.find(key);

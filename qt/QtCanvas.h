@@ -62,6 +62,7 @@ private:
     void FillDevicePixels(int left, int top, int right, int bottom, QRgb colour); // device pixels, straight into the scan lines
     static void FillWideRows(QRgb* first, std::size_t width, int rows, qsizetype stride, QRgb colour);
     void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
+    void CopyDevicePixels(int x, int y, const QImage& source, const QRect& part);
 
     struct LaidOutText {
         std::shared_ptr<QTextLayout> layout;
@@ -93,6 +94,7 @@ private:
     TextCellCache::Rendering m_renderingAs; // the font and image
     int m_rendering = 0;                     // their number in the text cell cache
     bool m_erased = false;
+    bool m_keepingRow = false; // drawing the texts of a row to be kept
     DrawnTiles m_drawn;
     // Solid fills written straight into the image: its whole device pixel ratio, or 0 when
     // they go through the painter; the clip in device pixels and the painter's own pixels.

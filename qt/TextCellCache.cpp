@@ -1,9 +1,11 @@
 #include "qt/TextCellCache.h"
 
 #include <QHashFunctions>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 TextCellCache& TextCellCache::Shared()
 {
@@ -35,7 +37,7 @@ void TextCellCache::NewGeneration()
     }
 }
 
-const QImage* TextCellCache::Find(std::string_view text, QRgb colour, int rendering)
+const TextCellCache::Cell* TextCellCache::Find(std::string_view text, QRgb colour, int rendering)
 {
     const bool isShort = text.size() <= sizeof(std::uint64_t);
     std::uint64_t packed = 0;
@@ -49,21 +51,72 @@ const QImage* TextCellCache::Find(std::string_view text, QRgb colour, int render
             return slot->cell;
     }
     const Key key{QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
-    const QImage* cell = m_cells.object(key);
+    const Cell* cell = m_cells.object(key);
     if (cell != nullptr && slot != nullptr) {
         *slot = {packed, colour, rendering, static_cast<std::uint32_t>(text.size()), m_generation, cell};
     }
     return cell;
 }
 
-const QImage* TextCellCache::Insert(std::string_view text, QRgb colour, int rendering, QImage cell)
+const TextCellCache::Cell* TextCellCache::Insert(std::string_view text, QRgb colour, int rendering, QImage cell,
+                                                  QRgb ground)
 {
     NewGeneration(); // the insert may push cells out
     Key key{QByteArray(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};
     const qsizetype bytes = cell.sizeInBytes();
-    if (!m_cells.insert(key, new QImage(std::move(cell)), bytes))
+    if (!m_cells.insert(key, new Cell(std::move(cell), ground), bytes))
         return nullptr;
     return m_cells.object(key);
+}
+
+// The first and last rows with ink are found by comparing whole rows with a row of
+// ground; in the rows between, only the pixels outside the ink found so far are looked
+// at, from either end.
+QRect TextCellCache::InkOf(const QImage& image, QRgb ground)
+{
+    if (image.depth() != 32)
+        return image.rect();
+    const int width = image.width();
+    const int height = image.height();
+    QVarLengthArray<QRgb, 1024> groundRow(width);
+    std::fill(groundRow.begin(), groundRow.end(), ground);
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    int top = 0;
+    while (top < height && std::memcmp(row(top), groundRow.data(), rowBytes) == 0)
+        ++top;
+    if (top == height)
+        return {};
+    int bottom = height - 1;
+    while (std::memcmp(row(bottom), groundRow.data(), rowBytes) == 0)
+        --bottom;
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (pixels[x] != ground) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (pixels[x] != ground) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void TextCellCache::Cell::FindInk() const
+{
+    static constexpr qsizetype kLeftOutPixels = 1024;
+    ink = InkOf(pixels, ground);
+    const qsizetype inked = static_cast<qsizetype>(ink->width()) * ink->height();
+    const qsizetype all = static_cast<qsizetype>(whole.width()) * whole.height();
+    inkAlonePays = inked == 0 ? all > 0 : all - inked >= kLeftOutPixels;
 }
 
 const std::string& TextCellCache::RowText(std::span<const PlacedText> texts)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,44 @@ public:
         friend bool operator==(const RowKey&, const RowKey&) = default;
     };
 
+    // A text's cell, and the part of it that holds ink: the smallest rectangle of its device
+    // pixels outside which every pixel is the ground it was drawn on (empty for blanks).
+    // Where the cell lands on that same ground, copying the ink alone gives the same pixels.
+    // The ink is found when first asked for, so a cell drawn only once never scans for it.
+    struct Cell {
+        Cell(QImage image, QRgb groundColour)
+            : pixels(std::move(image))
+            , ground(groundColour)
+            , whole(pixels.rect())
+        {
+        }
+
+        QImage pixels;
+        QRgb ground = 0;
+        QRect whole; // the cell's device pixels
+
+        const QRect& Ink() const
+        {
+            if (!ink)
+                FindInk();
+            return *ink;
+        }
+        // Whether the ink leaves out enough of the cell (1024 device pixels, or all of it) to
+        // pay for making sure that the ground is there: most texts are nearly all ink.
+        bool InkAlonePays() const
+        {
+            if (!ink)
+                FindInk();
+            return inkAlonePays;
+        }
+
+    private:
+        void FindInk() const;
+
+        mutable std::optional<QRect> ink;
+        mutable bool inkAlonePays = false;
+    };
+
     // A row's area in logical pixels and its device pixels there.
     struct Row {
         QRect area;
@@ -73,10 +112,12 @@ public:
 
     // The cell, or null; a found cell counts as recently used, except when a short text is
     // found again in the small table in front of the hash. The text is only read.
-    const QImage* Find(std::string_view text, QRgb colour, int rendering);
-    // Keeps the cell and returns it, or null when it alone is larger than the limit. The
-    // pointer stays valid until the next Insert or Clear.
-    const QImage* Insert(std::string_view text, QRgb colour, int rendering, QImage cell);
+    const Cell* Find(std::string_view text, QRgb colour, int rendering);
+    // Keeps the cell, drawn on the ground colour, and returns it, or null when it alone is
+    // larger than the limit. The pointer stays valid until the next Insert or Clear.
+    const Cell* Insert(std::string_view text, QRgb colour, int rendering, QImage cell, QRgb ground);
+    // The device pixels of the image that are not the ground: their bounding rectangle.
+    static QRect InkOf(const QImage& image, QRgb ground);
     // The row of exactly these texts, or null; found counts as recently used.
     const Row* FindRow(std::span<const PlacedText> texts, int rendering);
     // Keeps the row, as Insert keeps a cell.
@@ -103,7 +144,7 @@ private:
         int rendering = 0;
         std::uint32_t length = 0;
         std::uint32_t generation = 0;
-        const QImage* cell = nullptr;
+        const Cell* cell = nullptr;
     };
     static std::size_t FrontIndex(std::uint64_t text, QRgb colour, int rendering);
     void NewGeneration();
@@ -111,7 +152,7 @@ private:
     std::array<FrontSlot, kFrontSlots> m_front{};
     std::uint32_t m_generation = 1;
     std::vector<Rendering> m_renderings;
-    QCache<Key, QImage> m_cells{kLimitBytes};
+    QCache<Key, Cell> m_cells{kLimitBytes};
     QCache<RowKey, Row> m_rows{kRowLimitBytes};
     std::string m_rowText;
 };

@@ -549,6 +549,87 @@ TEST(QtCanvas, RowOfTextsDrawsExactlyThePixelsOfItsTexts)
     }
 }
 
+// Texts with blank margins, on ground left light grey by the erase or drawn on before:
+// a line through a margin, a box under a blank text, a text drawn over another.
+enum class Ground : std::uint8_t { Erased, DrawnOn };
+
+QImage PaddedTextsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting, Ground ground)
+{
+    QImage image(qRound(kCanvasWidth * ratio), qRound(kCanvasHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QtCanvas canvas(image, ProgramFont(), clip, painting);
+    canvas.Erase();
+    if (ground == Ground::DrawnOn) {
+        canvas.DrawLine(20, 106, 60, 106, LineStyle::Solid, 1, Colour::Red);
+        canvas.DrawLine(300, 100, 300, 140, LineStyle::Solid, 2, Colour::Blue);
+        canvas.DrawBox(385, 102, 400, 110, 1, Colour::Yellow);
+        canvas.DrawText(20, 240, "12     ", Colour::Red);
+    }
+    const std::pair<const char*, Colour> texts[][2] = {
+        {{"      Wednesday April  2, 1997", Colour::Yellow}, {"        April  1997        ", Colour::Black}},
+        {{"44", Colour::Blue}, {" 7 ", Colour::Maroon}},
+        {{"        ", Colour::Black}, {"Times 44 T   ", Colour::Navy}},
+        {{"     7", Colour::Black}, {"'OVERDUE'", Colour::Purple}},
+    };
+    for (std::size_t row = 0; row < std::size(texts); ++row) {
+        for (int place = 0; place < 2; ++place) {
+            const auto& [text, colour] = texts[row][place];
+            canvas.DrawText(20 + place * 260, 100 + static_cast<int>(row) * 70, text, colour);
+        }
+    }
+    return image;
+}
+
+// Where a cell lands on the erase's light grey, its blank margins are there already and
+// only its ink is copied; on ground drawn on, or through the painter, it is copied whole.
+TEST(QtCanvas, TextOnLightGroundGivesThePixelsOfRenderedText)
+{
+    const QRect whole(0, 0, kCanvasWidth, kCanvasHeight);
+    const QRect cutting(60, 104, 400, 180); // through cells and their margins
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        for (const QRect& clip : {whole, cutting}) {
+            for (const Ground ground : {Ground::Erased, Ground::DrawnOn}) {
+                TextCellCache::Shared().Clear();
+                const QImage rendered = PaddedTextsDrawn(ratio, clip, QtCanvas::Painting::Reference, ground);
+                const QImage first = PaddedTextsDrawn(ratio, clip, QtCanvas::Painting::Fast, ground);
+                const QImage again = PaddedTextsDrawn(ratio, clip, QtCanvas::Painting::Fast, ground);
+                const std::string name = "ratio " + QString::number(ratio).toStdString() + (clip == whole ? "" : ", clip cutting")
+                                         + (ground == Ground::Erased ? ", erased" : ", drawn on");
+                EXPECT_TRUE(first == rendered) << name << ": first paint";
+                EXPECT_TRUE(again == rendered) << name << ": cells copied";
+            }
+        }
+    }
+}
+
+// The ink of a cell is the bounding rectangle of what is not its ground.
+TEST(TextCellCache, InkIsTheRectangleOfWhatIsNotTheGround)
+{
+    const QRgb ground = qRgb(192, 192, 192);
+    struct Case {
+        const char* name;
+        std::vector<QPoint> inked;
+        QRect ink;
+    };
+    const Case cases[] = {
+        {"blank", {}, QRect()},
+        {"one pixel", {{3, 2}}, QRect(3, 2, 1, 1)},
+        {"corners", {{0, 0}, {9, 4}}, QRect(0, 0, 10, 5)},
+        {"first and last column, one row", {{0, 3}, {9, 3}}, QRect(0, 3, 10, 1)},
+        {"a column", {{5, 1}, {5, 2}, {5, 4}}, QRect(5, 1, 1, 4)},
+    };
+    for (const auto& c : cases) {
+        QImage image(10, 5, QImage::Format_RGB32);
+        image.fill(ground);
+        for (const QPoint& at : c.inked)
+            image.setPixel(at, qRgb(192, 192, 193));
+        EXPECT_EQ(TextCellCache::InkOf(image, ground), c.ink) << c.name;
+    }
+    QImage other(4, 4, QImage::Format_Indexed8);
+    EXPECT_EQ(TextCellCache::InkOf(other, ground), other.rect()) << "another depth is all ink";
+}
+
 } // namespace
 
 namespace {
@@ -614,12 +695,12 @@ TEST(TextCellCache, FindGivesTheCellOfExactlyItsKeyAndNothingLetGo)
             for (const int rendering : {0, 1})
                 kept.push_back({text, colour, rendering, static_cast<int>(kept.size()) + 1});
     for (const Kept& key : kept)
-        ASSERT_NE(cells.Insert(key.text, key.colour, key.rendering, OnePixel(key.value)), nullptr);
+        ASSERT_NE(cells.Insert(key.text, key.colour, key.rendering, OnePixel(key.value), 0), nullptr);
     for (int round = 0; round < 3; ++round) {
         for (const Kept& key : kept) {
-            const QImage* cell = cells.Find(key.text, key.colour, key.rendering);
+            const TextCellCache::Cell* cell = cells.Find(key.text, key.colour, key.rendering);
             ASSERT_NE(cell, nullptr) << key.text << ", round " << round;
-            EXPECT_EQ(static_cast<int>(cell->pixel(0, 0) & 0xffffffu), key.value) << key.text << ", round " << round;
+            EXPECT_EQ(static_cast<int>(cell->pixels.pixel(0, 0) & 0xffffffu), key.value) << key.text << ", round " << round;
         }
         EXPECT_EQ(cells.Find("2", colours[0], 0), nullptr);
         EXPECT_EQ(cells.Find("1", colours[0], 2), nullptr);
@@ -629,12 +710,12 @@ TEST(TextCellCache, FindGivesTheCellOfExactlyItsKeyAndNothingLetGo)
         EXPECT_EQ(cells.Find(key.text, key.colour, key.rendering), nullptr) << key.text << " after Clear";
 
     // A cell found often, then pushed out by larger ones, is not found any more.
-    ASSERT_NE(cells.Insert("44", colours[0], 0, OnePixel(7)), nullptr);
+    ASSERT_NE(cells.Insert("44", colours[0], 0, OnePixel(7), 0), nullptr);
     for (int round = 0; round < 3; ++round)
         ASSERT_NE(cells.Find("44", colours[0], 0), nullptr);
     const QImage large(1024, 1024, QImage::Format_RGB32); // 4 MiB
     for (int count = 0; count < 3; ++count)
-        cells.Insert("large " + std::to_string(count), colours[0], 0, large);
+        cells.Insert("large " + std::to_string(count), colours[0], 0, large, 0);
     EXPECT_EQ(cells.Find("44", colours[0], 0), nullptr);
     EXPECT_LE(cells.Bytes(), TextCellCache::kLimitBytes);
 }
