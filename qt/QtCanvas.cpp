@@ -53,6 +53,16 @@ struct LinePath {
     int error;
 };
 
+// The four sides, `width` pixels thick, that run along the inside of an outline: top,
+// bottom, left, right, each from corner to corner.
+std::array<QRect, 4> SidesOf(const QRect& outline, int width)
+{
+    return {QRect(outline.left(), outline.top(), outline.width(), width),
+            QRect(outline.left(), outline.bottom() - width + 1, outline.width(), width),
+            QRect(outline.left(), outline.top(), width, outline.height()),
+            QRect(outline.right() - width + 1, outline.top(), width, outline.height())};
+}
+
 } // namespace
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painting)
@@ -457,15 +467,11 @@ void QtCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colo
     }
     if (!Untouched(QRect(QPoint(left, top), QPoint(lastX, lastY)).intersected(m_clip)))
         FillPixels(left, top, lastX, lastY, ToRgb(Colour::LightGrey));
-    const QRect sides[] = {QRect(QPoint(left - half, top - half), QPoint(lastX + outer, top + outer)),
-                           QRect(QPoint(left - half, lastY - half), QPoint(lastX + outer, lastY + outer)),
-                           QRect(QPoint(left - half, top - half), QPoint(left + outer, lastY + outer)),
-                           QRect(QPoint(lastX - half, top - half), QPoint(lastX + outer, lastY + outer))};
     // Written straight into the image, the inside is now light grey and only the sides
     // count as drawn (a chart's labels inside its box are then on untouched ground).
     if (m_directScale == 0)
         Touch(outline);
-    for (const QRect& side : sides) {
+    for (const QRect& side : SidesOf(outline, width)) {
         if (m_directScale != 0)
             Touch(side);
         FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);
@@ -527,16 +533,12 @@ void QtCanvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colou
         const int right = std::max(x1, x2) - half + width - 1;
         const int top = std::min(y1, y2) - half;
         const int bottom = std::max(y1, y2) - half + width - 1;
-        const QRect sides[] = {QRect(QPoint(left, top), QPoint(right, top + width - 1)),
-                               QRect(QPoint(left, bottom - width + 1), QPoint(right, bottom)),
-                               QRect(QPoint(left, top), QPoint(left + width - 1, bottom)),
-                               QRect(QPoint(right - width + 1, top), QPoint(right, bottom))};
         // A light grey frame where nothing has been drawn since the erase changes no pixel
         // (a calendar's cell frames that wipe out an earlier highlight).
         const QRect outline(QPoint(left, top), QPoint(right, bottom));
         if (colour == Colour::LightGrey && Untouched(outline.intersected(m_clip)))
             return;
-        for (const QRect& side : sides) {
+        for (const QRect& side : SidesOf(outline, width)) {
             Touch(side);
             FillPixels(side.left(), side.top(), side.right(), side.bottom(), qcolour);
         }
