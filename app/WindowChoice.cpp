@@ -50,11 +50,42 @@ std::string PeriodChoices(int lastPeriod)
     return choices;
 }
 
+// A slashed date such as 01/05/1996 may be day/month or month/day. Only a draw day can
+// be meant, so a date that falls on one in just one reading is settled by it; one that
+// is a draw day either way is left to the user, never guessed.
+DateReading ReadOptionDate(const std::string& text)
+{
+    const DateReading reading = ResultsDate::Read(text, DateOrder::Unstated);
+    if (reading.outcome != DateOutcome::OrderUnsettled)
+        return reading;
+    const DateReading dayFirst = ResultsDate::Read(text, DateOrder::DayFirst);
+    const DateReading monthFirst = ResultsDate::Read(text, DateOrder::MonthFirst);
+    const bool dayFirstIsDraw = dayFirst.outcome == DateOutcome::Draw;
+    const bool monthFirstIsDraw = monthFirst.outcome == DateOutcome::Draw;
+    if (dayFirstIsDraw && monthFirstIsDraw)
+        return {DateOutcome::OrderUnsettled, 0,
+                "the date may be " + HistoryFile::DateField(dayFirst.index) + " (day first) or " +
+                    HistoryFile::DateField(monthFirst.index) + " (month first), both draw days; write it as YYYY-MM-DD"};
+    if (dayFirstIsDraw)
+        return dayFirst;
+    if (monthFirstIsDraw)
+        return monthFirst;
+    // Neither reading is a draw. Where a part above 12 settles the order, that reading says why.
+    switch (ResultsDate::Evidence(text)) {
+    case SlashedEvidence::MonthFirst:
+        return monthFirst;
+    case SlashedEvidence::Either:
+        return {DateOutcome::Fault, 0, "the date is a draw day neither day first nor month first; write it as YYYY-MM-DD"};
+    default:
+        return dayFirst;
+    }
+}
+
 // The draw a date names, if the window can choose it.
 std::optional<int> ReadDraw(const std::string& text, DateRange dates, const DrawHistory& history, std::string& problem)
 {
-    const DateReading reading = ResultsDate::Read(text, DateOrder::Unstated);
-    if (reading.outcome == DateOutcome::Fault) {
+    const DateReading reading = ReadOptionDate(text);
+    if (reading.outcome != DateOutcome::Draw) {
         problem = "--date '" + text + "': " + reading.problem;
         return std::nullopt;
     }

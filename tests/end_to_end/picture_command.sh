@@ -38,6 +38,9 @@ same "trend dates" "button 1007; button 1024" trend-dates --date "$(draw_date 8)
 same "trend, number 9" "button 1007; button 1024; button 1024; button 1020; menu 609" trend --date "$(draw_date 16)" --number 9
 same "entry dates" "button 1006; button 1023" entry-dates --date "$(draw_date 208)"
 same "entry, the next draw" "button 1006; button 1022; button 1020" entry --date "$(draw_date 217)"
+# A slashed date is read the one way that falls on a draw day.
+same "frequency chart, a slashed date" "button 1004; button 1023; button 1021; button 1020" frequency-chart --date "$(date -u -d "$(draw_date 207)" +%d/%m/%Y)"
+same "trend dates, a slashed date month first" "button 1007; button 1024" trend-dates --date "$(date -u -d "$(draw_date 8)" +%m/%d/%Y)"
 same "random, seeded" "button 1009" random
 
 rm -f picture.png canvas.png
@@ -55,6 +58,9 @@ refused "a number where none is offered" 2 "the frequency window takes no number
 refused "not a draw day" 2 "--date '1996-05-02'" trend --date 1996-05-02 x.png
 refused "after the newest draw" 2 "--date '$(draw_date 217)' is not a draw the window offers" frequency-chart --date "$(draw_date 217)" x.png
 refused "before the entry's draws" 2 "--date '$(draw_date 8)' is not a draw the window offers" entry --date "$(draw_date 8)" x.png
+refused "a slashed date, a draw day both ways" 2 "both draw days; write it as YYYY-MM-DD" trend --date 02/03/1996 x.png
+refused "a slashed date, a draw day neither way" 2 "a draw day neither day first nor month first" entry --date 02/01/1996 x.png
+refused "a slashed date, one way a Monday" 2 "the date \"13/05/1996\" is a Monday" frequency-chart --date 13/05/1996 x.png
 refused "a date where none is offered" 2 "the patterns window takes no date" patterns --date 1995-03-08 x.png
 refused "scale 0" 2 "--scale '0' is not a scale from 1 to 4" main --scale 0 x.png
 refused "scale as a word" 2 "--scale 'big'" main --scale big x.png

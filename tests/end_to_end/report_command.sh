@@ -31,6 +31,23 @@ grep -q '^"Since March 8, 1995",217,29.591,' out || fail "fair draw: $(tail -1 o
 "$program" report frequency-chart --date 1997-04-02 --format csv > dated || fail "frequency chart at the newest draw"
 cmp -s newest dated || fail "the frequency chart report does not start at the newest draw"
 
+# A slashed date is read the one way that falls on a draw day: the report equals the
+# one for the same date written YYYY-MM-DD.
+while read -r kind slashed iso; do
+  "$program" report "$kind" --date "$slashed" --format csv > slashed 2> err || fail "$kind --date $slashed: $(head -1 err)"
+  "$program" report "$kind" --date "$iso" --format csv > iso || fail "$kind --date $iso"
+  cmp -s slashed iso || fail "$kind --date $slashed is not the report of $iso"
+done <<'DATES'
+trend 01/05/1996 1996-05-01
+trend 05/01/1996 1996-05-01
+trend 25/05/1996 1996-05-25
+trend 05/25/1996 1996-05-25
+frequency-chart 04/03/1996 1996-04-03
+frequency-chart 03/04/1996 1996-04-03
+frequency-chart 09/09/1995 1995-09-09
+DATES
+rm -f slashed iso
+
 "$program" report overdue --format json report.json || fail "a report to a file"
 "$program" report overdue --format json > stdout.json
 cmp -s report.json stdout.json || fail "the file differs from standard output"
@@ -47,6 +64,12 @@ refused "number 45" 2 "--number '45' is not a number 1..44" conjunction --number
 refused "a number where none is offered" 2 "the fair-draw report takes no number" fair-draw --number 3 r.txt
 refused "not a date" 2 "--date 'soon'" trend --date soon r.txt
 refused "after the newest draw" 2 "--date '1997-04-05' is not a draw the window offers" frequency-chart --date 1997-04-05 r.txt
+refused "a slashed date, a draw day both ways" 2 "may be 1996-03-02 (day first) or 1996-02-03 (month first), both draw days; write it as YYYY-MM-DD" trend --date 02/03/1996 r.txt
+refused "a slashed date, a draw day neither way" 2 "a draw day neither day first nor month first; write it as YYYY-MM-DD" frequency-chart --date 02/01/1996 r.txt
+refused "a slashed date, day first past 12" 2 "the date \"13/05/1996\" is a Monday, not a draw day" trend --date 13/05/1996 r.txt
+refused "a slashed date, month first past 12" 2 "the date \"05/13/1996\" is a Monday, not a draw day" trend --date 05/13/1996 r.txt
+refused "a slashed date, no calendar day" 2 "is not a day of the calendar" trend --date 13/13/1996 r.txt
+refused "a slashed date after the newest draw" 2 "--date '05/04/1997' is not a draw the window offers" frequency-chart --date 05/04/1997 r.txt
 refused "a date where none is offered" 2 "the overdue report takes no date" overdue --date 1995-03-08 r.txt
 refused "two files" 2 "at most one file" frequency r.txt r.csv
 refused "a missing folder" 1 "missing/r.txt: cannot be written" frequency missing/r.txt
