@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/StandardStreams.h"
 #include "app/WindowProgram.h"
 #include "qt/NoDisplayMessage.h"
@@ -174,6 +175,7 @@ int RunWindows(int argc, char** argv)
 
 int CommandLine::Run(int argc, char** argv)
 {
+    ArgumentBytes::Remember(argc, argv);
     const Invocation invocation = Classify(argc, argv);
     if (invocation.headless)
         return RunHeadless(argc, argv, invocation.command);

@@ -1,14 +1,20 @@
 #include "app/HeldHistory.h"
 
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 #include "history/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 HeldHistory HeldHistory::Read(const QString& historyPath)
 {
-    const std::string path = historyPath.toStdString();
+    const std::string path = ShownName(QFile::encodeName(historyPath).toStdString());
     const FileReading file = TextFile::Read(QFile::encodeName(historyPath).toStdString(), HistoryFile::kMaxFileBytes);
+    if (const QFileInfo link(historyPath); file.outcome == FileOutcome::Missing && link.isSymLink())
+        return {std::nullopt, "the history file " + path + " is a link to "
+                                  + ShownName(QFile::encodeName(link.symLinkTarget()).toStdString())
+                                  + ", which is not there (is the drive it lies on connected?)"};
     if (file.outcome == FileOutcome::Missing)
         return {DrawHistory::BuiltIn(), {}};
     if (file.outcome != FileOutcome::Read)

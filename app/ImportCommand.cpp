@@ -1,8 +1,10 @@
 #include "app/ImportCommand.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
 #include "history/ResultsImport.h"
+#include "history/ShownName.h"
 #include "history/TextFile.h"
 #include "qt/HistoryFileStore.h"
 
@@ -68,6 +70,20 @@ CommandResult Report(const std::string& text)
     return {};
 }
 
+// Another copy holds the data folder: the analyzer's windows, which would save over
+// the import, or another import that is saving now.
+std::string HeldElsewhere(const HistoryFileStore& store, const std::string& name)
+{
+    const std::string holder = store.LockHolder();
+    const std::string folder = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.Folder())).toStdString());
+    if (holder.starts_with("another import"))
+        return holder + " is saving into the data folder " + folder + "; import " + name
+               + " again once it is done. Nothing imported";
+    const std::string who = holder.empty() ? "another copy of the analyzer" : holder;
+    return who + " is running on the data folder " + folder + " and would save over an import; drop " + name
+           + " onto its window instead, or close it and import again. Nothing imported";
+}
+
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
 {
     if (arguments.size() != 1)
@@ -76,9 +92,10 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (!options.problem.empty())
         return {ExitCode::Usage, options.problem};
     const bool dryRun = parser.isSet(kDryRun);
-    const std::string name = arguments.front().toStdString();
+    const std::string path = ArgumentBytes::Of(arguments.front());
+    const std::string name = ShownName(path);
 
-    const FileReading file = TextFile::Read(QFile::encodeName(arguments.front()).toStdString(), ResultsImport::kMaxFileBytes);
+    const FileReading file = TextFile::Read(path, ResultsImport::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read)
         return {ExitCode::Refused, name + ": cannot be imported: " + file.problem};
 
@@ -87,8 +104,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (!dryRun) {
         const Locking locking = store.TakeLock();
         if (locking.outcome == LockOutcome::HeldByAnotherCopy)
-            return {ExitCode::Refused, "the analyzer is running and would save over an import; drop " + name
-                                           + " onto its window instead, or close it and import again. Nothing imported"};
+            return {ExitCode::Refused, HeldElsewhere(store, name)};
         if (locking.outcome == LockOutcome::Unavailable)
             return {ExitCode::Refused, "the history cannot be locked against a running analyzer: " + locking.problem
                                            + "; nothing imported"};
@@ -115,10 +131,18 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return Report(summary + "\nnothing written (a dry run)");
     if (!plan.ChangesHistory())
         return Report(summary + "\nnothing to import: the history holds every draw of the file");
+    // The summary goes out before the save: an import whose summary cannot be told
+    // is not made, so exit status 1 always means nothing changed.
+    if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
+        return {ExitCode::Refused, told.message + "; nothing imported"};
     const HistorySaving saving = store.Save(DrawHistory::FromArchive(plan.merged));
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing imported"};
-    return Report(summary + "\nsaved to " + QDir::toNativeSeparators(store.FilePath()).toStdString());
+    const std::string saved = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.FilePath())).toStdString());
+    if (!StandardStreams::WriteOutput("saved to " + saved + "\n").empty())
+        StandardStreams::WriteError("lotto-analyzer: the import is saved to " + saved
+                                    + ", but standard output cannot be written to say so\n");
+    return {};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessWindowSystem.h"
 #include "app/HeldHistory.h"
+#include "app/TextOutput.h"
 #include "app/WindowChoice.h"
 #include "views/WindowRegistry.h"
 #include "qt/HistoryFileStore.h"
@@ -23,7 +24,7 @@ constexpr double kLargestScale = 4;
 void AddOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("WINDOW"), QString::fromStdString("One of: " + WindowKindNames() + "."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG file to write."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG file to write; - is standard output."));
     AddSettingOptions(parser);
     parser.addOption({kScale, QStringLiteral("Pixels per canvas point, 1 to 4; 2 gives a sharper picture."),
                       QStringLiteral("S"), QStringLiteral("1")});
@@ -40,7 +41,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Usage, "unknown window '" + name + "'; one of: " + WindowKindNames()};
     bool scaleRead = false;
     const double scale = parser.value(kScale).toDouble(&scaleRead);
-    if (!scaleRead || scale < 1 || scale > kLargestScale)
+    // Written so that a scale that is no number (nan) fails it too.
+    if (!scaleRead || !(scale >= 1 && scale <= kLargestScale))
         return {ExitCode::Usage, "--scale '" + parser.value(kScale).toStdString() + "' is not a scale from 1 to 4"};
     bool seedRead = true;
     const std::uint32_t seed = parser.isSet(kSeed) ? parser.value(kSeed).toUInt(&seedRead) : 0;
@@ -60,7 +62,11 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     AnalyzerApplication application(windows, *random, *held.history);
     application.Start(DescriptorOf(ViewCode::MainOnly));
     OpenWindow(application, *kind, reading.setting);
-    const PngSaving saving = SavePng(TopWindowPicture(application, scale), arguments[1]);
+    CommandResult written;
+    const PngSaving saving = WritePng(TopWindowPicture(application, scale), [&](std::string_view bytes) {
+        written = WriteTextOutput(arguments[1], bytes);
+        return written.message;
+    });
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem.toStdString()};
     return {};

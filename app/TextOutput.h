@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include <string>
+#include <string_view>
 
-// Writes a command's text to standard output ("-") or to a file, whole or not at all:
-// the file is written beside its place and renamed into it, so a failure leaves the
-// old file, or none, never part of one.
-CommandResult WriteTextOutput(const QString& target, const std::string& text);
+// Writes a command's output to standard output ("-") or to the file the argument
+// names, through the program's one writer (history/FileWriter.h): whole or not at
+// all, never over the history, a device written in place.
+CommandResult WriteTextOutput(const QString& target, std::string_view bytes);

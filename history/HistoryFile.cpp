@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -187,20 +188,75 @@ std::string HistoryFile::DateField(int index)
     return text;
 }
 
-std::string HistoryFile::Text(const DrawHistory& history)
+namespace {
+
+// A comment or blank line of a history file, and how many draws came before it.
+struct KeptLine {
+    std::size_t drawsBefore = 0;
+    std::string_view text;
+};
+
+struct KeptLines {
+    std::vector<KeptLine> lines;
+    std::size_t draws = 0;
+};
+
+KeptLines CommentLines(std::string_view text)
 {
-    std::string text(kHeader);
-    const auto archive = history.DrawArchive();
-    for (std::size_t index = 0; index < archive.size(); ++index) {
-        text += std::to_string(index);
-        text += ' ';
-        text += DateField(static_cast<int>(index));
-        for (auto number : archive[index]) {
-            text += ' ';
-            text += std::to_string(number);
+    KeptLines kept;
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        const LineFields fields = NextLine(text, at);
+        if (!fields.Skipped()) {
+            ++kept.draws;
+            continue;
         }
-        text += '\n';
+        std::string_view line = text.substr(start, std::min(at, text.size()) - start);
+        while (!line.empty() && KindOf(line.back()) == CharKind::LineEnd)
+            line.remove_suffix(1);
+        kept.lines.push_back({kept.draws, line});
     }
+    return kept;
+}
+
+void AppendDraw(std::string& text, std::size_t index, const DrawNumbers& draw)
+{
+    text += std::to_string(index);
+    text += ' ';
+    text += HistoryFile::DateField(static_cast<int>(index));
+    for (auto number : draw) {
+        text += ' ';
+        text += std::to_string(number);
+    }
+    text += '\n';
+}
+
+} // namespace
+
+std::string HistoryFile::Text(const DrawHistory& history, std::string_view replaced)
+{
+    const KeptLines kept = CommentLines(replaced);
+    std::string text;
+    if (kept.lines.empty())
+        text = kHeader;
+    const auto archive = history.DrawArchive();
+    auto next = kept.lines.begin();
+    const auto keepLinesBefore = [&](std::size_t draws) {
+        for (; next != kept.lines.end() && next->drawsBefore <= draws; ++next) {
+            text += next->text;
+            text += '\n';
+        }
+    };
+    for (std::size_t index = 0; index < archive.size(); ++index) {
+        // What followed the last draw of the old file stays at the end.
+        if (index < kept.draws)
+            keepLinesBefore(index);
+        AppendDraw(text, index, archive[index]);
+    }
+    keepLinesBefore(kept.draws);
     return text;
 }
 

@@ -34,7 +34,10 @@ public:
     // No real history file comes near this; a larger one is refused before reading.
     static constexpr std::int64_t kMaxFileBytes = 1 << 20;
 
-    static std::string Text(const DrawHistory& history);
+    // The file for `history`. The comment and blank lines of `replaced`, the file it
+    // takes the place of, are kept where they stood among the draws, those after its
+    // last draw at the end; a file without any starts with a short header instead.
+    static std::string Text(const DrawHistory& history, std::string_view replaced = {});
     static HistoryFileReading Read(std::string_view text);
 
     // "1995-03-08", the date the file writes for a draw index.

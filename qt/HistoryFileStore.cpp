@@ -1,7 +1,8 @@
 #include "qt/HistoryFileStore.h"
 
-#include "history/FileDescriptor.h"
+#include "history/FileWriter.h"
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 #include "history/TextFile.h"
 
 #include <QDateTime>
@@ -11,10 +12,9 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
-#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,18 +25,10 @@ std::string Text(const QString& text)
     return text.toStdString();
 }
 
-QString SystemReason(int error)
+// A path as messages show it: its bytes, control characters escaped.
+std::string Shown(const QString& path)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// What the system says went wrong, with what a size limit means for the user.
-QString WriteReason(int error)
-{
-    QString reason = SystemReason(error);
-    if (error == EFBIG)
-        reason += QStringLiteral(" (the file size limit set for the analyzer, ulimit -f, is reached)");
-    return reason;
+    return ShownName(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString());
 }
 
 bool IsOlder(const std::timespec& time, const std::timespec& than)
@@ -44,19 +36,19 @@ bool IsOlder(const std::timespec& time, const std::timespec& than)
     return time.tv_sec < than.tv_sec || (time.tv_sec == than.tv_sec && time.tv_nsec < than.tv_nsec);
 }
 
-// Every byte of `text`, or the error that stopped the writing.
-int WriteWhole(int descriptor, std::string_view text)
+// The home folder to keep the data under when XDG_DATA_HOME names none: HOME when it
+// is an absolute path, else the account's own. The root folder is no home: data kept
+// there would lie in /.local, beside the system's folders.
+QString HomeFolder()
 {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || QDir::isRelativePath(home)) {
+        const passwd* account = ::getpwuid(::geteuid());
+        home = account != nullptr && account->pw_dir != nullptr ? QFile::decodeName(account->pw_dir) : QString();
     }
-    return 0;
+    if (home.isEmpty() || QDir::isRelativePath(home) || QDir::cleanPath(home) == QStringLiteral("/"))
+        return {};
+    return home;
 }
 
 } // namespace
@@ -68,29 +60,59 @@ QString HistoryFileStore::UserDataFolder()
     const QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (!base.isEmpty() && QDir::isRelativePath(base))
         qunsetenv("XDG_DATA_HOME");
+    if (qEnvironmentVariable("XDG_DATA_HOME").isEmpty()) {
+        const QString home = HomeFolder();
+        if (home.isEmpty())
+            return {};
+        qputenv("HOME", QFile::encodeName(home));
+    }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool HistoryFileStore::OwnsName(std::string_view name)
+{
+    return name == kFileName || name == SingleCopyLock::kLockFileName || name.starts_with(kSavingPrefix)
+           || name.starts_with(kKeptPrefix);
 }
 
 HistoryFileStore::HistoryFileStore(QString folder)
     : m_folder(std::move(folder))
     , m_lock(m_folder)
 {
-    // A file size limit (ulimit -f) would kill the program in the middle of a save;
-    // ignored, the write fails with EFBIG and the save says so.
-    std::signal(SIGXFSZ, SIG_IGN);
     clock_gettime(CLOCK_REALTIME, &m_created);
+    if (!m_folder.isEmpty())
+        FileWriter::Protect(QFile::encodeName(m_folder).toStdString(), &HistoryFileStore::OwnsName);
 }
 
 QString HistoryFileStore::FilePath() const
 {
+    if (m_folder.isEmpty())
+        return {};
     return QDir(m_folder).filePath(QString::fromLatin1(kFileName));
 }
 
 Locking HistoryFileStore::TakeLock()
 {
+    std::string folderProblem = m_folder.isEmpty()
+        ? "there is no home folder to keep it in: HOME is not set, or is the root folder, and XDG_DATA_HOME names no folder"
+        : FileWriter::MakeFolder(QFile::encodeName(m_folder).toStdString());
+    if (!folderProblem.empty()) {
+        m_mayRemoveLeftovers = false;
+        const std::string folder = m_folder.isEmpty() ? std::string() : " " + Shown(m_folder);
+        m_saveBlocked = "The analyzer saves nothing in this run: its data folder" + folder + " cannot be used, since "
+            + folderProblem + ".";
+        m_lockNotice = "The analyzer cannot keep your draws: its data folder" + folder + " cannot be used, since "
+            + folderProblem + ".\n\nIt starts with its built-in history; the draws you enter stay in it until it "
+              "closes. Set XDG_DATA_HOME to a folder you may write, then start the analyzer again.";
+        return {LockOutcome::Unavailable, "the data folder" + folder + " cannot be used: " + folderProblem};
+    }
     Locking locking = m_lock.Acquire();
-    if (locking.outcome == LockOutcome::Acquired)
+    if (locking.outcome == LockOutcome::Acquired) {
+        m_locked = true;
+        if (m_mayRemoveLeftovers)
+            RemoveUnfinishedSaves();
         return locking;
+    }
     m_mayRemoveLeftovers = false;
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
         m_saveBlocked = "Another copy of the analyzer holds the history file.";
@@ -99,11 +121,16 @@ Locking HistoryFileStore::TakeLock()
     m_saveBlocked = "The analyzer saves nothing in this run: it could not take the lock that keeps two copies "
                     "from saving over each other's draws, since "
         + locking.problem + ".";
-    m_lockNotice = "The analyzer cannot tell whether another copy of it uses the history file\n"
-        + Text(QDir::toNativeSeparators(FilePath())) + "\nsince " + locking.problem
+    m_lockNotice = "The analyzer cannot tell whether another copy of it uses the history file\n" + Shown(FilePath())
+        + "\nsince " + locking.problem
         + ".\n\nSo that two copies never save over each other's draws, this copy saves nothing: the draws you "
           "enter stay in it until it closes, and the file on disk is left as it is.";
     return locking;
+}
+
+std::string HistoryFileStore::LockHolder() const
+{
+    return m_lock.Holder();
 }
 
 HistoryLoading HistoryFileStore::Load()
@@ -113,6 +140,8 @@ HistoryLoading HistoryFileStore::Load()
     const FileReading file = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
     switch (file.outcome) {
     case FileOutcome::Missing:
+        if (const QFileInfo link(FilePath()); link.isSymLink())
+            return LeaveDanglingLink(link.symLinkTarget());
         return {LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
     case FileOutcome::Unreadable:
         return LeaveUnreadFile(QString::fromStdString(file.problem));
@@ -153,11 +182,11 @@ void HistoryFileStore::RemoveUnfinishedSaves() const
 
 HistoryLoading HistoryFileStore::RejectFile(const QString& problem)
 {
-    const QString path = QDir::toNativeSeparators(FilePath());
+    const QString path = QString::fromStdString(Shown(FilePath()));
     const QString kept = KeptName();
     QString what = QStringLiteral("The history file\n%1\ncannot be used: %2.\n\n").arg(path, problem);
     if (QFile::rename(FilePath(), kept)) {
-        what += QStringLiteral("It has been kept, unchanged, as\n%1\n").arg(QDir::toNativeSeparators(kept));
+        what += QStringLiteral("It has been kept, unchanged, as\n%1\n").arg(QString::fromStdString(Shown(kept)));
     } else {
         what += QStringLiteral("It could not be renamed, so it stays where it is and the analyzer will not "
                                "save over it.\n");
@@ -174,7 +203,7 @@ HistoryLoading HistoryFileStore::RejectFile(const QString& problem)
 HistoryLoading HistoryFileStore::LeaveUnreadFile(const QString& problem)
 {
     // Renaming cannot make a file readable; it stays where the user can mend it.
-    const QString path = QDir::toNativeSeparators(FilePath());
+    const QString path = QString::fromStdString(Shown(FilePath()));
     if (m_saveBlocked.empty())
         m_saveBlocked = Text(QStringLiteral("The history file %1 was not used when the analyzer started (%2), "
                                             "so the analyzer does not write over it. Make it readable, then start "
@@ -192,51 +221,52 @@ QString HistoryFileStore::KeptName() const
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QDir folder(m_folder);
-    QString name = folder.filePath(QStringLiteral("draws.damaged-%1.txt").arg(stamp));
+    const QString prefix = QString::fromLatin1(kKeptPrefix);
+    QString name = folder.filePath(QStringLiteral("%1%2.txt").arg(prefix, stamp));
     for (int extra = 2; QFileInfo::exists(name); ++extra)
-        name = folder.filePath(QStringLiteral("draws.damaged-%1-%2.txt").arg(stamp).arg(extra));
+        name = folder.filePath(QStringLiteral("%1%2-%3.txt").arg(prefix, stamp).arg(extra));
     return name;
+}
+
+HistoryLoading HistoryFileStore::LeaveDanglingLink(const QString& target)
+{
+    // Saving through the link would create a file where the link points, perhaps on
+    // the empty mount point of a drive that is not there, and hide the real history
+    // once the drive is back; so nothing is saved in this run.
+    const QString path = QString::fromStdString(Shown(FilePath()));
+    const QString where = QString::fromStdString(Shown(target));
+    if (m_saveBlocked.empty())
+        m_saveBlocked = Text(QStringLiteral("The history file %1 is a link to %2, which was not there when the "
+                                            "analyzer started, so the analyzer saves nothing in this run. Connect "
+                                            "the drive or folder it points to, then start the analyzer again.")
+                                 .arg(path, where));
+    const QString what = QStringLiteral("The history file\n%1\nis a link to\n%2\nwhich is not there (is the drive "
+                                        "it lies on connected?).\n\nThe analyzer saves nothing in this run, so the "
+                                        "link stays as it is. Connect the drive or folder it points to, then start "
+                                        "the analyzer again.\n\nThe analyzer starts with its built-in history (217 "
+                                        "draws, to Wednesday April 2, 1997).")
+                             .arg(path, where);
+    return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), Text(what)};
 }
 
 HistorySaving HistoryFileStore::Save(const DrawHistory& history)
 {
     if (!m_saveBlocked.empty())
         return {SaveOutcome::Failed, m_saveBlocked};
-    const QString shown = QDir::toNativeSeparators(FilePath());
-    const auto failed = [&shown](const QString& reason) {
-        return HistorySaving{SaveOutcome::Failed,
-                             Text(QStringLiteral("The history file %1 cannot be written: %2.").arg(shown, reason))};
-    };
-    if (!QDir().mkpath(m_folder))
+    const std::string shown = Shown(FilePath());
+    if (m_locked && !m_lock.StillAtItsPath())
         return {SaveOutcome::Failed,
-                Text(QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_folder)))};
-    // A history file that is a link to another place is saved where the link points.
-    QString target = FilePath();
-    if (const QFileInfo link(target); link.isSymLink() && link.exists())
-        target = link.canonicalFilePath();
-    const QString targetFolder = QFileInfo(target).absolutePath();
-    QByteArray temporary = QFile::encodeName(QDir(targetFolder).filePath(QString::fromLatin1(kSavingPrefix)))
-        + QByteArrayLiteral("XXXXXX");
-    const int created = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (created < 0)
-        return failed(SystemReason(errno));
-    FileDescriptor file(created);
-    const QByteArray targetName = QFile::encodeName(target);
-    const auto abandon = [&](int error) {
-        ::unlink(temporary.constData());
-        return failed(WriteReason(error));
-    };
-    struct stat old {};
-    const mode_t mode = ::stat(targetName.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(file.Get(), mode) != 0)
-        return abandon(errno);
-    if (const int error = WriteWhole(file.Get(), HistoryFile::Text(history)); error != 0)
-        return abandon(error);
-    if (::fdatasync(file.Get()) != 0)
-        return abandon(errno);
-    if (const int error = file.Close(); error != 0)
-        return abandon(error);
-    if (::rename(temporary.constData(), targetName.constData()) != 0)
-        return abandon(errno);
+                "The data folder " + Shown(m_folder) + " was moved, removed or replaced while the analyzer ran, so "
+                    "another copy may be using the folder now at that place; the analyzer saves nothing there. Your "
+                    "draws stay in this copy until it closes; close it and start the analyzer again."};
+    const std::string path = QFile::encodeName(FilePath()).toStdString();
+    if (const std::string problem = FileWriter::MakeFolder(QFile::encodeName(m_folder).toStdString()); !problem.empty())
+        return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
+    // The comment lines the user wrote into the file stay where they were.
+    const FileReading replaced = TextFile::Read(path, HistoryFile::kMaxFileBytes);
+    const std::string text =
+        HistoryFile::Text(history, replaced.outcome == FileOutcome::Read ? replaced.text : std::string_view());
+    if (const std::string problem = FileWriter::ReplaceFile(path, text, kSavingPrefix); !problem.empty())
+        return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
     return {SaveOutcome::Saved, {}};
 }

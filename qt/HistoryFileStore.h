@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 enum class LoadOutcome : std::uint8_t { Loaded, Missing, Damaged, Unreadable };
 
@@ -32,17 +33,27 @@ public:
     static constexpr const char* kFileName = "draws.txt";
     // The store's temporary files are this prefix and six characters from mkstemp.
     static constexpr const char* kSavingPrefix = ".draws.txt.saving-";
+    // A file that was set aside is kept under this prefix and the time it was found.
+    static constexpr const char* kKeptPrefix = "draws.damaged-";
 
     // The folder QStandardPaths gives the application's data: under XDG_DATA_HOME
-    // when that is an absolute path, ~/.local/share otherwise.
+    // when that is an absolute path, ~/.local/share otherwise. Empty when there is no
+    // home folder to keep it in (HOME unset or the root folder, and no account's home).
     static QString UserDataFolder();
+
+    // The names the store keeps in its folder, which no output may be written over.
+    static bool OwnsName(std::string_view name);
 
     explicit HistoryFileStore(QString folder);
 
+    const QString& Folder() const { return m_folder; }
+    // Empty when there is no data folder.
     QString FilePath() const;
     Locking TakeLock();
     // For the user, when the lock could not be had and saves are refused; else empty.
     const std::string& LockNotice() const { return m_lockNotice; }
+    // Who holds the lock when another copy does, in words; empty when unknown.
+    std::string LockHolder() const;
     HistoryLoading Load();
     HistorySaving Save(const DrawHistory& history) override;
 
@@ -50,6 +61,7 @@ private:
     void RemoveUnfinishedSaves() const;
     HistoryLoading RejectFile(const QString& problem);
     HistoryLoading LeaveUnreadFile(const QString& problem);
+    HistoryLoading LeaveDanglingLink(const QString& target);
     QString KeptName() const;
 
     QString m_folder;
@@ -61,4 +73,5 @@ private:
     std::string m_saveBlocked;
     std::string m_lockNotice;
     bool m_mayRemoveLeftovers = true;
+    bool m_locked = false;
 };

@@ -1,18 +1,15 @@
 #include "qt/PngFile.h"
 
+#include "history/FileWriter.h"
+#include "history/ShownName.h"
+
 #include <QByteArray>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 
 #include <spng.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -53,45 +50,18 @@ void PackRow(const QRgb* pixels, int width, bool alpha, std::vector<unsigned cha
     }
 }
 
-// The bytes go to a new file beside the target, which is then renamed over it: the old
-// file or the new one, never part of one. Unlike the history, a picture is not worth a
-// flush to the disk, which costs more than writing it.
-PngSaving WriteBeside(const QString& path, const char* bytes, std::size_t length)
-{
-    static std::atomic<unsigned> counter{0};
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".part-" + QByteArray::number(::getpid()) + '-'
-                                 + QByteArray::number(counter.fetch_add(1));
-    const auto problem = [&path](int error) {
-        return Failed(QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
-    };
-    const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0)
-        return problem(errno);
-    int error = 0;
-    for (std::size_t written = 0; written < length && error == 0;) {
-        const ssize_t step = ::write(file, bytes + written, length - written);
-        if (step < 0 && errno != EINTR)
-            error = errno;
-        else if (step == 0)
-            error = EIO;
-        else if (step > 0)
-            written += static_cast<std::size_t>(step);
-    }
-    if (::close(file) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.constData());
-        return problem(error);
-    }
-    return {};
-}
-
 } // namespace
 
 PngSaving SavePng(const QImage& picture, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return WritePng(picture, [&name](std::string_view bytes) {
+        std::string problem = FileWriter::WriteOutput(name.toStdString(), bytes);
+        return problem.empty() ? problem : ShownName(name.toStdString()) + " cannot be written: " + problem;
+    });
+}
+
+PngSaving WritePng(const QImage& picture, const std::function<std::string(std::string_view bytes)>& write)
 {
     if (picture.isNull())
         return Failed(QStringLiteral("there is no picture to write"));
@@ -135,7 +105,9 @@ PngSaving SavePng(const QImage& picture, const QString& path)
     const std::unique_ptr<void, BufferDeleter> encoded(spng_get_png_buffer(png, &length, &error));
     if (!encoded)
         return Failed(EncoderProblem(error));
-    return WriteBeside(path, static_cast<const char*>(encoded.get()), length);
+    if (std::string problem = write({static_cast<const char*>(encoded.get()), length}); !problem.empty())
+        return Failed(QString::fromStdString(problem));
+    return {};
 }
 
 QImage ReadPng(const QByteArray& file)

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 class QByteArray;
 class QImage;
 
@@ -12,12 +16,15 @@ struct PngSaving {
     QString problem; // why the picture was not written, in words for the user
 };
 
-// Writes a picture as a PNG file: 8-bit RGB, or RGBA when the picture has an alpha
-// channel, with its resolution. The pixels read back exactly as they were. The file is
-// written beside its place and renamed into it, so a failed write leaves the old file
-// or none, never part of one. Compression is light: pictures of windows are mostly flat
-// colour, and a light setting keeps the write a few milliseconds for a window.
+// Writes a picture as a PNG file through the program's one writer (history/FileWriter.h):
+// 8-bit RGB, or RGBA when the picture has an alpha channel, with its resolution. The
+// pixels read back exactly as they were. Compression is light: pictures of windows are
+// mostly flat colour, and a light setting keeps the write a few milliseconds for a window.
 PngSaving SavePng(const QImage& picture, const QString& path);
+
+// The same PNG bytes handed to `write`, which returns why they could not be written
+// (a message naming where), or an empty text.
+PngSaving WritePng(const QImage& picture, const std::function<std::string(std::string_view bytes)>& write);
 
 // The picture a PNG file's bytes hold, as 32-bit pixels (with alpha only when the file
 // has transparency), or a null image when the bytes are not a PNG this reads. It needs

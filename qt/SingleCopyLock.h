@@ -32,10 +32,20 @@ public:
     // this object goes.
     Locking Acquire();
 
+    // Whether the folder (or lock file) this holds is still the one at its path: a
+    // folder moved or replaced while the program runs would let another copy start on
+    // the path.
+    bool StillAtItsPath() const;
+
+    // Who holds the lock on the folder, in words ("the analyzer (process 1234)"), as far
+    // as the system tells; empty when it does not.
+    std::string Holder() const;
+
 private:
     Locking LockFileInFolder();
     Locking Lock(FileDescriptor& opened, const std::string& what);
 
     QString m_folder;
+    QString m_lockedPath;
     int m_descriptor = -1;
 };

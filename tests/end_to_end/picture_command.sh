@@ -64,7 +64,7 @@ refused "a slashed date, one way a Monday" 2 "the date \"13/05/1996\" is a Monda
 refused "a date where none is offered" 2 "the patterns window takes no date" patterns --date 1995-03-08 x.png
 refused "scale 0" 2 "--scale '0' is not a scale from 1 to 4" main --scale 0 x.png
 refused "scale as a word" 2 "--scale 'big'" main --scale big x.png
-refused "a missing folder" 1 "missing/x.png cannot be written" main missing/x.png
+refused "a missing folder" 1 "missing/x.png: cannot be written: the folder missing cannot be reached (No such file or directory)" main missing/x.png
 mkdir folder
 refused "a folder" 1 "cannot be written" main folder
 if [ "$(id -u)" -eq 0 ]; then

@@ -222,7 +222,7 @@ TEST(HistoryFileStore, AFolderThatCannotBeMadeIsReported)
     HistoryFileStore store(folder.filePath(QStringLiteral("plain-file/data")));
     const HistorySaving saving = store.Save(DrawHistory::BuiltIn());
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
-    EXPECT_NE(saving.problem.find("cannot be created"), std::string::npos) << saving.problem;
+    EXPECT_NE(saving.problem.find("plain-file is a file, not a folder"), std::string::npos) << saving.problem;
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST(SingleCopyLock, AStoreWithoutTheLockSavesNothing)
     HistoryFileStore unlockable(FolderThatCannotBeMade(base));
     const Locking locking = unlockable.TakeLock();
     EXPECT_EQ(locking.outcome, LockOutcome::Unavailable);
-    EXPECT_NE(locking.problem.find("plain-file/data cannot be created"), std::string::npos) << locking.problem;
-    EXPECT_NE(unlockable.LockNotice().find("this copy saves nothing"), std::string::npos) << unlockable.LockNotice();
+    EXPECT_NE(locking.problem.find("plain-file is a file, not a folder"), std::string::npos) << locking.problem;
+    EXPECT_NE(unlockable.LockNotice().find("cannot keep your draws"), std::string::npos) << unlockable.LockNotice();
     const HistorySaving refused = unlockable.Save(DrawHistory::BuiltIn());
     EXPECT_EQ(refused.outcome, SaveOutcome::Failed);
     EXPECT_NE(refused.problem.find("saves nothing in this run"), std::string::npos) << refused.problem;
