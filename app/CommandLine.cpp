@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/ArgumentBytes.h"
+#include "app/CommandLineHelp.h"
+#include "app/NameSuggestion.h"
 #include "app/StandardStreams.h"
 #include "app/WindowProgram.h"
 #include "qt/NoDisplayMessage.h"
@@ -8,23 +10,32 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view kProgram = "lotto-analyzer";
+constexpr std::string_view kProgram = CommandLineHelp::kProgram;
 
-// Qt's own window options that take a value; QApplication reads them off the command line.
-constexpr std::array<std::string_view, 13> kQtValueOptions = {
+// Qt's own window options; QApplication reads them (and the value of those that take
+// one) off the command line. Any other option is ours and is checked before a display
+// is looked for.
+constexpr std::array<std::string_view, 14> kQtValueOptions = {
     "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle", "-geometry", "-title", "-icon", "-display", "-style", "-stylesheet"};
+    "-qwindowtitle", "-geometry", "-title", "-icon", "-display", "-style", "-stylesheet", "-session"};
+constexpr std::array<std::string_view, 6> kQtFlagOptions = {"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount",
+                                                            "-testability"};
 
 const QString kQuitAfterFirstFrame = QStringLiteral("quit-after-first-frame");
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
 
 void NameTheProgram()
 {
@@ -40,11 +51,28 @@ const SubCommand* FindSubCommand(std::string_view name)
     return found == commands.end() ? nullptr : &*found;
 }
 
-// Without a command word and without an option of ours beyond the window ones, the
-// analyzer starts its windows; everything else is read headless.
+std::vector<std::string_view> CommandNames()
+{
+    std::vector<std::string_view> names;
+    for (const SubCommand& command : CommandLine::SubCommands())
+        names.emplace_back(command.name);
+    return names;
+}
+
+bool IsQtOption(std::string_view argument)
+{
+    return std::find(kQtFlagOptions.begin(), kQtFlagOptions.end(), argument) != kQtFlagOptions.end() ||
+           argument.starts_with("-qmljsdebugger=");
+}
+
+// Without a command word, the analyzer starts its windows, on a results file to import
+// when one is named (what a desktop's "Open with" passes); any option of ours beyond
+// the window ones, and any word that is neither a command nor a file, is read headless.
 struct Invocation {
     bool headless = false;
     const SubCommand* command = nullptr;
+    std::optional<std::string> file;
+    bool secondFile = false;
 };
 
 Invocation Classify(int argc, char** argv)
@@ -56,16 +84,19 @@ Invocation Classify(int argc, char** argv)
             ++at;
             continue;
         }
-        if (argument == "--quit-after-first-frame")
+        if (argument == "--quit-after-first-frame" || IsQtOption(argument))
             continue;
-        if (argument.starts_with("--") || argument == "-h" || argument == "-?" || argument == "-v") {
+        if (argument.starts_with('-') && argument != "-") {
             invocation.headless = true;
             continue;
         }
-        if (argument.starts_with('-'))
-            continue;
-        invocation.headless = true;
         invocation.command = FindSubCommand(argument);
+        if (invocation.command == nullptr && QFileInfo::exists(QString::fromLocal8Bit(argv[at]))) {
+            invocation.secondFile = invocation.file.has_value();
+            invocation.file = std::string(argument);
+            continue;
+        }
+        invocation.headless = true;
         break;
     }
     return invocation;
@@ -73,7 +104,8 @@ Invocation Classify(int argc, char** argv)
 
 QString CommandsText()
 {
-    QString text = QStringLiteral("Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows.\n\nCommands:");
+    QString text = QStringLiteral("Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows, and with a\n"
+                                  "results file FILE it opens them with the import of that file.\n\nCommands:");
     auto syntaxOf = [](const SubCommand& command) {
         return QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments));
     };
@@ -86,17 +118,16 @@ QString CommandsText()
     return text;
 }
 
+// The options every form of the command line takes. Qt's --help-all would list Qt's
+// window options, which no command takes, so only --help is offered.
 void AddProgramOptions(QCommandLineParser& parser)
 {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Show this help.")});
+    parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Show the version.")});
     QCommandLineOption quit(kQuitAfterFirstFrame, QStringLiteral("End once the first frame is painted."));
     quit.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(quit);
-}
-
-int Usage(const QCommandLineParser& parser, const std::string& problem)
-{
-    StandardStreams::WriteError(std::string(kProgram) + ": " + problem + "\n\n" + parser.helpText().toStdString());
-    return static_cast<int>(ExitCode::Usage);
 }
 
 int Answer(const QString& text)
@@ -116,44 +147,66 @@ std::unique_ptr<QCoreApplication> HeadlessApplication(int& argc, char** argv, co
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+std::string UnknownWord(const std::string& word)
+{
+    if (word.find('/') != std::string::npos || word.find('.') != std::string::npos)
+        return "no command or file named '" + word + "'";
+    const std::vector<std::string_view> names = CommandNames();
+    return "unknown command '" + word + "'" + NameSuggestion::DidYouMean(word, names);
+}
+
+// A command runs without Qt's windows, whose options a mistake beside them must not hide.
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    QStringList ours;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const std::string argument = arguments[at].toStdString();
+        if (std::find(kQtValueOptions.begin(), kQtValueOptions.end(), argument) != kQtValueOptions.end())
+            ++at;
+        else if (!IsQtOption(argument))
+            ours.push_back(arguments[at]);
+    }
+    return ours;
+}
+
 int RunHeadless(int argc, char** argv, const SubCommand* command)
 {
     const std::unique_ptr<QCoreApplication> application = HeadlessApplication(argc, argv, command);
     NameTheProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandsText());
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const std::string_view name = command != nullptr ? std::string_view(command->name) : std::string_view();
     AddProgramOptions(parser);
     if (command != nullptr) {
         parser.setApplicationDescription(QLatin1String(command->summary));
-        parser.addPositionalArgument(QLatin1String(command->name), QStringLiteral("The command."));
         command->addOptions(parser);
     } else {
-        parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands above."),
-                                     QStringLiteral("[command]"));
+        parser.setApplicationDescription(CommandsText());
+        parser.addPositionalArgument(QStringLiteral("COMMAND | FILE"),
+                                     QStringLiteral("One of the commands above, or a results file to import in the windows."),
+                                     QStringLiteral("[COMMAND | FILE]"));
     }
-    if (!parser.parse(QCoreApplication::arguments()))
-        return Usage(parser, parser.errorText().toStdString());
-    if (parser.isSet(help))
-        return Answer(parser.helpText());
-    if (parser.isSet(version))
+    const QStringList arguments = WithoutQtOptions(QCoreApplication::arguments());
+    if (!parser.parse(arguments))
+        return CommandLineHelp::Mistake(CommandLineHelp::ParseProblem(parser, arguments, name), name);
+    if (parser.isSet(kHelp))
+        return Answer(CommandLineHelp::HelpText(parser, name));
+    if (parser.isSet(kVersion))
         return Answer(QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram.data()), QCoreApplication::applicationVersion()));
     const QStringList positional = parser.positionalArguments();
     if (command == nullptr) {
         if (positional.isEmpty())
-            return Usage(parser, "no command given");
-        return Usage(parser, "unknown command '" + positional.front().toStdString() + "'");
+            return CommandLineHelp::Mistake("no command given", name);
+        return CommandLineHelp::Mistake(UnknownWord(positional.front().toStdString()), name);
     }
     const CommandResult result = command->run(parser, positional.mid(1));
     if (result.code == ExitCode::Usage)
-        return Usage(parser, result.message);
+        return CommandLineHelp::Mistake(result.message, name);
     if (!result.message.empty())
         StandardStreams::WriteError(std::string(kProgram) + ": " + result.message + "\n");
     return static_cast<int>(result.code);
 }
 
-int RunWindows(int argc, char** argv)
+int RunWindows(int argc, char** argv, const std::optional<std::string>& file)
 {
     NoDisplayMessage::Install(kProgram.data());
     const QApplication application(argc, argv);
@@ -161,14 +214,14 @@ int RunWindows(int argc, char** argv)
     NameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandsText());
     AddProgramOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments()))
-        return Usage(parser, parser.errorText().toStdString());
-    if (!parser.positionalArguments().isEmpty())
-        return Usage(parser, "unknown command '" + parser.positionalArguments().front().toStdString() + "'");
-    return WindowProgram::Run(parser.isSet(kQuitAfterFirstFrame) ? WindowProgram::FirstFrame::Quit
-                                                                 : WindowProgram::FirstFrame::Stay);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file to import."));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments))
+        return CommandLineHelp::Mistake(CommandLineHelp::ParseProblem(parser, arguments, {}), {});
+    const WindowProgram::FirstFrame firstFrame = parser.isSet(kQuitAfterFirstFrame) ? WindowProgram::FirstFrame::Quit
+                                                                      : WindowProgram::FirstFrame::Stay;
+    return WindowProgram::Run(firstFrame, file ? std::optional(QString::fromLocal8Bit(file->c_str())) : std::nullopt);
 }
 
 } // namespace
@@ -177,7 +230,9 @@ int CommandLine::Run(int argc, char** argv)
 {
     ArgumentBytes::Remember(argc, argv);
     const Invocation invocation = Classify(argc, argv);
+    if (invocation.secondFile && !invocation.headless)
+        return CommandLineHelp::Mistake("the windows open one results file at a time", {});
     if (invocation.headless)
         return RunHeadless(argc, argv, invocation.command);
-    return RunWindows(argc, argv);
+    return RunWindows(argc, argv, invocation.file);
 }

@@ -38,7 +38,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const std::string name = arguments[0].toStdString();
     const WindowKind* kind = WindowKindNamed(name);
     if (kind == nullptr)
-        return {ExitCode::Usage, "unknown window '" + name + "'; one of: " + WindowKindNames()};
+        return {ExitCode::Usage, UnknownWindowProblem(name)};
     bool scaleRead = false;
     const double scale = parser.value(kScale).toDouble(&scaleRead);
     // Written so that a scale that is no number (nan) fails it too.

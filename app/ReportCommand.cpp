@@ -1,6 +1,7 @@
 #include "app/ReportCommand.h"
 
 #include "app/HeldHistory.h"
+#include "app/NameSuggestion.h"
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
@@ -12,10 +13,12 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 const QString kFormat = QStringLiteral("format");
+constexpr std::array<std::string_view, 3> kFormatNames = {"text", "csv", "json"};
 
 // What the windows start with when an option is left out: the period of two years,
 // the tested number 1, the newest draw in the frequency chart's date selector and the
@@ -61,12 +64,17 @@ const std::array<ReportKind, 8> kReportKinds = {{
      [](const DrawHistory& history, const ReportSetting& setting) { return FairDrawReport(history, setting.period); }},
 }};
 
+std::vector<std::string_view> KindNameList()
+{
+    std::vector<std::string_view> names;
+    for (const ReportKind& kind : kReportKinds)
+        names.emplace_back(kind.name);
+    return names;
+}
+
 std::string KindNames()
 {
-    std::string names;
-    for (const ReportKind& kind : kReportKinds)
-        names += std::string(names.empty() ? "" : ", ") + kind.name;
-    return names;
+    return NameSuggestion::Listed(KindNameList());
 }
 
 void AddOptions(QCommandLineParser& parser)
@@ -87,11 +95,12 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const auto kind = std::find_if(kReportKinds.begin(), kReportKinds.end(),
                                    [&name](const ReportKind& candidate) { return name == candidate.name; });
     if (kind == kReportKinds.end())
-        return {ExitCode::Usage, "unknown report '" + name + "'; one of: " + KindNames()};
+        return {ExitCode::Usage, "unknown report '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
     const std::string formatName = parser.value(kFormat).toStdString();
     const auto format = ReportFormatNamed(formatName);
     if (!format)
-        return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json"};
+        return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json" +
+                                     NameSuggestion::DidYouMean(formatName, kFormatNames)};
 
     const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
     if (!held.history)

@@ -1,5 +1,7 @@
 #include "app/WindowChoice.h"
 
+#include "app/NameSuggestion.h"
+
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/ResultsDate.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 namespace {
 
@@ -42,12 +45,17 @@ std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QStri
     return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
 }
 
-std::string PeriodChoices(int lastPeriod)
+std::span<const std::string_view> PeriodNames(int lastPeriod)
 {
-    std::string choices;
-    for (int period = 1; period <= lastPeriod; ++period)
-        choices += std::string(period > 1 ? ", " : "") + std::string(kPeriodNames[static_cast<std::size_t>(period)]);
-    return choices;
+    return std::span(kPeriodNames).subspan(1, static_cast<std::size_t>(lastPeriod));
+}
+
+std::vector<std::string_view> WindowNames()
+{
+    std::vector<std::string_view> names;
+    for (const WindowKind& kind : kWindowKinds)
+        names.emplace_back(kind.name);
+    return names;
 }
 
 // A slashed date such as 01/05/1996 may be day/month or month/day. Only a draw day can
@@ -117,10 +125,12 @@ const WindowKind* WindowKindNamed(std::string_view name)
 
 std::string WindowKindNames()
 {
-    std::string names;
-    for (const WindowKind& kind : kWindowKinds)
-        names += std::string(names.empty() ? "" : ", ") + kind.name;
-    return names;
+    return NameSuggestion::Listed(WindowNames());
+}
+
+std::string UnknownWindowProblem(const std::string& name)
+{
+    return "unknown window '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, WindowNames());
 }
 
 void AddSettingOptions(QCommandLineParser& parser)
@@ -146,7 +156,8 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
             return {{}, subject + " takes no period"};
         const auto found = std::find(kPeriodNames.begin() + 1, kPeriodNames.begin() + 1 + lastPeriod, *options.period);
         if (found == kPeriodNames.begin() + 1 + lastPeriod)
-            return {{}, "--period '" + *options.period + "' is not a period " + subject + " offers: " + PeriodChoices(lastPeriod)};
+            return {{}, "--period '" + *options.period + "' is not a period " + subject + " offers" +
+                            NameSuggestion::DidYouMeanOrOneOf(*options.period, PeriodNames(lastPeriod))};
         reading.setting.period = static_cast<int>(found - kPeriodNames.begin());
     }
     if (options.number) {

@@ -30,6 +30,8 @@ std::span<const WindowKind> WindowKinds();
 const WindowKind* WindowKindNamed(std::string_view name);
 // "main, frequency, ..." for a message.
 std::string WindowKindNames();
+// "unknown window 'graph'", with the window meant or the list of them.
+std::string UnknownWindowProblem(const std::string& name);
 
 // The options as given; an option left out keeps what the window starts with.
 struct WindowOptions {

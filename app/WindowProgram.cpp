@@ -4,12 +4,13 @@
 #include "qt/FirstFrameQuit.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/ProgramStyle.h"
+#include "qt/ResultsDrop.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
 #include <QTimer>
 
-int WindowProgram::Run(FirstFrame firstFrame)
+int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resultsFile)
 {
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     const Locking locking = store.TakeLock();
@@ -25,11 +26,13 @@ int WindowProgram::Run(FirstFrame firstFrame)
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
     frame.show();
-    QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice()] {
+    QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {
         if (!message.empty())
             frame.ShowMessage(MessageKind::Warning, "History file not used", message);
         if (!lockNotice.empty())
             frame.ShowMessage(MessageKind::Warning, "Draws will not be saved", lockNotice);
+        if (resultsFile)
+            frame.Drop().Import(*resultsFile);
     });
     QApplication::exec();
     return 0;

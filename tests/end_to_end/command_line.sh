@@ -36,16 +36,48 @@ as_nobody=()
 [ "$(id -u)" -eq 0 ] && as_nobody=(setpriv --reuid 65534 --regid 65534 --clear-groups)
 
 run "help" 0 "import FILE" --help
+run "help names the program" 0 "Usage: lotto-analyzer [options] [COMMAND | FILE]" --help
+run "a command's help names it" 0 "Usage: lotto-analyzer report [options] KIND [FILE|-]" report --help
 run "version" 0 "lotto-analyzer 1.0.0" --version
 run "import help" 0 "--dry-run" import --help
-run "unknown option" 2 "Unknown option 'bogus'" --bogus
-run "unknown option prints the usage" 2 "Usage:" --bogus
-run "unknown command" 2 "unknown command 'frob'" frob
+"$program" report --help > out 2>&1
+grep -q "The command\.\|help-all" out && fail "a command's help has filler or offers --help-all: $(cat out)"
+"$program" --help > out 2>&1
+grep -q "help-all" out && fail "the help offers --help-all"
+
+# A mistake: one line in the program's style, the name meant where one is close, and
+# where to read more; never the usage again, and with or without a display alike.
+while IFS='|' read -r name status args line; do
+  # shellcheck disable=SC2086 # the arguments are words
+  timeout 20 "$program" $args > out 2>&1
+  rc=$?
+  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -3 out)"
+  [ "$(cat out)" = "$line" ] || fail "$name: said '$(cat out)', expected '$line'"
+done <<'MISTAKES'
+unknown option|2|--bogus|lotto-analyzer: unknown option '--bogus' (see 'lotto-analyzer --help')
+unknown single-dash option|2|-x|lotto-analyzer: unknown option '-x' (see 'lotto-analyzer --help')
+help-all is not offered|2|--help-all|lotto-analyzer: unknown option '--help-all' (see 'lotto-analyzer --help')
+a typo beside a Qt option|2|-platform offscreen --quit-after-first-fram|lotto-analyzer: unknown option '--quit-after-first-fram' (see 'lotto-analyzer --help')
+unknown command|2|frob|lotto-analyzer: unknown command 'frob' (see 'lotto-analyzer --help')
+a command mistyped|2|imprt|lotto-analyzer: unknown command 'imprt'; did you mean 'import'? (see 'lotto-analyzer --help')
+a command cut short|2|pic|lotto-analyzer: unknown command 'pic'; did you mean 'picture'? (see 'lotto-analyzer --help')
+a file that is not there|2|missing.csv|lotto-analyzer: no command or file named 'missing.csv' (see 'lotto-analyzer --help')
+two files for the windows|2|good.csv bad.csv|lotto-analyzer: the windows open one results file at a time (see 'lotto-analyzer --help')
+an option mistyped|2|report --perod 1-year frequency|lotto-analyzer: unknown option '--perod' for report; did you mean '--period'? (see 'lotto-analyzer report --help')
+an option with its value mistyped|2|report frequency --formt=csv|lotto-analyzer: unknown option '--formt' for report; did you mean '--format'? (see 'lotto-analyzer report --help')
+an option without its value|2|report frequency --format|lotto-analyzer: option '--format' needs a value (see 'lotto-analyzer report --help')
+a flag with a value|2|import --dry-run=yes good.csv|lotto-analyzer: option '--dry-run' takes no value (see 'lotto-analyzer import --help')
+a kind mistyped|2|report frequncy|lotto-analyzer: unknown report 'frequncy'; did you mean 'frequency'? (see 'lotto-analyzer report --help')
+a kind unlike any|2|report zebra|lotto-analyzer: unknown report 'zebra'; one of: frequency, regression, conjunction, overdue, skipping, frequency-chart, trend, fair-draw (see 'lotto-analyzer report --help')
+a format mistyped|2|report overdue --format jsn|lotto-analyzer: --format 'jsn' is not one of text, csv, json; did you mean 'json'? (see 'lotto-analyzer report --help')
+a period mistyped|2|report frequency --period 1-yaer|lotto-analyzer: --period '1-yaer' is not a period the frequency report offers; did you mean '1-year'? (see 'lotto-analyzer report --help')
+a window mistyped|2|picture paterns x.png|lotto-analyzer: unknown window 'paterns'; did you mean 'patterns'? (see 'lotto-analyzer picture --help')
+MISTAKES
 run "import without a file" 2 "import takes one results file" import
 run "import with two files" 2 "import takes one results file" import good.csv bad.csv
 run "bad column list" 2 "--columns wants seven" import --columns=1,2 good.csv
 run "both date orders" 2 "cannot both hold" import --day-first --month-first good.csv
-run "unknown import option" 2 "Unknown option 'force'" import --force good.csv
+run "unknown import option" 2 "unknown option '--force' for import" import --force good.csv
 run "export with two files" 2 "at most one file" export a.csv b.csv
 
 # Refused inputs: status 1, nothing written.
