@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,46 @@ TEST(HistoryFile, AcceptsCommentsBlankLinesSpacingAndWindowsLineEnds)
     const HistoryFileReading reading = HistoryFile::Read(text);
     ASSERT_EQ(reading.outcome, ReadOutcome::Read) << reading.problem;
     EXPECT_EQ(reading.draws[5], (DrawNumbers{1, 2, 3, 4, 5, 6}));
+}
+
+// The comment and blank lines of the file a save replaces stay where they stood
+// among the draws; those after its last draw stay at the end.
+TEST(HistoryFile, KeepsTheCommentLinesOfTheFileItReplaces)
+{
+    const DrawHistory builtIn = DrawHistory::BuiltIn();
+    DrawHistory longer = builtIn;
+    longer.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    std::string mine = "\xEF\xBB\xBF# mine\r\n";
+    mine += WithLine(BuiltInText(), "3 ", "3 1995-03-18 1 4 13 16 29 32\n\n  # before 4\r").substr(BuiltInText().find("\n0 ") + 1);
+    mine += "# after the last\n";
+    struct Case {
+        const char* name;
+        const DrawHistory& history;
+        std::string replaced;
+        std::vector<std::string> lines; // in this order, whole lines
+    };
+    const Case cases[] = {
+        {"no file yet: the header", builtIn, "", {"# Velmora 'Lotto 6/44' draw history.", "0 1995-03-08"}},
+        {"the file's own lines instead of the header", builtIn, mine, {"# mine", "0 1995-03-08", "3 1995-03-18", "",
+                                                                       "  # before 4", "4 1995-03-22", "216 1997-04-02",
+                                                                       "# after the last"}},
+        {"a new draw comes before the closing lines", longer, mine, {"216 1997-04-02", "217 1997-04-05 1 2 3 4 5 6",
+                                                                     "# after the last"}},
+    };
+    for (const Case& each : cases) {
+        const std::string text = HistoryFile::Text(each.history, each.replaced);
+        std::size_t at = 0;
+        for (const std::string& line : each.lines) {
+            const std::size_t found = text.find("\n" + line, at == 0 ? 0 : at - 1);
+            const bool first = at == 0 && text.starts_with(line);
+            ASSERT_TRUE(first || found != std::string::npos) << each.name << ": no line " << line << " after " << at;
+            at = first ? line.size() : found + 1 + line.size();
+        }
+        EXPECT_EQ(text.find("# Velmora"), each.replaced.empty() ? 0 : std::string::npos) << each.name;
+        const HistoryFileReading reading = HistoryFile::Read(text);
+        ASSERT_EQ(reading.outcome, ReadOutcome::Read) << each.name << ": " << reading.problem;
+        EXPECT_EQ(reading.draws.size(), static_cast<std::size_t>(each.history.TotalDraws())) << each.name;
+    }
 }
 
 // The same history as written by other editors and systems.

@@ -226,3 +226,115 @@ TEST(HistoryFileStore, AFolderThatCannotBeMadeIsReported)
 }
 
 } // namespace
+
+namespace {
+
+// A history file whose link points where nothing is (a drive not connected) is
+// reported at start, and the link is never replaced by a save.
+TEST(HistoryFileStore, ADanglingLinkIsReportedAndNeverReplaced)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    const QString target = folder.filePath(QStringLiteral("stick/lotto/draws.txt"));
+    ASSERT_TRUE(QFile::link(target, QDir(data).filePath(QStringLiteral("draws.txt"))));
+    HistoryFileStore store(data);
+    ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
+    const HistoryLoading loading = store.Load();
+    EXPECT_EQ(loading.history.TotalDraws(), 217);
+    EXPECT_NE(loading.message.find("is a link to"), std::string::npos) << loading.message;
+    EXPECT_NE(loading.message.find("stick/lotto/draws.txt"), std::string::npos) << loading.message;
+    QDir().mkpath(folder.filePath(QStringLiteral("stick/lotto")));
+    const HistorySaving saving = store.Save(loading.history);
+    EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
+    EXPECT_TRUE(QFileInfo(QDir(data).filePath(QStringLiteral("draws.txt"))).isSymLink());
+    EXPECT_FALSE(QFile::exists(target)) << "nothing was written where the link points";
+}
+
+// A history file that is a link is saved through it: the link stays a link.
+TEST(HistoryFileStore, ALinkIsSavedThroughToItsTarget)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    const QString target = folder.filePath(QStringLiteral("elsewhere.txt"));
+    WriteAll(target, QByteArray::fromStdString(HistoryFile::Text(DrawHistory::BuiltIn())));
+    const QString link = QDir(data).filePath(QStringLiteral("draws.txt"));
+    ASSERT_TRUE(QFile::link(target, link));
+    HistoryFileStore store(data);
+    ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
+    HistoryLoading loading = store.Load();
+    ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
+    loading.history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(store.Save(loading.history).outcome, SaveOutcome::Saved);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(ReadAll(target).endsWith("217 1997-04-05 1 2 3 4 5 6\n"));
+}
+
+// A data folder moved away while a copy runs would let a second copy start on the
+// path; the first then saves nothing there.
+TEST(HistoryFileStore, AMovedDataFolderIsNeverSavedInto)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("data"));
+    HistoryFileStore store(data);
+    ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
+    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    ASSERT_TRUE(QDir().rename(data, folder.filePath(QStringLiteral("moved"))));
+    HistoryFileStore second(data);
+    ASSERT_EQ(second.TakeLock().outcome, LockOutcome::Acquired);
+    WriteAll(second.FilePath(), QByteArray::fromStdString(HistoryFile::Text(DrawHistory::BuiltIn())));
+    const QByteArray before = ReadAll(second.FilePath());
+
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    const HistorySaving saving = store.Save(history);
+    EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
+    EXPECT_NE(saving.problem.find("was moved, removed or replaced"), std::string::npos) << saving.problem;
+    EXPECT_EQ(ReadAll(second.FilePath()), before);
+}
+
+// What the user wrote into the file as comments survives a save.
+TEST(HistoryFileStore, CommentLinesSurviveASave)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    std::string text = HistoryFile::Text(DrawHistory::BuiltIn());
+    text.insert(text.find("\n100 "), "\n# my note before draw 100");
+    text += "# the end\n";
+    const QString path = QDir(data).filePath(QStringLiteral("draws.txt"));
+    WriteAll(path, QByteArray::fromStdString(text));
+    HistoryFileStore store(data);
+    HistoryLoading loading = store.Load();
+    ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
+    loading.history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(store.Save(loading.history).outcome, SaveOutcome::Saved);
+    const QByteArray saved = ReadAll(path);
+    EXPECT_TRUE(saved.contains("# my note before draw 100\n100 ")) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith("217 1997-04-05 1 2 3 4 5 6\n# the end\n")) << saved.right(80).toStdString();
+}
+
+// A file the user made write-protected is refused, not replaced. Root may write any
+// file, so the case holds for other users only.
+TEST(HistoryFileStore, AWriteProtectedFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file; the end-to-end test runs this case as another user";
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    const QString path = QDir(data).filePath(QStringLiteral("draws.txt"));
+    WriteAll(path, QByteArray::fromStdString(HistoryFile::Text(DrawHistory::BuiltIn())));
+    ::chmod(QFile::encodeName(path).constData(), 0444);
+    const QByteArray before = ReadAll(path);
+    HistoryFileStore store(data);
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    const HistorySaving saving = store.Save(history);
+    EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
+    EXPECT_NE(saving.problem.find("write-protected"), std::string::npos) << saving.problem;
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+} // namespace
