@@ -136,7 +136,7 @@ for _ in $(seq 100); do held_lock "$(dirname "$history")" $running && break; sle
 held_lock "$(dirname "$history")" $running || fail "the analyzer took no lock"
 cp "$history" before.txt
 printf '1997-04-09,1,2,3,4,5,6\n' > next.csv
-run "an import while the analyzer runs" 1 "is running on the data folder" import next.csv
+run "an import while the analyzer runs" 1 "the analyzer (process $running) is running on the data folder" import next.csv
 cmp -s before.txt "$history" || fail "an import while the analyzer runs changed the history file"
 run "a dry run while the analyzer runs" 0 "1 new up to Wednesday April 9, 1997" import --dry-run next.csv
 kill $running; wait $running 2>/dev/null; running=

@@ -137,4 +137,15 @@ if [ -n "$root" ]; then
   [ $? -eq 1 ] && grep -q "write-protected" out || fail "an import over a write-protected history: $(cat out)"
   cmp -s kept.txt nobody-data/velmora-lotto-analyzer/draws.txt || fail "a write-protected history was replaced"
 fi
+# Two imports at once: the one that finds the folder held names the other import. A
+# stand-in holds the lock as an import would, with "import" among its arguments.
+python3 -c 'import fcntl, os, sys, time
+fd = os.open(sys.argv[1], os.O_RDONLY)
+fcntl.flock(fd, fcntl.LOCK_EX)
+open(sys.argv[2], "w").close()
+time.sleep(20)' "$data" "$work/holding" import & holder=$!
+for _ in $(seq 100); do [ -e "$work/holding" ] && break; sleep 0.1; done
+printf 'date,n1,n2,n3,n4,n5,n6\n1997-04-09,1,2,3,4,5,6\n' > next.csv
+run "an import while another one saves" 1 "another import (process $holder) is saving into the data folder" import next.csv
+kill $holder; wait $holder 2>/dev/null
 echo "outputs: ok"
