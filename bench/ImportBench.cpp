@@ -1,6 +1,11 @@
 // Importing a results file of 9,000 draws into the built-in history, beside reading
 // the history file of the same 9,000 draws, which is the floor: both turn text into
 // draws, the import also splits CSV fields, reads dates and merges.
+//
+// ImportPeakMemory plans the import of files of hostile shapes up to the largest a
+// results file may be, each in a child process, and reports the child's peak resident
+// memory above what it started with (extra_KiB) and the file and that together over the
+// file's size (peak_per_byte): whatever the shape, the import holds the file and little more.
 
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
@@ -10,6 +15,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +60,87 @@ void ImportResults(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(ImportResults)->Unit(benchmark::kMillisecond);
+
+// The shapes of file ImportPeakMemory plans, each as long as asked.
+enum class Shape : std::uint8_t { TinyLines, OneLongLine, ManyFields, BlankLines, UnclosedQuote, RepeatedRows };
+
+std::string ShapedText(Shape shape, std::size_t bytes)
+{
+    std::string unit;
+    std::string text;
+    switch (shape) {
+    case Shape::TinyLines:
+        unit = "1\n";
+        break;
+    case Shape::OneLongLine:
+        unit = "x";
+        break;
+    case Shape::ManyFields:
+        unit = "1,";
+        break;
+    case Shape::BlankLines:
+        unit = "\n";
+        break;
+    case Shape::UnclosedQuote:
+        text = "1997-04-05,3,12,17,25,31,40\n\"";
+        unit = "x\n";
+        break;
+    case Shape::RepeatedRows:
+        unit = "1997-04-05,3,12,17,25,31,40\n";
+        break;
+    }
+    text.reserve(bytes);
+    while (text.size() + unit.size() <= bytes)
+        text += unit;
+    return text;
+}
+
+// The peak resident memory of a child process that runs `work`, in bytes, or -1.
+template <typename Work>
+std::int64_t ChildPeak(const Work& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work() ? 0 : 1);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
+}
+
+void ImportPeakMemory(benchmark::State& state)
+{
+    const auto shape = static_cast<Shape>(state.range(0));
+    const std::string text = ShapedText(shape, static_cast<std::size_t>(state.range(1)) << 20);
+    const DrawHistory builtIn = DrawHistory::BuiltIn();
+    std::int64_t extra = 0;
+    for (auto _ : state) {
+        // A child that does nothing measures what every child starts with.
+        const std::int64_t idle = ChildPeak([] { return true; });
+        const std::int64_t planning = ChildPeak([&] {
+            return ResultsImport::Plan(text, builtIn.DrawArchive(), {}).outcome == ImportOutcome::Refused;
+        });
+        if (idle < 0 || planning < 0) {
+            state.SkipWithError("the child did not plan the import");
+            return;
+        }
+        extra = std::max<std::int64_t>(0, planning - idle);
+    }
+    // The file itself is in memory before the import starts, as it is when the program reads it.
+    const auto fileBytes = static_cast<double>(text.size());
+    state.counters["file_MiB"] = fileBytes / (1 << 20);
+    state.counters["extra_KiB"] = static_cast<double>(extra) / 1024;
+    state.counters["peak_per_byte"] = (fileBytes + static_cast<double>(extra)) / fileBytes;
+}
+BENCHMARK(ImportPeakMemory)
+    ->ArgNames({"shape", "MiB"})
+    ->ArgsProduct({{static_cast<int>(Shape::TinyLines), static_cast<int>(Shape::OneLongLine),
+                    static_cast<int>(Shape::ManyFields), static_cast<int>(Shape::BlankLines),
+                    static_cast<int>(Shape::UnclosedQuote), static_cast<int>(Shape::RepeatedRows)},
+                   {1, 4, 16}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

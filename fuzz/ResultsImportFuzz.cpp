@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const DrawHistory held = DrawHistory::BuiltIn();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ImportOptions options;
-    options.conflicts = size % 2 == 0 ? ConflictRule::Keep : ConflictRule::Replace;
+    constexpr ConflictRule kRules[] = {ConflictRule::Refuse, ConflictRule::KeepHeld, ConflictRule::Replace};
+    options.conflicts = kRules[size % 3];
     const ImportPlan plan = ResultsImport::Plan(text, held.DrawArchive(), options);
     if (ResultsImport::Summary(plan).empty())
         std::abort();
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     case ImportOutcome::Conflicting:
-        if (plan.conflicts.empty() || !plan.merged.empty() || options.conflicts == ConflictRule::Replace)
+        if (plan.conflicts.empty() || !plan.merged.empty() || options.conflicts != ConflictRule::Refuse)
             std::abort();
         return 0;
     case ImportOutcome::Ready:
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (index < archive.size() && plan.merged[index] != archive[index])
             ++changed;
     }
-    if (changed != plan.conflicts.size() || plan.held + plan.added + static_cast<int>(changed) != plan.rows)
+    if (changed != static_cast<std::size_t>(plan.replaced)
+        || plan.held + plan.added + static_cast<int>(plan.conflicts.size()) != plan.rows)
         std::abort();
     return 0;
 }

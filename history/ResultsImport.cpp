@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kListedConflicts = 20;
-
 // A row read from the file: the draw it names, its numbers ascending.
 struct ResultsRow {
     int line = 0;
@@ -170,40 +168,6 @@ std::string NumbersFault(const ResultsRecord& record, const ResultsColumns& colu
     return {};
 }
 
-// The order slashed dates follow: the one asked for, else the one a day above 12 settles.
-std::optional<DateOrder> SettledOrder(std::span<const ResultsRecord> records, const ResultsColumns& columns,
-                                      DateOrder asked, Fault& fault)
-{
-    if (asked != DateOrder::Unstated)
-        return asked;
-    DateOrder order = DateOrder::Unstated;
-    const ResultsRecord* settler = nullptr;
-    for (const auto& record : records) {
-        if (record.fields.size() <= static_cast<std::size_t>(columns.date))
-            continue;
-        const std::string_view field = Trimmed(record.fields[static_cast<std::size_t>(columns.date)]);
-        const SlashedEvidence evidence = ResultsDate::Evidence(field);
-        DateOrder says = DateOrder::Unstated;
-        if (evidence == SlashedEvidence::DayFirst)
-            says = DateOrder::DayFirst;
-        else if (evidence == SlashedEvidence::MonthFirst)
-            says = DateOrder::MonthFirst;
-        if (says == DateOrder::Unstated)
-            continue;
-        if (order == DateOrder::Unstated) {
-            order = says;
-            settler = &record;
-        } else if (says != order) {
-            const bool dayFirst = says == DateOrder::DayFirst;
-            fault = {record.line, "the date " + QuotedField(field) + " puts the " + (dayFirst ? "day" : "month")
-                                      + " first, but a date on line " + std::to_string(settler->line) + " puts the "
-                                      + (dayFirst ? "month" : "day") + " first"};
-            return std::nullopt;
-        }
-    }
-    return order;
-}
-
 std::string AtLine(int line, const std::string& problem)
 {
     return line > 0 ? "line " + std::to_string(line) + ": " + problem : problem;
@@ -219,41 +183,87 @@ ImportPlan Refused(const Fault& fault)
     return plan;
 }
 
-// The rows of the file, in the order of their draws, or the first fault.
-std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportOptions& options, Fault& fault)
+// The date field of a record, or "" when the record is too short to hold one.
+std::string_view DateField(const ResultsRecord& record, const ResultsColumns& columns)
 {
-    ResultsTableReading table = ResultsTable::Read(text);
-    if (!table.problem.empty()) {
-        fault = {table.line, table.problem};
-        return std::nullopt;
-    }
-    std::span<const ResultsRecord> records = table.records;
-    if (records.empty()) {
-        fault = {0, "the file holds no draws"};
-        return std::nullopt;
-    }
-    std::optional<ResultsColumns> columns = options.columns;
-    if (IsHeader(records.front())) {
-        if (!columns && !(columns = HeaderColumns(records.front(), fault)))
-            return std::nullopt;
-        records = records.subspan(1);
-        if (records.empty()) {
-            fault = {0, "the file holds no draws, only a header line"};
+    const auto column = static_cast<std::size_t>(columns.date);
+    return column < record.fields.size() ? Trimmed(record.fields[column]) : std::string_view{};
+}
+
+// The order slashed dates follow: the one asked for, else the one a day above 12 of
+// some date of the file settles. The file is read again from the top for it, so only
+// files with slashed dates pay for the second reading.
+std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const ResultsColumns& columns,
+                                      Fault& fault)
+{
+    ResultsTable table(text);
+    ResultsRecord record;
+    if (header)
+        table.Next(record);
+    DateOrder order = DateOrder::Unstated;
+    int settlerLine = 0;
+    while (table.Next(record)) {
+        const std::string_view field = DateField(record, columns);
+        const SlashedEvidence evidence = ResultsDate::Evidence(field);
+        DateOrder says = DateOrder::Unstated;
+        if (evidence == SlashedEvidence::DayFirst)
+            says = DateOrder::DayFirst;
+        else if (evidence == SlashedEvidence::MonthFirst)
+            says = DateOrder::MonthFirst;
+        if (says == DateOrder::Unstated)
+            continue;
+        if (order == DateOrder::Unstated) {
+            order = says;
+            settlerLine = record.line;
+        } else if (says != order) {
+            const bool dayFirst = says == DateOrder::DayFirst;
+            fault = {record.line, "the date " + QuotedField(field) + " puts the " + (dayFirst ? "day" : "month")
+                                      + " first, but a date on line " + std::to_string(settlerLine) + " puts the "
+                                      + (dayFirst ? "month" : "day") + " first"};
             return std::nullopt;
         }
     }
-    const ResultsColumns used = columns.value_or(ResultsColumns{0, {1, 2, 3, 4, 5, 6}});
-    const std::optional<DateOrder> order = SettledOrder(records, used, options.dateOrder, fault);
-    if (!order)
+    return order;
+}
+
+// The rows of the file, in the order of their draws, or the first fault. The file is
+// read a record at a time and a row kept only once its date is known to be new in the
+// file, so no input holds more rows in memory than a history has draws.
+std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportOptions& options, Fault& fault)
+{
+    ResultsTable table(text);
+    const auto tableFault = [&table, &fault](const char* otherwise) {
+        fault = table.Problem().text.empty() ? Fault{0, otherwise} : Fault{table.Problem().line, table.Problem().text};
         return std::nullopt;
+    };
+    ResultsRecord record;
+    if (!table.Next(record))
+        return tableFault("the file holds no draws");
+    std::optional<ResultsColumns> columns = options.columns;
+    const bool header = IsHeader(record);
+    if (header) {
+        if (!columns && !(columns = HeaderColumns(record, fault)))
+            return std::nullopt;
+        if (!table.Next(record))
+            return tableFault("the file holds no draws, only a header line");
+    }
+    const ResultsColumns used = columns.value_or(ResultsColumns{0, {1, 2, 3, 4, 5, 6}});
+    std::optional<DateOrder> order = options.dateOrder;
+    bool orderSettled = options.dateOrder != DateOrder::Unstated;
     std::vector<ResultsRow> rows;
-    rows.reserve(records.size());
-    for (const auto& record : records) {
+    std::vector<int> lineOfDraw(DrawHistory::kMaxTotalDraws, 0);
+    do {
         if (std::string problem = FieldCountFault(record, columns); !problem.empty()) {
             fault = {record.line, std::move(problem)};
             return std::nullopt;
         }
-        const DateReading date = ResultsDate::Read(Trimmed(record.fields[static_cast<std::size_t>(used.date)]), *order);
+        const std::string_view dateField = DateField(record, used);
+        if (!orderSettled && ResultsDate::Evidence(dateField) != SlashedEvidence::NotSlashed) {
+            if (!(order = SettledOrder(text, header, used, fault)))
+                return std::nullopt;
+            orderSettled = true;
+        }
+        const DateReading date = ResultsDate::Read(dateField, *order);
         if (date.outcome != DateOutcome::Draw) {
             fault = {record.line, date.problem, date.outcome == DateOutcome::OrderUnsettled};
             return std::nullopt;
@@ -263,17 +273,18 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
             fault = {record.line, std::move(problem)};
             return std::nullopt;
         }
-        rows.push_back(row);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-    for (std::size_t at = 1; at < rows.size(); ++at) {
-        if (rows[at].index == rows[at - 1].index) {
-            const auto [first, second] = std::minmax(rows[at - 1].line, rows[at].line);
-            fault = {second, "the draw of " + ResultsDate::Words(rows[at].index) + " is given twice, on lines "
-                                 + std::to_string(first) + " and " + std::to_string(second)};
+        int& seen = lineOfDraw[static_cast<std::size_t>(date.index)];
+        if (seen > 0) {
+            fault = {record.line, "the draw of " + ResultsDate::Words(date.index) + " is given twice, on lines "
+                                      + std::to_string(seen) + " and " + std::to_string(record.line)};
             return std::nullopt;
         }
-    }
+        seen = record.line;
+        rows.push_back(row);
+    } while (table.Next(record));
+    if (!table.Problem().text.empty())
+        return tableFault("");
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
     return rows;
 }
 
@@ -309,8 +320,10 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
                 continue;
             }
             plan.conflicts.push_back({row.line, row.index, numbers, row.numbers});
-            if (options.conflicts == ConflictRule::Replace)
+            if (options.conflicts == ConflictRule::Replace) {
                 plan.merged[static_cast<std::size_t>(row.index)] = row.numbers;
+                ++plan.replaced;
+            }
             continue;
         }
         const int expected = static_cast<int>(plan.merged.size());
@@ -327,14 +340,14 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
     if (plan.merged.size() < static_cast<std::size_t>(DrawHistory::kMinTotalDraws))
         return Refused({0, "the history would hold " + std::to_string(plan.merged.size())
                                + " draws; a history needs at least " + std::to_string(DrawHistory::kMinTotalDraws)});
-    plan.outcome = (plan.conflicts.empty() || options.conflicts == ConflictRule::Replace) ? ImportOutcome::Ready
-                                                                                          : ImportOutcome::Conflicting;
+    plan.outcome = (plan.conflicts.empty() || options.conflicts != ConflictRule::Refuse) ? ImportOutcome::Ready
+                                                                                         : ImportOutcome::Conflicting;
     if (plan.outcome == ImportOutcome::Conflicting)
         plan.merged.clear();
     return plan;
 }
 
-std::string ResultsImport::Summary(const ImportPlan& plan)
+std::string ResultsImport::Summary(const ImportPlan& plan, std::size_t listed)
 {
     if (plan.outcome == ImportOutcome::Refused)
         return AtLine(plan.line, plan.problem);
@@ -345,14 +358,17 @@ std::string ResultsImport::Summary(const ImportPlan& plan)
     text += ", " + Count(static_cast<int>(plan.conflicts.size())) + " conflicting";
     if (plan.conflicts.empty())
         return text;
-    text += plan.outcome == ImportOutcome::Ready ? ", replaced by the file's numbers:" : ":";
-    for (std::size_t at = 0; at < plan.conflicts.size() && at < kListedConflicts; ++at) {
+    if (plan.replaced > 0)
+        text += ", replaced by the file's numbers:";
+    else
+        text += plan.outcome == ImportOutcome::Ready ? ", the held numbers kept:" : ":";
+    for (std::size_t at = 0; at < plan.conflicts.size() && at < listed; ++at) {
         const ImportConflict& conflict = plan.conflicts[at];
         text += "\n  line " + std::to_string(conflict.line) + ", " + ResultsDate::Words(conflict.index) + ": "
             + NumbersText(conflict.file) + " in the file, " + NumbersText(conflict.held) + " held";
     }
-    if (plan.conflicts.size() > kListedConflicts)
-        text += "\n  and " + Count(static_cast<int>(plan.conflicts.size() - kListedConflicts)) + " more";
+    if (plan.conflicts.size() > listed)
+        text += "\n  and " + Count(static_cast<int>(plan.conflicts.size() - listed)) + " more";
     return text;
 }
 

@@ -17,14 +17,15 @@ struct ResultsColumns {
     std::array<int, 6> numbers{};
 };
 
-// A draw the history holds with other numbers than the results file: kept unless
-// the import is told to replace it.
-enum class ConflictRule : std::uint8_t { Keep, Replace };
+// A draw the history holds with other numbers than the results file: Refuse stops the
+// import until the user says which numbers to take; KeepHeld adds only the new draws;
+// Replace takes the file's numbers.
+enum class ConflictRule : std::uint8_t { Refuse, KeepHeld, Replace };
 
 struct ImportOptions {
     DateOrder dateOrder = DateOrder::Unstated;
     std::optional<ResultsColumns> columns; // else the header names them, or the row is a date and six numbers
-    ConflictRule conflicts = ConflictRule::Keep;
+    ConflictRule conflicts = ConflictRule::Refuse;
 };
 
 struct ImportConflict {
@@ -35,7 +36,7 @@ struct ImportConflict {
 };
 
 // Ready: `merged` is the history to save (it may equal the held one). Conflicting:
-// draws differ and the rule keeps them, so nothing is to be saved. Refused: the
+// draws differ and the rule refuses them, so nothing is to be saved. Refused: the
 // file has a fault, named with its line (0 for the file as a whole).
 enum class ImportOutcome : std::uint8_t { Ready, Conflicting, Refused };
 
@@ -47,11 +48,12 @@ struct ImportPlan {
     int rows = 0;
     int held = 0;
     int added = 0;
+    int replaced = 0; // conflicting draws that take the file's numbers
     int newest = -1; // the index of the newest draw added
     std::vector<ImportConflict> conflicts;
     std::vector<DrawNumbers> merged;
 
-    bool ChangesHistory() const { return outcome == ImportOutcome::Ready && (added > 0 || !conflicts.empty()); }
+    bool ChangesHistory() const { return outcome == ImportOutcome::Ready && (added > 0 || replaced > 0); }
 };
 
 // Reads a results file (a date and six numbers per row, in any order) and merges
@@ -65,9 +67,12 @@ public:
 
     static ImportPlan Plan(std::string_view text, std::span<const DrawNumbers> held, const ImportOptions& options);
 
+    // The conflicts a summary lists before it says how many more there are.
+    static constexpr std::size_t kListedConflicts = 20;
+
     // "1,234 rows: 1,100 already held, 130 new up to Saturday ..., 4 conflicting:"
-    // then a line per conflict.
-    static std::string Summary(const ImportPlan& plan);
+    // then a line per conflict, at most `listed` of them.
+    static std::string Summary(const ImportPlan& plan, std::size_t listed = kListedConflicts);
 
     // "1,3-8": the date's column, then the six numbers', counted from 1.
     static std::optional<ResultsColumns> ParseColumns(std::string_view list);

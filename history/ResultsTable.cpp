@@ -2,107 +2,12 @@
 
 #include <csv.h>
 
-#include <algorithm>
-
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kBlanks = ' ';
-
-struct Collector {
-    std::vector<ResultsRecord>* records = nullptr;
-    bool dropEmptyFields = false;
-    int line = 0;
-    int recordLine = 0; // 0 between records
-    std::vector<std::string> fields;
-};
-
-void AddField(void* field, std::size_t length, void* data)
-{
-    auto& collector = *static_cast<Collector*>(data);
-    // libcsv passes no field for an empty unquoted one; between blanks that is no field at all.
-    if (field == nullptr && collector.dropEmptyFields)
-        return;
-    collector.fields.emplace_back(field == nullptr ? "" : std::string(static_cast<const char*>(field), length));
-}
-
-void EndRecord(int /*terminator*/, void* data)
-{
-    auto& collector = *static_cast<Collector*>(data);
-    bool blank = true;
-    for (const auto& field : collector.fields)
-        blank = blank && field.empty();
-    if (!blank)
-        collector.records->push_back({collector.recordLine, std::move(collector.fields)});
-    collector.fields.clear();
-    collector.fields.reserve(8);
-    collector.recordLine = 0;
-}
-
-struct ParserDeleter {
-    void operator()(csv_parser* parser) const
-    {
-        csv_free(parser);
-        delete parser;
-    }
-};
-
-// The text's lines, each with its line end, so records can be told their line.
-std::vector<std::string_view> Lines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return lines;
-}
-
-bool IsBlankLine(std::string_view line)
-{
-    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// Every record of the lines split at `separator`, at most `limit` of them.
-std::vector<ResultsRecord> Records(const std::vector<std::string_view>& lines, char separator, std::size_t limit)
-{
-    std::vector<ResultsRecord> records;
-    records.reserve(std::min(limit, lines.size()));
-    std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
-    csv_init(parser.get(), CSV_EMPTY_IS_NULL);
-    csv_set_delim(parser.get(), static_cast<unsigned char>(separator));
-    Collector collector;
-    collector.records = &records;
-    collector.dropEmptyFields = separator == kBlanks;
-    std::string blanked;
-    for (std::string_view line : lines) {
-        if (records.size() >= limit)
-            break;
-        ++collector.line;
-        if (collector.recordLine == 0) {
-            if (IsBlankLine(line))
-                continue;
-            collector.recordLine = collector.line;
-        }
-        if (separator == kBlanks) {
-            // Tabs separate fields as spaces do.
-            blanked.assign(line);
-            for (char& c : blanked)
-                c = c == '\t' ? ' ' : c;
-            line = blanked;
-        }
-        csv_parse(parser.get(), line.data(), line.size(), AddField, EndRecord, &collector);
-    }
-    if (records.size() < limit)
-        csv_fini(parser.get(), AddField, EndRecord, &collector);
-    return records;
-}
 
 // The first control byte outside tab, line feed and carriage return, with its line.
 struct ControlByte {
@@ -113,9 +18,9 @@ struct ControlByte {
 ControlByte FirstControlByte(std::string_view text)
 {
     int line = 1;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\n')
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\n' || (byte == '\r' && (at + 1 == text.size() || text[at + 1] != '\n')))
             ++line;
         else if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f)
             return {line, byte};
@@ -125,25 +30,165 @@ ControlByte FirstControlByte(std::string_view text)
 
 } // namespace
 
-ResultsTableReading ResultsTable::Read(std::string_view text)
+// libcsv pushes fields and record ends into callbacks; the table pulls records, so it
+// feeds the parser one line at a time, each ended by a line feed whatever ended it in
+// the file, and a line completes at most one record.
+struct ResultsTable::Parser {
+    csv_parser csv{};
+    std::string_view text;
+    char separator = ',';
+    std::size_t at = 0; // where the next line starts
+    int line = 0;       // the line last fed
+    int recordLine = 0; // the line the pending record starts on, 0 between records
+    int quoteLine = 0;  // the line a quoted field still open at the end of a line opened on
+    std::size_t fieldsThisLine = 0;
+    std::size_t fieldCount = 0;
+    std::size_t recordBytes = 0;
+    bool recordDone = false;
+    ResultsRecord pending;
+    std::string blanked;
+
+    Parser(std::string_view file, char splitAt, std::size_t from, int lineBefore)
+        : text(file)
+        , separator(splitAt)
+        , at(from)
+        , line(lineBefore)
+    {
+        csv_init(&csv, CSV_EMPTY_IS_NULL);
+        csv_set_delim(&csv, static_cast<unsigned char>(separator));
+        pending.fields.reserve(16);
+    }
+    ~Parser() { csv_free(&csv); }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    static void AddField(void* field, std::size_t length, void* data)
+    {
+        auto& parser = *static_cast<Parser*>(data);
+        ++parser.fieldsThisLine;
+        // libcsv passes no field for an empty unquoted one; between blanks that is no field at all.
+        if (field == nullptr && parser.separator == kBlanks)
+            return;
+        if (++parser.fieldCount > kMaxFields)
+            return;
+        parser.pending.fields.emplace_back(field == nullptr ? "" : std::string(static_cast<const char*>(field), length));
+    }
+
+    static void EndRecord(int /*terminator*/, void* data)
+    {
+        auto& parser = *static_cast<Parser*>(data);
+        parser.recordDone = true;
+    }
+
+    // The next line without its line end, which may be LF, CR LF or CR.
+    std::string_view NextLine()
+    {
+        std::size_t stop = at;
+        while (stop < text.size() && text[stop] != '\n' && text[stop] != '\r')
+            ++stop;
+        const std::string_view content = text.substr(at, stop - at);
+        at = stop;
+        if (at < text.size())
+            at += (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
+        ++line;
+        return content;
+    }
+
+    // Feeds lines until a record is complete: true with it in `pending`, false at the end.
+    bool Feed(ResultsTableProblem& problem)
+    {
+        static constexpr char kLineEnd = '\n';
+        while (at < text.size()) {
+            std::string_view content = NextLine();
+            if (recordLine == 0) {
+                const std::size_t first = content.find_first_not_of(" \t");
+                if (first == std::string_view::npos || content[first] == '#')
+                    continue;
+                recordLine = line;
+                fieldCount = 0;
+                recordBytes = 0;
+                pending.fields.clear();
+            }
+            recordBytes += content.size() + 1;
+            if (recordBytes > kMaxRowBytes) {
+                const std::string longest = std::to_string(kMaxRowBytes);
+                problem = recordLine == line
+                    ? ResultsTableProblem{line, "the line is longer than " + longest
+                                                    + " characters; a results row holds a date and six numbers"}
+                    : ResultsTableProblem{quoteLine, "a quoted field opened on line " + std::to_string(quoteLine)
+                                                         + " runs on for more than " + longest
+                                                         + " characters; it is probably never closed"};
+                return false;
+            }
+            if (separator == kBlanks) {
+                // Tabs separate fields as spaces do.
+                blanked.assign(content);
+                for (char& c : blanked)
+                    c = c == '\t' ? ' ' : c;
+                content = blanked;
+            }
+            fieldsThisLine = 0;
+            recordDone = false;
+            csv_parse(&csv, content.data(), content.size(), AddField, EndRecord, this);
+            csv_parse(&csv, &kLineEnd, 1, AddField, EndRecord, this);
+            if (!recordDone) {
+                // Only a quoted field keeps a record open over a line end.
+                if (fieldsThisLine > 0 || recordLine == line)
+                    quoteLine = line;
+                continue;
+            }
+            if (fieldCount > kMaxFields) {
+                problem = {recordLine, "the row holds more than " + std::to_string(kMaxFields)
+                                           + " fields; a results row holds a date and six numbers"};
+                return false;
+            }
+            pending.line = recordLine;
+            recordLine = 0;
+            bool blank = true;
+            for (const auto& field : pending.fields)
+                blank = blank && field.empty();
+            if (!blank)
+                return true;
+        }
+        if (recordLine != 0)
+            problem = {quoteLine, "a quoted field opened on line " + std::to_string(quoteLine) + " is never closed"};
+        return false;
+    }
+};
+
+ResultsTable::ResultsTable(std::string_view text)
+    : m_text(text)
 {
-    ResultsTableReading reading;
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    if (const ControlByte control = FirstControlByte(text); control.line > 0) {
+    if (m_text.starts_with(kByteOrderMark))
+        m_text.remove_prefix(kByteOrderMark.size());
+    if (const ControlByte control = FirstControlByte(m_text); control.line > 0) {
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", control.byte);
-        reading.line = control.line;
-        reading.problem = std::string("the file is not text: it holds the control byte ") + code;
-        return reading;
+        m_problem = {control.line, std::string("the file is not text: it holds the control byte ") + code};
+        return;
     }
-    const std::vector<std::string_view> lines = Lines(text);
+    // The lines before the first record are skipped once, whatever the separator.
+    Start(',');
+    while (m_parser->at < m_text.size()) {
+        const std::size_t from = m_parser->at;
+        const std::string_view content = m_parser->NextLine();
+        const std::size_t first = content.find_first_not_of(" \t");
+        if (first != std::string_view::npos && content[first] != '#') {
+            m_parser->at = from;
+            --m_parser->line;
+            break;
+        }
+    }
+    m_firstRecordAt = m_parser->at;
+    m_linesBefore = m_parser->line;
     // Blanks separate only when no other separator splits the first record into a
     // date and six numbers and they do.
     constexpr std::size_t kRowFields = 7;
-    const auto firstFields = [&lines](char separator) {
-        const std::vector<ResultsRecord> first = Records(lines, separator, 1);
-        return first.empty() ? std::size_t{0} : first.front().fields.size();
+    // A first record that is never closed still shows how the separator splits it.
+    const auto firstFields = [this](char separator) {
+        Start(separator);
+        ResultsRecord first;
+        return Next(first) ? first.fields.size() : m_parser->pending.fields.size() + 1;
     };
     char best = kBlanks;
     std::size_t mostFields = 1;
@@ -155,6 +200,31 @@ ResultsTableReading ResultsTable::Read(std::string_view text)
     }
     if (mostFields < kRowFields && firstFields(kBlanks) >= kRowFields)
         best = kBlanks;
-    reading.records = Records(lines, best, lines.size() + 1);
-    return reading;
+    Start(best);
+}
+
+ResultsTable::~ResultsTable() = default;
+
+void ResultsTable::Start(char separator)
+{
+    m_separator = separator;
+    m_problem = {};
+    m_parser = std::make_unique<Parser>(m_text, separator, m_firstRecordAt, m_linesBefore);
+}
+
+void ResultsTable::Rewind()
+{
+    if (m_parser)
+        Start(m_separator);
+}
+
+bool ResultsTable::Next(ResultsRecord& record)
+{
+    if (!m_parser || !m_problem.text.empty())
+        return false;
+    if (!m_parser->Feed(m_problem))
+        return false;
+    record.line = m_parser->pending.line;
+    record.fields.swap(m_parser->pending.fields);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,19 +12,54 @@ struct ResultsRecord {
     std::vector<std::string> fields;
 };
 
-// The records of a results file, or the first fault with its line (0 for the file
-// as a whole).
-struct ResultsTableReading {
-    std::vector<ResultsRecord> records;
+// Why a results file cannot be split into records, with its line (0 for the file
+// as a whole); an empty text when nothing is wrong.
+struct ResultsTableProblem {
     int line = 0;
-    std::string problem;
+    std::string text;
 };
 
-// Splits a results file into records with libcsv. The separator is a comma, a
-// semicolon, a tab or runs of blanks, whichever splits the first record into the
-// most fields; fields may be quoted. Blank lines are skipped, a UTF-8 byte order
-// mark is dropped, and a file holding control bytes is refused as not text.
+// Splits a results file into records with libcsv, one record at a time, so that
+// reading a file costs memory for one record, never for all of them. The separator is
+// a comma, a semicolon, a tab or runs of blanks, whichever splits the first record into
+// the most fields; fields may be quoted. Lines end with LF, CR LF or a lone CR, in any
+// mix. Blank lines and lines starting with '#' are skipped, a UTF-8 byte order mark is
+// dropped, and a file holding control bytes is refused as not text, as is a quoted
+// field that is never closed.
 class ResultsTable {
 public:
-    static ResultsTableReading Read(std::string_view text);
+    // More fields than any results row needs, prizes and all; a row beyond it is refused.
+    static constexpr std::size_t kMaxFields = 1000;
+    // Likewise for the characters of one row; a longer one is refused before it is
+    // split, so no line, however long, is held more than once.
+    static constexpr std::size_t kMaxRowBytes = 64 * 1024;
+
+    explicit ResultsTable(std::string_view text);
+    ~ResultsTable();
+    ResultsTable(const ResultsTable&) = delete;
+    ResultsTable& operator=(const ResultsTable&) = delete;
+
+    // The next record into `record`: false at the end of the file or at a fault,
+    // which Problem() then names.
+    bool Next(ResultsRecord& record);
+
+    // Back to the first record, as if the table were read anew.
+    void Rewind();
+
+    const ResultsTableProblem& Problem() const { return m_problem; }
+
+    // The separator the table splits at, ' ' for runs of blanks.
+    char Separator() const { return m_separator; }
+
+private:
+    struct Parser;
+
+    void Start(char separator);
+
+    std::string_view m_text;
+    char m_separator = ',';
+    std::size_t m_firstRecordAt = 0; // after the blank and comment lines the file starts with
+    int m_linesBefore = 0;
+    std::unique_ptr<Parser> m_parser;
+    ResultsTableProblem m_problem;
 };

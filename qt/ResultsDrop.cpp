@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* kNotImported = "Results not imported";
 
+// So many conflicts fit the dialog without it growing past the window; the rest are counted.
+constexpr std::size_t kListedConflicts = 5;
+
 // The one local file a drag carries, or an empty path.
 QString DroppedFile(const QMimeData* data)
 {
@@ -36,7 +39,12 @@ ResultsDrop::ResultsDrop(AnalyzerFrame& frame)
 {
     frame.setAcceptDrops(true);
     frame.installEventFilter(this);
-    m_asker = [&frame](const std::string& title, const std::string& text, const std::vector<std::string>& choices) {
+    m_asker = FrameAsker(frame);
+}
+
+ResultsDrop::Asker ResultsDrop::FrameAsker(AnalyzerFrame& frame)
+{
+    return [&frame](const std::string& title, const std::string& text, const std::vector<std::string>& choices) {
         QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                         QMessageBox::NoButton, &frame);
         std::vector<QAbstractButton*> buttons;
@@ -102,21 +110,33 @@ void ResultsDrop::Import(const QString& path)
                                 + ".\n\nThe history is unchanged.");
         return;
     }
-    const std::string summary = name + "\n\n" + ResultsImport::Summary(plan);
+    const std::string summary = name + "\n\n" + ResultsImport::Summary(plan, kListedConflicts);
     if (plan.outcome == ImportOutcome::Ready && !plan.ChangesHistory()) {
         m_frame.ShowMessage(MessageKind::Information, "Nothing to import",
                             summary + "\n\nThe history holds every draw of the file.");
         return;
     }
-    std::string question = "\n\nImport these draws? Open views close, since the history under them changes.";
-    if (plan.outcome == ImportOutcome::Conflicting)
-        question = "\n\nImport the file, replacing the conflicting draws with its numbers? Open views close, "
-                   "since the history under them changes.";
-    if (m_asker("Import results", summary + question, {"Import"}) != 0)
-        return;
-    if (plan.outcome == ImportOutcome::Conflicting) {
-        options.conflicts = ConflictRule::Replace;
-        plan = ResultsImport::Plan(file.text, held, options);
+    constexpr const char* kViewsClose = " Open views close, since the history under them changes.";
+    if (plan.outcome == ImportOutcome::Ready) {
+        if (m_asker("Import results", summary + "\n\nImport these draws?" + kViewsClose, {"Import"}) != 0)
+            return;
+    } else {
+        // Keeping what the user holds is the default; the file's numbers win only when chosen.
+        options.conflicts = ConflictRule::KeepHeld;
+        const bool anyNew = ResultsImport::Plan(file.text, held, options).added > 0;
+        const std::string question = anyNew
+            ? "\n\nAdd only the new draws, keeping the held numbers of the conflicting ones, or replace those "
+              "with the file's numbers?"
+            : "\n\nKeep the held numbers of the conflicting draws, or replace them with the file's numbers?";
+        const int choice = m_asker("Import results", summary + question + kViewsClose,
+                                   {anyNew ? "Add only the new draws" : "Keep the held draws",
+                                    "Replace the conflicting draws"});
+        if (choice < 0 || (choice == 0 && !anyNew))
+            return;
+        options.conflicts = choice == 0 ? ConflictRule::KeepHeld : ConflictRule::Replace;
     }
+    plan = ResultsImport::Plan(file.text, held, options);
+    if (plan.outcome != ImportOutcome::Ready)
+        return;
     application.TakeImportedHistory(DrawHistory::FromArchive(std::move(plan.merged)));
 }

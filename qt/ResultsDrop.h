@@ -11,8 +11,8 @@ class AnalyzerFrame;
 
 // Results files dropped onto the frame, whichever window is on top: the file is
 // read and merged with the running history, the summary shown, and the import
-// saved only once the user confirms. Conflicting draws are replaced only when the
-// confirmation says so; slashed dates that read either way are read as the user
+// saved only once the user confirms. Conflicting draws keep their held numbers unless
+// the user chooses to replace them; slashed dates that read either way are read as the user
 // says. A faulty file is reported and changes nothing.
 class ResultsDrop final : public QObject {
 public:
@@ -24,6 +24,9 @@ public:
     explicit ResultsDrop(AnalyzerFrame& frame);
 
     void SetAsker(Asker asker) { m_asker = std::move(asker); }
+
+    // The frame's asker: a message box over it, the first choice the default button.
+    static Asker FrameAsker(AnalyzerFrame& frame);
 
     // Reads, shows and, once confirmed, imports the results file at `path`.
     void Import(const QString& path);

@@ -1,6 +1,7 @@
 #include "history/DrawHistory.h"
 #include "history/ResultsExport.h"
 #include "history/ResultsImport.h"
+#include "history/ResultsTable.h"
 #include "history/TestDraws.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,85 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         EXPECT_TRUE(plan.merged.empty()) << c.name;
         EXPECT_EQ(plan.dateOrderUnsettled, c.problem == "no date of the file settles it") << c.name;
     }
+}
+
+// Rows for the draws after the built-in history, 217 on, each a new draw.
+std::vector<std::string> NewRows(int count)
+{
+    std::vector<std::string> rows;
+    for (int at = 0; at < count; ++at) {
+        rows.push_back("\"" + ResultsDate::Words(217 + at) + "\"," + std::to_string(1 + at % 38) + ",40,41,42,43,44");
+    }
+    return rows;
+}
+
+std::string Joined(const std::vector<std::string>& rows, const std::vector<std::string>& ends)
+{
+    std::string text;
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        text += rows[at] + ends[at % ends.size()];
+    return text;
+}
+
+TEST(ResultsImport, EveryLineEndCountsItsRowOnItsLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> ends; // the line ends, in turn
+        int lineAfterRows;             // the line a row after the 20 rows starts on
+    };
+    const Case cases[] = {
+        {"line feeds", {"\n"}, 21},
+        {"carriage returns only", {"\r"}, 21},
+        {"carriage return and line feed", {"\r\n"}, 21},
+        {"mixed", {"\r", "\n", "\r\n", "\r"}, 21},
+        {"mixed with blank lines", {"\r\r", "\n", "\r\n\n", "\n\r"}, 36},
+    };
+    const std::vector<std::string> rows = NewRows(20);
+    for (const auto& c : cases) {
+        const ImportPlan plan = Plan(Joined(rows, c.ends));
+        ASSERT_EQ(plan.outcome, ImportOutcome::Ready) << c.name << ": " << ResultsImport::Summary(plan);
+        EXPECT_EQ(plan.rows, 20) << c.name;
+        EXPECT_EQ(plan.added, 20) << c.name;
+        // A faulty row after them is named with its own line.
+        const ImportPlan faulty = Plan(Joined(rows, c.ends) + "\"" + ResultsDate::Words(237) + "\",1,2,3,4,5,45");
+        EXPECT_EQ(faulty.outcome, ImportOutcome::Refused) << c.name;
+        EXPECT_EQ(faulty.line, c.lineAfterRows) << c.name << ": " << faulty.problem;
+        EXPECT_NE(faulty.problem.find("the number 45 lies outside 1..44"), std::string::npos) << c.name;
+    }
+}
+
+TEST(ResultsImport, AQuotedFieldNeverClosedIsRefusedNamingItsLine)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"on the second line", "1997-04-05,3,12,17,25,31,40\n\"1997-04-09,1,2,3,4,5,6\n1997-04-12,1,2,3,4,5,6\n", 2},
+        {"after a closed one", "\"1997-04-05\",3,12,17,25,31,40\r1997-04-09,\"1,2,3,4,5,6\r", 2},
+        {"in the last field of the first line", "1997-04-05,3,12,17,25,31,\"40\r\n", 1},
+        {"after a field that spans lines", "\"1997-04-05\",\"3\n\",12,17,\"25\n,31,40\n", 2},
+    };
+    for (const auto& c : cases) {
+        const ImportPlan plan = Plan(c.text);
+        EXPECT_EQ(plan.outcome, ImportOutcome::Refused) << c.name;
+        EXPECT_EQ(plan.line, c.line) << c.name << ": " << plan.problem;
+        EXPECT_EQ(plan.problem, "a quoted field opened on line " + std::to_string(c.line) + " is never closed")
+            << c.name;
+    }
+}
+
+TEST(ResultsImport, ARowOfTooManyFieldsIsRefused)
+{
+    std::string row = "1997-04-05,3,12,17,25,31,40";
+    for (std::size_t at = 0; at < ResultsTable::kMaxFields; ++at)
+        row += ",0";
+    const ImportPlan plan = Plan("date,n1,n2,n3,n4,n5,n6\n" + row + "\n");
+    EXPECT_EQ(plan.outcome, ImportOutcome::Refused);
+    EXPECT_EQ(plan.line, 2);
+    EXPECT_NE(plan.problem.find("more than 1000 fields"), std::string::npos) << plan.problem;
 }
 
 TEST(ResultsImport, AConflictIsReplacedOnlyWhenAsked)

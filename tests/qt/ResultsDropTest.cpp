@@ -1,4 +1,5 @@
 #include "history/HistoryFile.h"
+#include "history/ResultsDate.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/ResultsDrop.h"
 #include "qt/RunningFrame.h"
@@ -11,6 +12,9 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -124,19 +128,91 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
     EXPECT_NE(fixture.messages[0].find("Nothing to import"), std::string::npos) << fixture.messages[0];
 }
 
-TEST(ResultsDrop, AConflictIsReplacedOnlyOnceConfirmed)
+TEST(ResultsDrop, EveryRowCountsWhateverItsLineEnds)
 {
     DropFixture fixture;
-    const QString path = fixture.Write("conflict.csv", "1997-04-02,1,2,3,4,5,6\n");
-    fixture.Drop(path);
-    ASSERT_EQ(fixture.questions.size(), 1u);
-    EXPECT_NE(fixture.questions[0].find("replacing the conflicting draws"), std::string::npos) << fixture.questions[0];
-    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), (DrawNumbers{15, 18, 20, 41, 43, 44}));
-
     fixture.answers = {0};
-    fixture.Drop(path);
-    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), (DrawNumbers{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(fixture.TotalDraws(), 217);
+    fixture.Drop(fixture.Write("cr.csv", "1997-04-05,3,12,17,25,31,40\r1997-04-09,1,2,3,4,5,6\n\r\n"
+                                         "1997-04-12,1,2,3,4,5,7\r"));
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    EXPECT_NE(fixture.questions[0].find("3 rows: 0 already held, 3 new up to Saturday April 12, 1997"),
+              std::string::npos)
+        << fixture.questions[0];
+    EXPECT_EQ(fixture.TotalDraws(), 220);
+}
+
+TEST(ResultsDrop, ConflictsKeepTheHeldDrawsUnlessReplacingIsChosen)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> answers;
+        DrawNumbers draw216; // held: 15 18 20 41 43 44
+        int totalDraws;
+    };
+    const Case cases[] = {
+        {"the first choice adds only the new draw", {0}, {15, 18, 20, 41, 43, 44}, 218},
+        {"the second replaces the conflicting draw", {1}, {1, 2, 3, 4, 5, 6}, 218},
+        {"cancelled", {}, {15, 18, 20, 41, 43, 44}, 217},
+    };
+    for (const auto& c : cases) {
+        DropFixture fixture;
+        fixture.answers = c.answers;
+        fixture.Drop(fixture.Write("conflict.csv", "1997-04-02,1,2,3,4,5,6\n1997-04-05,3,12,17,25,31,40\n"));
+        ASSERT_EQ(fixture.questions.size(), 1u) << c.name;
+        EXPECT_NE(fixture.questions[0].find("Add only the new draws, keeping the held numbers"), std::string::npos)
+            << c.name << ": " << fixture.questions[0];
+        EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), c.draw216) << c.name;
+        EXPECT_EQ(fixture.TotalDraws(), c.totalDraws) << c.name;
+        EXPECT_TRUE(fixture.messages.empty()) << c.name << ": " << fixture.messages.front();
+    }
+}
+
+// Every held draw given with other numbers, then one new draw.
+std::string ManyConflicts()
+{
+    const DrawHistory builtIn = DrawHistory::BuiltIn();
+    std::string text;
+    for (int index = 0; index < builtIn.TotalDraws(); ++index) {
+        const bool same = builtIn.ArchiveDraw(index) == DrawNumbers{1, 2, 3, 4, 5, 6};
+        text += "\"" + ResultsDate::Words(index) + "\"," + (same ? "1,2,3,4,5,7\n" : "1,2,3,4,5,6\n");
+    }
+    return text + "\"" + ResultsDate::Words(builtIn.TotalDraws()) + "\",3,12,17,25,31,40\n";
+}
+
+TEST(ResultsDrop, ManyConflictsListAFewAndCountTheRest)
+{
+    DropFixture fixture;
+    fixture.Drop(fixture.Write("conflicts.csv", ManyConflicts()));
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    const std::string& question = fixture.questions[0];
+    EXPECT_NE(question.find("217 conflicting:\n  line 1, Wednesday March 8, 1995: 1 2 3 4 5 6 in the file, "),
+              std::string::npos)
+        << question;
+    EXPECT_NE(question.find("\n  and 212 more"), std::string::npos) << question;
+}
+
+TEST(ResultsDrop, EnterOnTheConflictQuestionKeepsTheHeldDraws)
+{
+    DropFixture fixture;
+    // The frame's own question, answered with Enter as a hurried user would.
+    fixture.running.frame.Drop().SetAsker(ResultsDrop::FrameAsker(fixture.running.frame));
+    int height = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&height, &answer] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            return;
+        answer.stop();
+        height = box->sizeHint().height();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    fixture.Drop(fixture.Write("conflicts.csv", ManyConflicts()));
+    answer.stop();
+    EXPECT_GT(height, 0);
+    EXPECT_LE(height, fixture.running.frame.height()) << "the question grew taller than the window";
+    EXPECT_EQ(fixture.TotalDraws(), 218);
+    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(0), (DrawNumbers{6, 8, 17, 19, 34, 41}));
 }
 
 TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
@@ -150,6 +226,10 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
         {"a number out of range", "1997-04-05,3,12,17,25,31,45\n", "line 1: the number 45 lies outside 1..44"},
         {"a gap", "1997-04-09,3,12,17,25,31,40\n", "no draw is given for Saturday April 5, 1997"},
         {"not text", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "the file is not text"},
+        {"a quoted field never closed", "1997-04-05,3,12,17,25,31,40\r\"1997-04-09,1,2,3,4,5,6\r1997-04-12,1,2,3,4,5,7\r",
+         "a quoted field opened on line 2 is never closed"},
+        {"a bad row after CR-only line ends", "1997-04-05,3,12,17,25,31,40\r1997-04-09,1,2,3,4,5,45\r",
+         "line 2: the number 45 lies outside 1..44"},
         {"a folder", "", "it is a folder"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Results files of every shape imported from the command line into a data folder that
+# holds a history: what each one adds, and every refusal, with the history checked byte
+# for byte after it.
+set -u
+program=$1
+work=$(mktemp -d)
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
+mkdir -m 700 "$work/runtime"
+history=$XDG_DATA_HOME/velmora-lotto-analyzer/draws.txt
+fail() { echo "FAIL: $*"; exit 1; }
+
+# run NAME STATUS PATTERN ARGS...: the program's status and a pattern its output holds.
+run() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  timeout 20 "$program" "$@" > "$work/out" 2>&1
+  local rc=$?
+  [ $rc -eq "$status" ] || fail "$name: status $rc, expected $status: $(head -5 "$work/out")"
+  [ -z "$pattern" ] || grep -qF -- "$pattern" "$work/out" || fail "$name: no '$pattern' in: $(head -5 "$work/out")"
+}
+
+# refuse NAME PATTERN ARGS...: status 1, the pattern, and the history as it was, byte for byte.
+refuse() {
+  local name=$1
+  run "$name" 1 "$2" "${@:3}"
+  cmp -s before.txt "$history" || fail "$name: the refused import changed the history file"
+}
+
+cd "$work"
+# Draw 217, Saturday April 5, 1997, makes the history; 218 to 220 follow it.
+printf '1997-04-05,3,12,17,25,31,40\n' > first.csv
+printf '1997-04-09,1,2,3,4,5,6\r1997-04-12,1,2,3,4,5,7\r1997-04-16,1,2,3,4,5,8\r' > cr.csv
+printf '1997-04-09,1,2,3,4,5,6\r1997-04-12,1,2,3,4,5,7\n\r\n1997-04-16,1,2,3,4,5,8' > mixed.csv
+printf '1997-04-09,1,2,3,4,5,6\r\r1997-04-12,1,2,3,4,5,45\r' > cr-bad.csv
+printf '1997-04-09,1,2,3,4,5,6\n"1997-04-12,1,2,3,4,5,7\n1997-04-16,1,2,3,4,5,8\n' > unclosed.csv
+head -c 100000 /dev/zero | tr '\0' x > long.csv
+yes 1 | head -c 16777214 > ones.csv
+
+run "the first import" 0 "1 row: 0 already held, 1 new up to Saturday April 5, 1997" import first.csv
+cp "$history" before.txt
+
+run "CR-only line ends" 0 "3 rows: 0 already held, 3 new up to Wednesday April 16, 1997, 0 conflicting" \
+  import --dry-run cr.csv
+run "CR and LF mixed" 0 "3 rows: 0 already held, 3 new up to Wednesday April 16, 1997, 0 conflicting" \
+  import --dry-run mixed.csv
+cmp -s before.txt "$history" || fail "a dry run changed the history file"
+refuse "a bad row after CR-only line ends" "cr-bad.csv:3: the number 45 lies outside 1..44; nothing imported" \
+  import cr-bad.csv
+refuse "a quoted field never closed" \
+  "unclosed.csv:2: a quoted field opened on line 2 is never closed; nothing imported" import unclosed.csv
+refuse "a line too long" "long.csv:1: the line is longer than 65536 characters" import long.csv
+(ulimit -v 1500000; timeout 20 "$program" import ones.csv > out 2>&1; echo $? > status)
+[ "$(cat status)" -eq 1 ] || fail "16 MiB of tiny lines under a memory limit: status $(cat status): $(head -3 out)"
+cmp -s before.txt "$history" || fail "16 MiB of tiny lines changed the history file"
+
+run "an import with CR-only line ends" 0 "3 rows: 0 already held, 3 new up to Wednesday April 16, 1997" import cr.csv
+tail -n 3 "$history" | cmp -s - <(printf '218 1997-04-09 1 2 3 4 5 6\n219 1997-04-12 1 2 3 4 5 7\n220 1997-04-16 1 2 3 4 5 8\n') \
+  || fail "the CR-only rows are not the history's newest draws: $(tail -n 3 "$history")"
+echo "import files: ok"
