@@ -114,7 +114,9 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     setting.number = reading.setting.number.value_or(setting.number);
     setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
-    return WriteTextOutput(target, WriteReport(kind->build(*held.history, setting), *format));
+    ReportTable table = kind->build(*held.history, setting);
+    table.scope.kind = kind->name;
+    return WriteTextOutput(target, WriteReport(table, *format));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/ResultsDate.h"
+#include "reports/ReportScope.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kPeriodNames = {"", "2-years", "1-year", "6-months", "3-months", "6-weeks", "all"};
 
 constexpr std::array<WindowKind, 14> kWindowKinds = {{
     {"main", std::nullopt, false, 0, false, DateRange::None},
@@ -43,11 +43,6 @@ const QString kDate = QStringLiteral("date");
 std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option)
 {
     return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
-}
-
-std::span<const std::string_view> PeriodNames(int lastPeriod)
-{
-    return std::span(kPeriodNames).subspan(1, static_cast<std::size_t>(lastPeriod));
 }
 
 std::vector<std::string_view> WindowNames()
@@ -154,11 +149,12 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
     if (options.period) {
         if (lastPeriod == 0)
             return {{}, subject + " takes no period"};
-        const auto found = std::find(kPeriodNames.begin() + 1, kPeriodNames.begin() + 1 + lastPeriod, *options.period);
-        if (found == kPeriodNames.begin() + 1 + lastPeriod)
+        const auto names = ReportScope::PeriodNames(lastPeriod);
+        const auto found = std::find(names.begin(), names.end(), *options.period);
+        if (found == names.end())
             return {{}, "--period '" + *options.period + "' is not a period " + subject + " offers" +
-                            NameSuggestion::DidYouMeanOrOneOf(*options.period, PeriodNames(lastPeriod))};
-        reading.setting.period = static_cast<int>(found - kPeriodNames.begin());
+                            NameSuggestion::DidYouMeanOrOneOf(*options.period, names)};
+        reading.setting.period = static_cast<int>(found - names.begin()) + 1;
     }
     if (options.number) {
         if (!takesNumber)

@@ -15,21 +15,22 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kLastRecentPeriod = 5;
-constexpr std::array<const char*, 7> kPeriodTitles = {"",          "Past 2 Years",  "Past Year",          "Past 6 Months",
-                                                      "Past 3 Months", "Past 6 Weeks", "Since March 8, 1995"};
+// The regression and the 'OVERDUE' chart read the newest two years.
+constexpr int kTwoYears = DrawHistory::kRingSlots;
 
 ReportCell Whole(int value)
 {
     return std::int64_t{value};
 }
 
-ReportTable CountsByNumber(const DrawCountTable& counts, const char* countColumn)
+ReportTable CountsByNumber(const DrawCountTable& counts, const char* countColumn, ReportScope scope)
 {
-    ReportTable table{{"number", countColumn}, {}};
+    ReportTable table{{"number", countColumn}, {}, std::move(scope)};
     for (int number = kLowestNumber; number <= kHighestNumber; ++number)
         table.rows.push_back({Whole(number), Whole(counts[static_cast<std::size_t>(number)])});
     return table;
@@ -39,7 +40,7 @@ ReportTable CountsByNumber(const DrawCountTable& counts, const char* countColumn
 
 ReportTable FrequencyReport(const DrawHistory& history, int period)
 {
-    return CountsByNumber(PeriodCounts(history, period), "count");
+    return CountsByNumber(PeriodCounts(history, period), "count", ReportScope::OfPeriod(history, period));
 }
 
 ReportTable RegressionReport(const DrawHistory& history, int number)
@@ -47,13 +48,15 @@ ReportTable RegressionReport(const DrawHistory& history, int number)
     const HitSeries hits = HitSeriesOf(history, number);
     ReportTable table{{"period", "draws", "hits", "reg_factor", "correlation", "determination_percent",
                        "frequency_percent", "expected_percent", "line_start", "line_end"},
-                      {}};
+                      {},
+                      ReportScope::OfNewest(history, kTwoYears)};
+    table.scope.number = number;
     for (int period = kFirstPeriod; period <= kLastRecentPeriod; ++period) {
         const PeriodRegression regression = RegressionOf(hits, period);
         const auto correlation = CorrelationOf(regression);
         const double hitCount = regression.meanY * regression.count;
         table.rows.push_back({
-            std::string(kPeriodTitles[static_cast<std::size_t>(period)]),
+            std::string(ReportScope::PeriodWordsOf(period)),
             Whole(regression.count),
             Whole(static_cast<int>(std::lround(hitCount))),
             FixedPoint{1000 * RisePerDraw(regression), 2},
@@ -72,14 +75,16 @@ ReportTable ConjunctionReport(const DrawHistory& history, int period, int tested
 {
     ConjunctionCounts conjunction = ConjunctionCountsOf(history, period, tested);
     conjunction.together[static_cast<std::size_t>(tested)] = static_cast<std::int16_t>(conjunction.drawn);
-    return CountsByNumber(conjunction.together, "together");
+    ReportScope scope = ReportScope::OfPeriod(history, period);
+    scope.number = tested;
+    return CountsByNumber(conjunction.together, "together", std::move(scope));
 }
 
 ReportTable OverdueReport(const DrawHistory& history)
 {
     const OverdueScoreTable scores = OverdueScores(history);
     const OverdueRatings ratings = RateScores(scores, kOverdueChartHeight);
-    ReportTable table{{"number", "score", "rating"}, {}};
+    ReportTable table{{"number", "score", "rating"}, {}, ReportScope::OfNewest(history, kTwoYears)};
     for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
         const auto index = static_cast<std::size_t>(number);
         table.rows.push_back({Whole(number), FixedPoint{scores[index], 4},
@@ -91,7 +96,8 @@ ReportTable OverdueReport(const DrawHistory& history)
 ReportTable SkippingReport(const DrawHistory& history, int number, int period)
 {
     const SkipTable skips = CountSkips(history, number, period);
-    ReportTable table{{"skipped_draws", "runs"}, {}};
+    ReportTable table{{"skipped_draws", "runs"}, {}, ReportScope::OfPeriod(history, period)};
+    table.scope.number = number;
     for (int length = 0; length < kSkipBins; ++length)
         table.rows.push_back({Whole(length), Whole(skips[static_cast<std::size_t>(length)])});
     return table;
@@ -99,13 +105,18 @@ ReportTable SkippingReport(const DrawHistory& history, int number, int period)
 
 ReportTable FrequencyChartReport(const DrawHistory& history, int lastDraw)
 {
-    return CountsByNumber(CountsToDate(history, lastDraw), "count");
+    ReportScope scope;
+    scope.lastDraw = lastDraw;
+    return CountsByNumber(CountsToDate(history, lastDraw), "count", scope);
 }
 
 ReportTable TrendReport(const DrawHistory& history, int firstDraw, int number)
 {
     const TrendSeries series = TrendOf(history, firstDraw, number, 0);
-    ReportTable table{{"date", "drawn", "trend"}, {}};
+    ReportTable table{{"date", "drawn", "trend"}, {}, {}};
+    table.scope.number = number;
+    table.scope.firstDraw = series.firstDraw;
+    table.scope.lastDraw = series.lastDraw;
     int hits = 0;
     int misses = 0;
     for (int draw = series.firstDraw; draw <= series.lastDraw; ++draw) {
@@ -124,7 +135,8 @@ ReportTable FairDrawReport(const DrawHistory& history, int period)
     const DrawCountTable counts = everyDraw ? CountsToDate(history, history.TotalDraws() - 1) : PeriodCounts(history, period);
     const FairDrawFit fit = FitFairDraw(counts, draws);
     return {{"period", "draws", "expected", "chi_square", "degrees_of_freedom", "p_value", "meaning"},
-            {{std::string(kPeriodTitles[static_cast<std::size_t>(period)]), Whole(fit.draws), FixedPoint{fit.expected, 3},
+            {{std::string(ReportScope::PeriodWordsOf(period)), Whole(fit.draws), FixedPoint{fit.expected, 3},
               FixedPoint{fit.chiSquare, 3}, Whole(fit.degreesOfFreedom), FixedPoint{fit.pValue, 4},
-              FairDrawMeaning(fit)}}};
+              FairDrawMeaning(fit)}},
+            ReportScope::OfPeriod(history, period)};
 }

@@ -1,9 +1,14 @@
 #include "reports/ReportFormats.h"
 
+#include "history/HistoryFile.h"
+
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,35 @@ std::string TextCell(const ReportCell& cell)
     return HoldsNoValue(cell) ? std::string("-") : PlainText(cell);
 }
 
+// The scope as named cells, in the order every format writes them.
+std::vector<std::pair<std::string, ReportCell>> ScopeFields(const ReportScope& scope)
+{
+    const auto textOrNone = [](std::string_view text) { return text.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(text)); };
+    return {
+        {"kind", textOrNone(scope.kind)},
+        {"period", textOrNone(scope.PeriodName())},
+        {"period_words", textOrNone(scope.PeriodWords())},
+        {"number", scope.number ? ReportCell(std::int64_t{*scope.number}) : ReportCell(NoValue{})},
+        {"first_draw", HistoryFile::DateField(scope.firstDraw)},
+        {"last_draw", HistoryFile::DateField(scope.lastDraw)},
+        {"draws", std::int64_t{scope.Draws()}},
+    };
+}
+
+// "trend report, number 9: 98 draws, 1996-05-01 to 1997-04-02"; a period is named in
+// its words and by its option: ", Past 2 Years (2-years)".
+std::string TitleLine(const ReportScope& scope)
+{
+    std::string title = scope.kind + " report";
+    if (scope.number)
+        title += ", number " + std::to_string(*scope.number);
+    if (scope.period != 0)
+        title += ", " + std::string(scope.PeriodWords()) + " (" + std::string(scope.PeriodName()) + ")";
+    const int draws = scope.Draws();
+    return title + ": " + std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + HistoryFile::DateField(scope.firstDraw) +
+           " to " + HistoryFile::DateField(scope.lastDraw) + '\n';
+}
+
 void AppendPadded(std::string& line, const std::string& text, std::size_t width, bool rightAligned)
 {
     const std::string padding(width - std::min(width, text.size()), ' ');
@@ -82,7 +116,8 @@ std::string WriteText(const ReportTable& table)
         line.erase(line.find_last_not_of(' ') + 1);
         return line + '\n';
     };
-    std::string text = writeLine([&](std::size_t column) { return table.columns[column]; },
+    std::string text = TitleLine(table.scope) + '\n';
+    text += writeLine([&](std::size_t column) { return table.columns[column]; },
                                  [&](std::size_t column) { return static_cast<bool>(rightAligned[column]); });
     for (const auto& row : table.rows) {
         text += writeLine([&](std::size_t column) { return TextCell(row[column]); },
@@ -104,8 +139,18 @@ std::string CsvField(const std::string& text)
     return quoted + '"';
 }
 
+// The scope rides along as columns of their own after the row's, the same in every
+// row, named report_kind .. report_draws so they never meet a row's own column names:
+// any CSV reader, a spreadsheet or pandas, takes them without options.
 std::string WriteCsv(const ReportTable& table)
 {
+    const auto scope = ScopeFields(table.scope);
+    std::string scopeNames;
+    std::string scopeCells;
+    for (const auto& [name, cell] : scope) {
+        scopeNames += ",report_" + name;
+        scopeCells += ',' + CsvField(PlainText(cell));
+    }
     auto writeLine = [](const auto& cells, auto fieldText) {
         std::string line;
         for (std::size_t column = 0; column < cells.size(); ++column) {
@@ -113,11 +158,11 @@ std::string WriteCsv(const ReportTable& table)
                 line += ',';
             line += CsvField(fieldText(cells[column]));
         }
-        return line + '\n';
+        return line;
     };
-    std::string text = writeLine(table.columns, [](const std::string& name) { return name; });
+    std::string text = writeLine(table.columns, [](const std::string& name) { return name; }) + scopeNames + '\n';
     for (const auto& row : table.rows)
-        text += writeLine(row, PlainText);
+        text += writeLine(row, PlainText) + scopeCells + '\n';
     return text;
 }
 
@@ -149,13 +194,17 @@ std::string JsonValue(const ReportCell& cell)
     return PlainText(cell);
 }
 
+// One object: the scope's fields, then "rows", an array of one object per row.
 std::string WriteJson(const ReportTable& table)
 {
+    std::string text = "{\n";
+    for (const auto& [name, cell] : ScopeFields(table.scope))
+        text += "  " + JsonString(name) + ": " + JsonValue(cell) + ",\n";
     if (table.rows.empty())
-        return "[]\n";
-    std::string text = "[\n";
+        return text + "  \"rows\": []\n}\n";
+    text += "  \"rows\": [\n";
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        text += "  {";
+        text += "    {";
         for (std::size_t column = 0; column < table.columns.size(); ++column) {
             if (column > 0)
                 text += ", ";
@@ -163,7 +212,7 @@ std::string WriteJson(const ReportTable& table)
         }
         text += row + 1 < table.rows.size() ? "},\n" : "}\n";
     }
-    return text + "]\n";
+    return text + "  ]\n}\n";
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
-// The three ways a report is written. Text: a header line and one line per row, the
-// columns two spaces apart, figures right-aligned, texts left-aligned, a dash for no
-// value. CSV: a header line and one line per row, fields quoted when they hold a comma,
-// a quote or a line break, no value an empty field. JSON: an array holding one object
-// per row, keyed by column name, no value null. Figures keep their places after the
-// point in every format, rounded as printf rounds them.
+// The three ways a report is written, each with the report's scope (ReportScope: kind,
+// period, period_words, number, first_draw, last_draw, draws). Text: a title line
+// that says the scope, a blank line, a header line and one line per row, the columns
+// two spaces apart, figures right-aligned, texts left-aligned, a dash for no value.
+// CSV: a header line and one line per row, fields quoted when they hold a comma, a
+// quote or a line break, no value an empty field; the scope follows the row's fields
+// in every row, as columns report_kind .. report_draws. JSON: one object holding the
+// scope's fields and "rows", an array of one object per row keyed by column name; no
+// value is null. Figures keep their places after the point in every format, rounded
+// as printf rounds them.
 enum class ReportFormat : std::uint8_t { Text, Csv, Json };
 
 // "text", "csv" or "json"; nothing for any other name.

@@ -7,18 +7,20 @@ program=$1
 source "$(dirname "$0")/headless_work.sh"
 subcommand=report written='r.*'
 
-# shows NAME LINES FIRST-LINE ARGS...: the report's line count and its first line.
+# shows NAME LINES FIRST-LINE ARGS...: the report's line count and how its first line
+# begins.
 shows() {
   local name=$1 lines=$2 first=$3
   shift 3
   "$program" report "$@" > out 2> err || fail "$name: status $?: $(head -3 err)"
   [ "$(wc -l < out)" -eq "$lines" ] || fail "$name: $(wc -l < out) lines, expected $lines"
-  [ "$(head -1 out)" = "$first" ] || fail "$name: first line '$(head -1 out)', expected '$first'"
+  case "$(head -1 out)" in "$first"*) ;; *) fail "$name: first line '$(head -1 out)', expected '$first...'" ;; esac
 }
 
-shows "frequency as text" 45 "number  count" frequency
-shows "frequency as CSV" 45 "number,count" frequency --period 6-weeks --format csv
-shows "frequency as JSON" 46 "[" frequency --period 1-year --format json
+shows "frequency as text" 47 "frequency report, Past 2 Years (2-years): 208 draws, 1995-04-08 to 1997-04-02" frequency
+[ "$(sed -n 3p out)" = "number  count" ] || fail "frequency as text: header '$(sed -n 3p out)'"
+shows "frequency as CSV" 45 "number,count,report_kind,report_period," frequency --period 6-weeks --format csv
+shows "frequency as JSON" 55 "{" frequency --period 1-year --format json
 shows "regression" 6 "period,draws,hits,reg_factor,correlation,determination_percent,frequency_percent,expected_percent,line_start,line_end" regression --number 17 --format csv
 shows "conjunction" 45 "number,together" conjunction --period 3-months --number 24 --format csv
 shows "overdue" 45 "number,score,rating" overdue --format csv
@@ -26,7 +28,52 @@ shows "skipping since the first draw" 101 "skipped_draws,runs" skipping --number
 shows "frequency chart up to a date" 45 "number,count" frequency-chart --date 1996-05-01 --format csv
 shows "trend from a date" 98 "date,drawn,trend" trend --date 1996-05-01 --number 9 --format csv
 shows "fair draw" 2 "period,draws,expected,chi_square,degrees_of_freedom,p_value,meaning" fair-draw --period all --format csv
-grep -q '^"Since March 8, 1995",217,29.591,' out || fail "fair draw: $(tail -1 out)"
+grep -q '^"Since March 8, 1995",217,29.591,.*,fair-draw,all,"Since March 8, 1995",,1995-03-08,1997-04-02,217$' out || fail "fair draw: $(tail -1 out)"
+# Every report in CSV and JSON, read back by Python's own readers: the scope is the
+# same in every row and says the kind, the period, the number and the draws covered.
+check_scope() {
+  python3 - "$@" <<'PY' || fail "scope of $*: $(cat err)"
+import csv, json, sys
+csv_file, json_file, kind, period, number, first, last, draws = sys.argv[1:]
+with open(csv_file, newline="") as f:
+    rows = list(csv.DictReader(f))
+with open(json_file) as f:
+    report = json.load(f)
+scopes = {tuple((k[7:], v) for k, v in row.items() if k.startswith("report_")) for row in rows}
+assert len(scopes) == 1, scopes
+scope = dict(scopes.pop())
+expected = {"kind": kind, "period": period, "number": number, "first_draw": first, "last_draw": last, "draws": draws}
+for key, value in expected.items():
+    assert scope[key] == value, (key, scope[key], value)
+    json_value = report[key]
+    assert ("" if json_value is None else str(json_value)) == value, (key, json_value, value)
+assert len(report["rows"]) == len(rows), (len(report["rows"]), len(rows))
+assert scope["period_words"] == ("" if report["period_words"] is None else report["period_words"])
+PY
+}
+while read -r kind options period number first last draws; do
+  [ "$options" = "-" ] && options=
+  options=${options//,/ }
+  # shellcheck disable=SC2086 # the options are words
+  "$program" report "$kind" $options --format csv > r.csv 2> err || fail "$kind as CSV: $(cat err)"
+  # shellcheck disable=SC2086
+  "$program" report "$kind" $options --format json > r.json 2> err || fail "$kind as JSON: $(cat err)"
+  [ "$period" = "-" ] && period=
+  [ "$number" = "-" ] && number=
+  check_scope r.csv r.json "$kind" "$period" "$number" "$first" "$last" "$draws" 2> err
+done <<'SCOPES'
+frequency - 2-years - 1995-04-08 1997-04-02 208
+frequency --period=6-weeks 6-weeks - 1997-02-22 1997-04-02 12
+regression --number=17 - 17 1995-04-08 1997-04-02 208
+conjunction --period=3-months,--number=24 3-months 24 1997-01-04 1997-04-02 26
+overdue - - - 1995-04-08 1997-04-02 208
+skipping --number=5,--period=all all 5 1995-03-08 1997-04-02 217
+frequency-chart --date=1996-05-01 - - 1995-03-08 1996-05-01 121
+trend --date=1996-05-01,--number=9 - 9 1996-05-01 1997-04-02 97
+fair-draw --period=1-year 1-year - 1996-04-06 1997-04-02 104
+SCOPES
+rm -f r.csv r.json err
+
 "$program" report frequency-chart --format csv > newest || fail "frequency chart without a date"
 "$program" report frequency-chart --date 1997-04-02 --format csv > dated || fail "frequency chart at the newest draw"
 cmp -s newest dated || fail "the frequency chart report does not start at the newest draw"

@@ -327,3 +327,54 @@ TEST(AnalysisReports, FairDrawWeighsTheCountsOfTheWindowsPeriods)
 }
 
 } // namespace
+
+namespace {
+
+struct ScopeCase {
+    const char* name;
+    ReportTable (*build)(const DrawHistory& history);
+    int period;
+    std::optional<int> number;
+    int firstDraw;
+    int lastDraw;
+};
+
+// The built-in history holds draws 0..216; the windows' periods end at the newest.
+const ScopeCase kScopeCases[] = {
+    {"FrequencyOfTwoYears", [](const DrawHistory& h) { return FrequencyReport(h, 1); }, 1, std::nullopt, 9, 216},
+    {"FrequencyOfSixWeeks", [](const DrawHistory& h) { return FrequencyReport(h, 5); }, 5, std::nullopt, 205, 216},
+    {"RegressionOverTwoYears", [](const DrawHistory& h) { return RegressionReport(h, 17); }, 0, 17, 9, 216},
+    {"ConjunctionOfThreeMonths", [](const DrawHistory& h) { return ConjunctionReport(h, 4, 24); }, 4, 24, 191, 216},
+    {"OverdueOverTwoYears", [](const DrawHistory& h) { return OverdueReport(h); }, 0, std::nullopt, 9, 216},
+    {"SkippingSinceTheFirstDraw", [](const DrawHistory& h) { return SkippingReport(h, 5, 6); }, 6, 5, 0, 216},
+    {"FrequencyChartUpToADraw", [](const DrawHistory& h) { return FrequencyChartReport(h, 100); }, 0, std::nullopt, 0, 100},
+    {"TrendFromADraw", [](const DrawHistory& h) { return TrendReport(h, 50, 9); }, 0, 9, 50, 216},
+    {"FairDrawOfOneYear", [](const DrawHistory& h) { return FairDrawReport(h, 2); }, 2, std::nullopt, 113, 216},
+};
+
+class ReportScopeTest : public testing::TestWithParam<ScopeCase> {};
+
+TEST_P(ReportScopeTest, SaysWhatTheFiguresCover)
+{
+    const ScopeCase& row = GetParam();
+    ReportTable report = row.build(DrawHistory::BuiltIn());
+    EXPECT_EQ(report.scope.period, row.period);
+    EXPECT_EQ(report.scope.number, row.number);
+    EXPECT_EQ(report.scope.firstDraw, row.firstDraw);
+    EXPECT_EQ(report.scope.lastDraw, row.lastDraw);
+    report.scope.kind = "named";
+    ExpectEveryFormatParsesBack(report, row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalysisReports, ReportScopeTest, testing::ValuesIn(kScopeCases),
+                         [](const testing::TestParamInfo<ScopeCase>& info) { return std::string(info.param.name); });
+
+TEST(AnalysisReports, ATrendCutAt600DrawsCoversOnlyTheGraphedDraws)
+{
+    const ReportTable report = TrendReport(LongHistory(), 10, 9);
+    EXPECT_EQ(report.scope.firstDraw, 10);
+    EXPECT_EQ(report.scope.lastDraw, 609);
+    EXPECT_EQ(report.rows.size(), 600U);
+}
+
+} // namespace

@@ -12,7 +12,8 @@ ReportTable SmallTable()
 {
     return {{"number", "date", "factor"},
             {{std::int64_t{7}, std::string("1995-03-08"), FixedPoint{-0.004, 2}},
-             {std::int64_t{44}, std::string("a, \"quoted\" text"), NoValue{}}}};
+             {std::int64_t{44}, std::string("a, \"quoted\" text"), NoValue{}}},
+            {"conjunction", 6, 17, 2, 5}};
 }
 
 struct WrittenCase {
@@ -32,18 +33,30 @@ INSTANTIATE_TEST_SUITE_P(
     ReportFormats, WrittenForm,
     testing::Values(
         WrittenCase{"TextAlignsFiguresRightAndTextsLeft", ReportFormat::Text,
+                    "conjunction report, number 17, Since March 8, 1995 (all): 4 draws, 1995-03-15 to 1995-03-25\n"
+                    "\n"
                     "number  date              factor\n"
                     "     7  1995-03-08         -0.00\n"
                     "    44  a, \"quoted\" text       -\n"},
-        WrittenCase{"CsvQuotesOnlyWhatNeedsIt", ReportFormat::Csv,
-                    "number,date,factor\n"
-                    "7,1995-03-08,-0.00\n"
-                    "44,\"a, \"\"quoted\"\" text\",\n"},
-        WrittenCase{"JsonHoldsOneObjectPerRow", ReportFormat::Json,
-                    "[\n"
-                    "  {\"number\": 7, \"date\": \"1995-03-08\", \"factor\": -0.00},\n"
-                    "  {\"number\": 44, \"date\": \"a, \\\"quoted\\\" text\", \"factor\": null}\n"
-                    "]\n"}),
+        WrittenCase{"CsvQuotesOnlyWhatNeedsItAndRepeatsTheScope", ReportFormat::Csv,
+                    "number,date,factor,report_kind,report_period,report_period_words,report_number,report_first_draw,"
+                    "report_last_draw,report_draws\n"
+                    "7,1995-03-08,-0.00,conjunction,all,\"Since March 8, 1995\",17,1995-03-15,1995-03-25,4\n"
+                    "44,\"a, \"\"quoted\"\" text\",,conjunction,all,\"Since March 8, 1995\",17,1995-03-15,1995-03-25,4\n"},
+        WrittenCase{"JsonHoldsTheScopeAndOneObjectPerRow", ReportFormat::Json,
+                    "{\n"
+                    "  \"kind\": \"conjunction\",\n"
+                    "  \"period\": \"all\",\n"
+                    "  \"period_words\": \"Since March 8, 1995\",\n"
+                    "  \"number\": 17,\n"
+                    "  \"first_draw\": \"1995-03-15\",\n"
+                    "  \"last_draw\": \"1995-03-25\",\n"
+                    "  \"draws\": 4,\n"
+                    "  \"rows\": [\n"
+                    "    {\"number\": 7, \"date\": \"1995-03-08\", \"factor\": -0.00},\n"
+                    "    {\"number\": 44, \"date\": \"a, \\\"quoted\\\" text\", \"factor\": null}\n"
+                    "  ]\n"
+                    "}\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundTripCase {
@@ -63,12 +76,14 @@ std::vector<RoundTripCase> RoundTripCases()
          {{"whole", "fixed", "none", "text"},
           {{std::int64_t{0}, FixedPoint{0.1234567, 5}, NoValue{}, std::string("Past 2 Years")},
            {std::int64_t{-32768}, FixedPoint{-123456.5, 0}, FixedPoint{notFinite, 3}, std::string("x")},
-           {std::int64_t{9359}, FixedPoint{1e-9, 4}, NoValue{}, std::string("{12.34%}")}}},
+           {std::int64_t{9359}, FixedPoint{1e-9, 4}, NoValue{}, std::string("{12.34%}")}},
+          {"frequency", 1, std::nullopt, 9, 216}},
          kEveryFormat},
-        // JSON names its columns only in its rows, so a table without rows is just [].
-        {"NoRows", {{"number", "count"}, {}}, {ReportFormat::Text, ReportFormat::Csv}},
+        // JSON names its columns and CSV its scope only in its rows, so a table without
+        // rows reads back whole only from the text.
+        {"NoRows", {{"number", "count"}, {}, {"trend", 0, 4, 0, 0}}, {ReportFormat::Text}},
         {"LineBreakInsideAText",
-         {{"meaning"}, {{std::string("two\nlines")}, {std::string("tab\tand \\ backslash")}}},
+         {{"meaning"}, {{std::string("two\nlines")}, {std::string("tab\tand \\ backslash")}}, {"fair-draw", 5, std::nullopt, 205, 216}},
          {ReportFormat::Csv, ReportFormat::Json}},
     };
 }
@@ -82,6 +97,13 @@ TEST(ReportFormats, EveryFormatParsesBackToTheSameFigures)
                 << testCase.name << " as format " << static_cast<int>(format) << ":\n" << written;
         }
     }
+}
+
+TEST(ReportFormats, TheTitleNamesOnlyWhatTheReportHas)
+{
+    const ReportTable table{{"number", "count"}, {{std::int64_t{1}, std::int64_t{3}}}, {"frequency-chart", 0, std::nullopt, 0, 8}};
+    const std::string text = WriteReport(table, ReportFormat::Text);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "frequency-chart report: 9 draws, 1995-03-08 to 1995-04-05");
 }
 
 TEST(ReportFormats, FormatNamesAreExact)

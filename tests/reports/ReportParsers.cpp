@@ -8,11 +8,14 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "history/HistoryFile.h"
+
 #include <csv.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -42,11 +45,38 @@ std::vector<std::string> TextFields(const std::string& line)
     return fields;
 }
 
+ParsedCell TextOf(const std::string& text)
+{
+    return text.empty() ? ParsedCell{} : ParsedCell{ParsedCell::Kind::Text, 0, text};
+}
+
+ParsedCell NumberOf(const std::string& text)
+{
+    return text.empty() ? ParsedCell{} : ParsedCell{ParsedCell::Kind::Number, std::stod(text), {}};
+}
+
+// "trend report, number 9, Past Year (1-year): 98 draws, 1996-05-01 to 1997-04-02"
+std::string ParseTitle(const std::string& line, std::map<std::string, ParsedCell>& scope)
+{
+    static const std::regex kTitle(R"(^(\S*) report(?:, number (\d+))?(?:, (.+) \(([a-z0-9-]+)\))?: (\d+) draws?, (\S+) to (\S+)$)");
+    std::smatch match;
+    if (!std::regex_match(line, match, kTitle))
+        return "no title line: " + line;
+    scope = {{"kind", TextOf(match[1])},       {"number", NumberOf(match[2])},   {"period_words", TextOf(match[3])},
+             {"period", TextOf(match[4])},     {"draws", NumberOf(match[5])},    {"first_draw", TextOf(match[6])},
+             {"last_draw", TextOf(match[7])}};
+    return {};
+}
+
 ParsedReport ParseText(const std::string& written)
 {
     ParsedReport parsed;
     std::istringstream lines(written);
     std::string line;
+    std::getline(lines, line);
+    parsed.error = ParseTitle(line, parsed.scope);
+    if (std::getline(lines, line) && !line.empty())
+        parsed.error = "no blank line after the title";
     bool header = true;
     while (std::getline(lines, line)) {
         auto fields = TextFields(line);
@@ -100,9 +130,35 @@ ParsedReport ParseCsv(const std::string& written)
     csv_free(&parser);
     if (!parsed.error.empty() || reading.lines.empty())
         return parsed;
-    for (const auto& name : reading.lines.front())
-        parsed.columns.push_back(name.kind == ParsedCell::Kind::Text ? name.text : "?");
-    parsed.rows.assign(reading.lines.begin() + 1, reading.lines.end());
+    constexpr std::string_view kScopePrefix = "report_";
+    std::vector<std::string> scopeNames;
+    for (const auto& name : reading.lines.front()) {
+        const std::string text = name.kind == ParsedCell::Kind::Text ? name.text : "?";
+        if (text.starts_with(kScopePrefix))
+            scopeNames.push_back(text.substr(kScopePrefix.size()));
+        else if (scopeNames.empty())
+            parsed.columns.push_back(text);
+        else
+            parsed.error = "a row's column after the scope's";
+    }
+    for (auto line = reading.lines.begin() + 1; line != reading.lines.end(); ++line) {
+        if (line->size() != parsed.columns.size() + scopeNames.size()) {
+            parsed.error = "a line of " + std::to_string(line->size()) + " fields";
+            return parsed;
+        }
+        std::map<std::string, ParsedCell> scope;
+        for (std::size_t field = 0; field < scopeNames.size(); ++field)
+            scope[scopeNames[field]] = (*line)[parsed.columns.size() + field];
+        const auto same = [](const ParsedCell& one, const ParsedCell& other) {
+            return one.kind == other.kind && one.number == other.number && one.text == other.text;
+        };
+        if (line != reading.lines.begin() + 1 &&
+            !std::equal(scope.begin(), scope.end(), parsed.scope.begin(), parsed.scope.end(),
+                        [&same](const auto& one, const auto& other) { return one.first == other.first && same(one.second, other.second); }))
+            parsed.error = "the scope differs between rows";
+        parsed.scope = std::move(scope);
+        parsed.rows.emplace_back(line->begin(), line->begin() + static_cast<std::ptrdiff_t>(parsed.columns.size()));
+    }
     return parsed;
 }
 
@@ -112,11 +168,20 @@ ParsedReport ParseJson(const std::string& written)
     parsed.columnOrderKnown = false;
     QJsonParseError error{};
     const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(written), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        parsed.error = "not a JSON array: " + error.errorString().toStdString();
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().value(QStringLiteral("rows")).isArray()) {
+        parsed.error = "not a JSON object with rows: " + error.errorString().toStdString();
         return parsed;
     }
-    const auto rows = document.array();
+    const auto report = document.object();
+    for (const auto& key : report.keys()) {
+        if (key == QStringLiteral("rows"))
+            continue;
+        const auto value = report.value(key);
+        parsed.scope[key.toStdString()] = value.isDouble()   ? ParsedCell{ParsedCell::Kind::Number, value.toDouble(), {}}
+                                          : value.isString() ? ParsedCell{ParsedCell::Kind::Text, 0, value.toString().toStdString()}
+                                                             : ParsedCell{};
+    }
+    const auto rows = report.value(QStringLiteral("rows")).toArray();
     for (qsizetype index = 0; index < rows.size(); ++index) {
         const auto object = rows[index].toObject();
         std::vector<std::string> keys;
@@ -184,10 +249,36 @@ ParsedReport ParseReport(const std::string& written, ReportFormat format)
     return {};
 }
 
+std::string ScopeDifference(const ReportScope& scope, const std::map<std::string, ParsedCell>& parsed)
+{
+    const auto text = [](std::string_view value) { return value.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(value)); };
+    const std::map<std::string, ReportCell> expected = {
+        {"kind", text(scope.kind)},
+        {"period", text(scope.PeriodName())},
+        {"period_words", text(scope.PeriodWords())},
+        {"number", scope.number ? ReportCell(std::int64_t{*scope.number}) : ReportCell(NoValue{})},
+        {"first_draw", HistoryFile::DateField(scope.firstDraw)},
+        {"last_draw", HistoryFile::DateField(scope.lastDraw)},
+        {"draws", std::int64_t{scope.Draws()}},
+    };
+    if (parsed.size() != expected.size())
+        return "the scope holds " + std::to_string(parsed.size()) + " fields";
+    for (const auto& [name, cell] : expected) {
+        const auto found = parsed.find(name);
+        if (found == parsed.end())
+            return "the scope lacks " + name;
+        if (!Holds(cell, found->second))
+            return "the scope's " + name + " differs";
+    }
+    return {};
+}
+
 std::string DifferenceBetween(const ReportTable& table, const ParsedReport& parsed)
 {
     if (!parsed.error.empty())
         return "unreadable: " + parsed.error;
+    if (std::string difference = ScopeDifference(table.scope, parsed.scope); !difference.empty())
+        return difference;
     auto expectedColumns = table.columns;
     if (!parsed.columnOrderKnown)
         std::sort(expectedColumns.begin(), expectedColumns.end());
