@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -135,7 +136,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     // is not made, so exit status 1 always means nothing changed.
     if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
         return {ExitCode::Refused, told.message + "; nothing imported"};
-    const HistorySaving saving = store.Save(DrawHistory::FromArchive(plan.merged));
+    const HistorySaving saving =
+        store.Save(DrawHistory::FromArchive(plan.merged), "import of " + QFileInfo(arguments.front()).fileName().toStdString());
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing imported"};
     const std::string saved = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.FilePath())).toStdString());

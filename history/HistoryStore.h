@@ -1,9 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "history/DrawHistory.h"
 
-class DrawHistory;
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 enum class SaveOutcome : std::uint8_t { Saved, Failed };
 
@@ -12,10 +15,30 @@ struct HistorySaving {
     std::string problem; // why a save failed, in words for the user
 };
 
+// The history as it was before one change, kept so the change can be undone.
+struct HistoryVersion {
+    std::string name;   // its name among the versions, which also says when and what
+    std::string time;   // "2026-12-25 17:08:03", when the change was saved
+    std::string change; // "import of results.csv", what the change was
+    std::optional<DrawHistory> history; // none when the version cannot be read
+    std::string problem;                // why not, then
+};
+
 // Where the user's history is kept between runs. The application saves the whole
-// history after every stored draw; the platform layer decides where it goes.
+// history after every stored draw; the platform layer decides where it goes. Before
+// every save that changes the history, the history as it was is kept as a version.
 class HistoryStore {
 public:
     virtual ~HistoryStore() = default;
-    virtual HistorySaving Save(const DrawHistory& history) = 0;
+
+    // `change` says what the change is, for its version ("import of results.csv");
+    // without it the store names the change by the draws it adds, removes or replaces.
+    virtual HistorySaving Save(const DrawHistory& history, std::string_view change = {}) = 0;
+
+    // The kept versions, newest first.
+    virtual std::vector<HistoryVersion> Versions() const = 0;
+
+    // Puts a version back, byte for byte, as a change of its own that keeps a version
+    // of what it replaces, so it can be undone in turn.
+    virtual HistorySaving Restore(const HistoryVersion& version, std::string_view change) = 0;
 };

@@ -1,6 +1,7 @@
 #include "qt/HistoryFileStore.h"
 
 #include "history/FileWriter.h"
+#include "history/HistoryDifference.h"
 #include "history/HistoryFile.h"
 #include "history/ShownName.h"
 #include "history/TextFile.h"
@@ -51,6 +52,22 @@ QString HomeFolder()
     return home;
 }
 
+// A change the caller did not name, named by its draws: "new draw of 1997-04-05",
+// "correction of 1997-04-02", or how many draws it adds, removes and replaces.
+std::string ChangeWords(std::span<const DrawNumbers> before, std::span<const DrawNumbers> after)
+{
+    const HistoryDifference difference = HistoryDifference::Between(before, after);
+    if (difference.added == 1 && difference.removed == 0 && difference.replaced == 0)
+        return "new draw of " + HistoryFile::DateField(static_cast<int>(after.size()) - 1);
+    if (difference.added == 0 && difference.removed == 0 && difference.replaced == 1) {
+        std::size_t index = 0;
+        while (index < after.size() && before[index] == after[index])
+            ++index;
+        return "correction of " + HistoryFile::DateField(static_cast<int>(index));
+    }
+    return difference.Words();
+}
+
 } // namespace
 
 QString HistoryFileStore::UserDataFolder()
@@ -71,7 +88,7 @@ QString HistoryFileStore::UserDataFolder()
 
 bool HistoryFileStore::OwnsName(std::string_view name)
 {
-    return name == kFileName || name == SingleCopyLock::kLockFileName || name.starts_with(kSavingPrefix)
+    return name == kFileName || name == VersionFolder::kFolderName || name == SingleCopyLock::kLockFileName || name.starts_with(kSavingPrefix)
            || name.starts_with(kKeptPrefix);
 }
 
@@ -80,8 +97,10 @@ HistoryFileStore::HistoryFileStore(QString folder)
     , m_lock(m_folder)
 {
     clock_gettime(CLOCK_REALTIME, &m_created);
-    if (!m_folder.isEmpty())
+    if (!m_folder.isEmpty()) {
         FileWriter::Protect(QFile::encodeName(m_folder).toStdString(), &HistoryFileStore::OwnsName);
+        FileWriter::Protect(VersionsFolder().Path(), &VersionFolder::OwnsName);
+    }
 }
 
 QString HistoryFileStore::FilePath() const
@@ -167,17 +186,21 @@ void HistoryFileStore::RemoveUnfinishedSaves() const
     // folder is the user's. The store's name is the prefix and six characters, in
     // exactly that case, matched by hand: a name filter would compile a regular
     // expression at every start.
-    const QString prefix = QString::fromLatin1(kSavingPrefix);
-    const QDir folder(m_folder);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        struct stat info {};
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-            && IsOlder(info.st_mtim, m_created))
-            ::unlink(path.constData());
-    }
+    const auto removeIn = [this](const QString& folderPath, const QString& prefix) {
+        const QDir folder(folderPath);
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+            if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+                continue;
+            const QByteArray path = QFile::encodeName(folder.filePath(name));
+            struct stat info {};
+            if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+                && IsOlder(info.st_mtim, m_created))
+                ::unlink(path.constData());
+        }
+    };
+    removeIn(m_folder, QString::fromLatin1(kSavingPrefix));
+    removeIn(QFile::decodeName(QByteArray::fromStdString(VersionsFolder().Path())),
+             QString::fromLatin1(VersionFolder::kSavingPrefix));
 }
 
 HistoryLoading HistoryFileStore::RejectFile(const QString& problem)
@@ -249,24 +272,78 @@ HistoryLoading HistoryFileStore::LeaveDanglingLink(const QString& target)
     return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), Text(what)};
 }
 
-HistorySaving HistoryFileStore::Save(const DrawHistory& history)
+HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_view change)
+{
+    if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
+        return refused;
+    // The comment lines the user wrote into the file stay where they were.
+    const FileReading replaced = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
+    const std::string text =
+        HistoryFile::Text(history, replaced.outcome == FileOutcome::Read ? replaced.text : std::string_view());
+    return Replace(replaced, text, history.DrawArchive(), change);
+}
+
+std::vector<HistoryVersion> HistoryFileStore::Versions() const
+{
+    return VersionsFolder().List();
+}
+
+HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::string_view change)
+{
+    if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
+        return refused;
+    const VersionFolder versions = VersionsFolder();
+    const HistoryVersion checked = versions.Read(version.name);
+    if (!checked.history)
+        return {SaveOutcome::Failed, "Nothing was restored: " + checked.problem + "."};
+    const FileReading replaced = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
+    return Replace(replaced, versions.Bytes(version.name), checked.history->DrawArchive(), change);
+}
+
+VersionFolder HistoryFileStore::VersionsFolder() const
+{
+    return VersionFolder(QFile::encodeName(QDir(m_folder).filePath(QString::fromLatin1(VersionFolder::kFolderName)))
+                             .toStdString());
+}
+
+HistorySaving HistoryFileStore::SaveRefusal() const
 {
     if (!m_saveBlocked.empty())
         return {SaveOutcome::Failed, m_saveBlocked};
-    const std::string shown = Shown(FilePath());
     if (m_locked && !m_lock.StillAtItsPath())
         return {SaveOutcome::Failed,
                 "The data folder " + Shown(m_folder) + " was moved, removed or replaced while the analyzer ran, so "
                     "another copy may be using the folder now at that place; the analyzer saves nothing there. Your "
                     "draws stay in this copy until it closes; close it and start the analyzer again."};
-    const std::string path = QFile::encodeName(FilePath()).toStdString();
     if (const std::string problem = FileWriter::MakeFolder(QFile::encodeName(m_folder).toStdString()); !problem.empty())
+        return {SaveOutcome::Failed, "The history file " + Shown(FilePath()) + " cannot be written: " + problem + "."};
+    return {};
+}
+
+HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::string& text,
+                                        std::span<const DrawNumbers> draws, std::string_view change)
+{
+    const std::string shown = Shown(FilePath());
+    if (replaced.outcome == FileOutcome::Read && replaced.text == text)
+        return {};
+    if (replaced.outcome == FileOutcome::Refused || replaced.outcome == FileOutcome::Unreadable)
+        return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + replaced.problem + "."};
+    // No file yet: the history it replaces is the built-in one the analyzer started on.
+    const std::string before =
+        replaced.outcome == FileOutcome::Read ? replaced.text : HistoryFile::Text(DrawHistory::BuiltIn());
+    const HistoryFileReading old = HistoryFile::Read(before);
+    const std::string what = change.empty() ? ChangeWords(old.draws, draws) : std::string(change);
+    const VersionFolder versions = VersionsFolder();
+    const VersionFolder::Kept kept = versions.Keep(before, what);
+    if (!kept.problem.empty())
+        return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: the version of it that lets "
+                                         "the change be undone cannot be kept in " + ShownName(versions.Path()) + " ("
+                                         + kept.problem + "), so the file is left as it was."};
+    const std::string path = QFile::encodeName(FilePath()).toStdString();
+    if (const std::string problem = FileWriter::ReplaceFile(path, text, kSavingPrefix); !problem.empty()) {
+        versions.Discard(kept.name);
         return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
-    // The comment lines the user wrote into the file stay where they were.
-    const FileReading replaced = TextFile::Read(path, HistoryFile::kMaxFileBytes);
-    const std::string text =
-        HistoryFile::Text(history, replaced.outcome == FileOutcome::Read ? replaced.text : std::string_view());
-    if (const std::string problem = FileWriter::ReplaceFile(path, text, kSavingPrefix); !problem.empty())
-        return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
+    }
+    versions.Prune();
     return {SaveOutcome::Saved, {}};
 }

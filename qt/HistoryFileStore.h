@@ -2,12 +2,15 @@
 
 #include "history/DrawHistory.h"
 #include "history/HistoryStore.h"
+#include "history/TextFile.h"
+#include "history/VersionFolder.h"
 #include "qt/SingleCopyLock.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,9 +58,15 @@ public:
     // Who holds the lock when another copy does, in words; empty when unknown.
     std::string LockHolder() const;
     HistoryLoading Load();
-    HistorySaving Save(const DrawHistory& history) override;
+    HistorySaving Save(const DrawHistory& history, std::string_view change = {}) override;
+    std::vector<HistoryVersion> Versions() const override;
+    HistorySaving Restore(const HistoryVersion& version, std::string_view change) override;
 
 private:
+    VersionFolder VersionsFolder() const;
+    HistorySaving SaveRefusal() const;
+    HistorySaving Replace(const FileReading& replaced, const std::string& text, std::span<const DrawNumbers> draws,
+                          std::string_view change);
     void RemoveUnfinishedSaves() const;
     HistoryLoading RejectFile(const QString& problem);
     HistoryLoading LeaveUnreadFile(const QString& problem);

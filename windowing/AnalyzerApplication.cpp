@@ -38,22 +38,27 @@ SaveOutcome AnalyzerApplication::SaveHistory()
     return SaveOutcome::Failed;
 }
 
-SaveOutcome AnalyzerApplication::TakeImportedHistory(DrawHistory history)
+SaveOutcome AnalyzerApplication::TakeImportedHistory(DrawHistory history, std::string_view change)
 {
     if (m_store != nullptr) {
-        const HistorySaving saving = m_store->Save(history);
+        const HistorySaving saving = m_store->Save(history, change);
         if (saving.outcome == SaveOutcome::Failed) {
             m_windowSystem.ShowMessage(MessageKind::Error, "The results were not imported",
                                        saving.problem + "\n\nThe history is unchanged.");
             return SaveOutcome::Failed;
         }
     }
+    ShowChangedHistory(std::move(history));
+    return SaveOutcome::Saved;
+}
+
+void AnalyzerApplication::ShowChangedHistory(DrawHistory history)
+{
     if (m_stack.size() > 1)
         Close(*m_stack[1]);
     ReleaseClosedWindows();
     m_state.history = std::move(history);
     m_windowSystem.TopWindowChanged();
-    return SaveOutcome::Saved;
 }
 
 bool AnalyzerApplication::IsOpen(const ViewWindow& window) const

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class Canvas;
@@ -37,7 +38,11 @@ public:
     // Saves an imported history through the store, then runs on it with every view
     // closed, since their rows, captions and entries belong to the history before. A
     // failed save is reported and changes nothing.
-    SaveOutcome TakeImportedHistory(DrawHistory history);
+    // `change` names it for its version ("import of results.csv").
+    SaveOutcome TakeImportedHistory(DrawHistory history, std::string_view change = {});
+    // Runs on a history the store already holds (an undo), every view closed.
+    void ShowChangedHistory(DrawHistory history);
+    HistoryStore* Store() const { return m_store; }
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }

@@ -91,25 +91,27 @@ fi
 rm -rf "$data" && mkdir -p "$data"
 (ulimit -f 7; "$tool" --user-data -e "$(new_draws 20)" > "$work/limit.out" 2>&1); rc=$?
 [ $rc -eq 0 ] || fail "a size limit ended the program with status $rc"
-grep -q "^message: The draw was not saved to disk: The history file .*draws.txt cannot be written: File too large" \
+grep -q "^message: The draw was not saved to disk: The history file .*draws.txt cannot be written: .*File too large" \
   "$work/limit.out" || fail "the size limit was not reported: $(cat "$work/limit.out")"
 grep -q "the history file on disk is unchanged" "$work/limit.out" || fail "the message does not say the file is kept"
 saved=$((217 + 20 - $(grep -c '^message: The draw was not saved' "$work/limit.out")))
 [ "$(draws "$file")" -eq "$saved" ] || fail "the file holds $(draws "$file") draws, $saved were saved"
-[ "$(ls -A "$data")" = draws.txt ] || fail "failed saves left files: $(ls -A "$data")"
+[ "$(ls -A "$data" | grep -vx versions)" = draws.txt ] || fail "failed saves left files: $(ls -A "$data")"
+[ -z "$(ls -A "$data/versions" | grep -v ' before ')" ] || fail "failed saves left files: $(ls -A "$data/versions")"
 "$tool" --user-data -e "button 1006" | grep -q '^message:' && fail "the last file saved is not whole"
 
 # A full disk, on a small file system of its own where one can be mounted: the
-# temporary file fills it part way, the save fails with the system's reason.
+# temporary file (or the version kept before it) fills it part way, the save fails with
+# the system's reason.
 if unshare -m true 2>/dev/null && [ "$(id -u)" -eq 0 ]; then
   rm -rf "$data" && mkdir -p "$data"
-  unshare -m bash -c "mount -t tmpfs -o size=12k tmpfs '$data' && \"$tool\" --user-data -e \"$(new_draws 3)\" \
+  unshare -m bash -c "mount -t tmpfs -o size=24k tmpfs '$data' && \"$tool\" --user-data -e \"$(new_draws 3)\" \
     > '$work/full.out' 2>&1; cp '$file' '$work/full.txt'; ls -A '$data' > '$work/full.ls'"
-  grep -q "^message: The draw was not saved to disk: The history file .*draws.txt cannot be written: No space left on device" \
+  grep -q "^message: The draw was not saved to disk: The history file .*draws.txt cannot be written: .*No space left on device" \
     "$work/full.out" || fail "the full disk was not reported: $(cat "$work/full.out")"
   grep -q "The analyzer keeps the draw while it runs; the history file on disk is unchanged" "$work/full.out" \
     || fail "the full disk message does not say the draw is kept"
-  [ "$(cat "$work/full.ls")" = draws.txt ] || fail "the full disk left files: $(cat "$work/full.ls")"
+  [ "$(grep -vx versions "$work/full.ls")" = draws.txt ] || fail "the full disk left files: $(cat "$work/full.ls")"
   saved=$((217 + 3 - $(grep -c '^message: The draw was not saved' "$work/full.out")))
   [ "$(draws "$work/full.txt")" -eq "$saved" ] || fail "after a full disk the file holds $(draws "$work/full.txt") draws"
 else

@@ -64,7 +64,8 @@ for round in $(seq "$rounds"); do
   # The file is valid: the program starts from it without a word.
   "$tool" --user-data -e "button 1006" > "$work/check" 2>&1 || fail "the program does not start on the file"
   grep -q '^message:' "$work/check" && fail "the file was rejected: $(cat "$work/check")"
-  ls -A "$data" | grep -qvx -e draws.txt -e draws.txt.backup && fail "stray files: $(ls -A "$data")"
+  ls -A "$data" | grep -qvx -e draws.txt -e draws.txt.backup -e versions && fail "stray files: $(ls -A "$data")"
+  [ -d "$data/versions" ] && ls -A "$data/versions" | grep -qv ' before ' && fail "stray versions: $(ls -A "$data/versions")"
   [ "$(cat "$data/draws.txt.backup")" = "the user's own copy" ] || fail "the user's file beside the history changed"
   # Keep the history short enough to stay far from its limit.
   [ "$after" -gt 2000 ] && rm -f "$file"
@@ -96,7 +97,8 @@ for start_round in $(seq "$start_rounds"); do
   kill -9 $pid 2>/dev/null
   wait $pid 2>/dev/null
   cmp -s "$file" "$work/history.txt" || fail "a kill during the start changed the history"
-  ls -A "$data" | grep -qvx -e draws.txt -e draws.txt.backup && fail "stray files: $(ls -A "$data")"
+  ls -A "$data" | grep -qvx -e draws.txt -e draws.txt.backup -e versions && fail "stray files: $(ls -A "$data")"
+  [ -d "$data/versions" ] && ls -A "$data/versions" | grep -qv ' before ' && fail "stray versions: $(ls -A "$data/versions")"
   [ "$(cat "$data/draws.txt.backup")" = "the user's own copy" ] || fail "the user's file beside the history changed"
 done
 echo "kill during start: $start_rounds rounds, the next start ran every time"

@@ -209,7 +209,7 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
     }
 
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
-    EXPECT_NE(saving.problem.find("cannot be written: File too large (the file size limit"), std::string::npos)
+    EXPECT_NE(saving.problem.find("File too large (the file size limit"), std::string::npos)
         << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"draws.txt"});

@@ -30,12 +30,14 @@ void OpenOnNextDraw(TestApplication& test)
 }
 
 struct RecordingStore final : HistoryStore {
-    HistorySaving Save(const DrawHistory& history) override
+    HistorySaving Save(const DrawHistory& history, std::string_view /*change*/) override
     {
         savedTotals.push_back(history.TotalDraws());
         savedNewest.push_back(history.ArchiveDraw(history.TotalDraws() - 1));
         return failure.empty() ? HistorySaving{} : HistorySaving{SaveOutcome::Failed, failure};
     }
+    std::vector<HistoryVersion> Versions() const override { return {}; }
+    HistorySaving Restore(const HistoryVersion& /*version*/, std::string_view /*change*/) override { return {}; }
     std::vector<int> savedTotals;
     std::vector<DrawNumbers> savedNewest;
     std::string failure;
