@@ -2,15 +2,20 @@
 
 #include "views/WindowRegistry.h"
 #include "windowing/ViewWindow.h"
+#include "qt/BrowseDrawsWindow.h"
+#include "qt/ContextMenu.h"
+#include "qt/DrawFiles.h"
 #include "qt/EmbeddedFonts.h"
 #include "qt/HelpDialogs.h"
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
 #include "qt/ResultsDrop.h"
+#include "qt/WindowKeys.h"
 #include "qt/WindowPicture.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -90,9 +95,13 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
         }
     };
     m_pictures = new PictureShortcuts(*this);
+    m_contextMenu = new ContextMenu(*this);
+    m_files = new DrawFiles(*this);
+    m_keys = new WindowKeys(*this);
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start(DescriptorOf(ViewCode::MainOnly));
     m_drop = new ResultsDrop(*this);
+    m_browser = new BrowseDrawsWindow(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()
@@ -145,6 +154,17 @@ void AnalyzerFrame::TopWindowChanged()
     RebuildMenu();
     RebuildButtons();
     PaintWhole();
+    m_keys->Forget();
+    m_contextMenu->UpdateEnabled();
+    // A save or an import changed the history the browser shows.
+    if (m_browser != nullptr && m_browser->isVisible())
+        m_browser->Refresh();
+}
+
+void AnalyzerFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_contextMenu->Show(event->globalPos());
+    event->accept();
 }
 
 void AnalyzerFrame::RebuildMenu()
@@ -219,6 +239,7 @@ void AnalyzerFrame::MenuStateChanged()
     const ViewWindow& top = m_application->TopWindow();
     for (auto& [command, action] : m_actions)
         action->setEnabled(top.IsMenuItemEnabled(command));
+    m_contextMenu->UpdateEnabled();
 }
 
 void AnalyzerFrame::InvalidateChartArea()

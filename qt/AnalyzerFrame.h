@@ -12,12 +12,16 @@
 #include <memory>
 #include <vector>
 
+class BrowseDrawsWindow;
+class ContextMenu;
+class DrawFiles;
 class QAction;
 class QMenu;
 class PictureShortcuts;
 class QPushButton;
 class RandomSource;
 class ResultsDrop;
+class WindowKeys;
 
 // The one top-level Qt window. It shows the ViewWindow on top of the application's
 // stack: its caption as title, its menu bar with "Help" at the right end, its push
@@ -32,7 +36,7 @@ public:
     AnalyzerFrame(RandomSource& random, DrawHistory history);
     ~AnalyzerFrame() override;
 
-    AnalyzerApplication& Application() { return *m_application; }
+    AnalyzerApplication& Application() const { return *m_application; }
 
     // The backing image with every pending repaint done.
     const QImage& BackingImage();
@@ -42,7 +46,14 @@ public:
     // Results files dropped onto the frame, imported once confirmed.
     ResultsDrop& Drop() const { return *m_drop; }
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture of the window on top saved, copied, printed.
-    PictureShortcuts& Pictures() { return *m_pictures; }
+    PictureShortcuts& Pictures() const { return *m_pictures; }
+    // The menu of every window (right click, Menu key, Shift+F10) and its shortcuts.
+    ContextMenu& ContextMenus() const { return *m_contextMenu; }
+    // Import results… and Export draws… through a file dialog.
+    DrawFiles& Files() const { return *m_files; }
+    BrowseDrawsWindow& Browser() const { return *m_browser; }
+    // Typed numbers and the keys that move, save and reach the menu bar.
+    WindowKeys& Keys() const { return *m_keys; }
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
@@ -58,6 +69,9 @@ public:
     void ShowDialog(CommandId command) override;
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) override;
     void Quit() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void RebuildMenu();
@@ -75,5 +89,9 @@ private:
     DialogRunner m_dialogRunner;
     MessagePresenter m_messagePresenter;
     PictureShortcuts* m_pictures = nullptr;
+    ContextMenu* m_contextMenu = nullptr;
+    DrawFiles* m_files = nullptr;
+    BrowseDrawsWindow* m_browser = nullptr;
+    WindowKeys* m_keys = nullptr;
     std::unique_ptr<AnalyzerApplication> m_application;
 };

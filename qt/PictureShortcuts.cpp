@@ -7,12 +7,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QStandardPaths>
 
 namespace {
@@ -49,15 +47,6 @@ PictureShortcuts::PictureShortcuts(AnalyzerFrame& frame)
     , m_fileChooser(ChooseFile)
     , m_printChooser(ChoosePrinter)
 {
-    const std::pair<QKeySequence::StandardKey, void (PictureShortcuts::*)()> keys[] = {
-        {QKeySequence::Save, &PictureShortcuts::SavePicture},
-        {QKeySequence::Copy, &PictureShortcuts::CopyPicture},
-        {QKeySequence::Print, &PictureShortcuts::PrintPicture},
-    };
-    for (const auto& [key, action] : keys) {
-        auto* shortcut = new QShortcut(key, &frame);
-        connect(shortcut, &QShortcut::activated, this, action);
-    }
 }
 
 QString PictureShortcuts::SuggestedPath(const QString& caption)

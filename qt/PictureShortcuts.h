@@ -10,9 +10,10 @@ class QPrinter;
 class QWidget;
 
 // The picture of the window on top (its canvas, as the backing image holds it) saved,
-// copied or printed: Ctrl+S saves it as PNG where a file dialog says, Ctrl+C puts it on
-// the clipboard, Ctrl+P prints it through the print dialog, PDF included. None of them
-// stands in a menu. The two dialogs can be replaced, so tests run without them.
+// copied or printed: saved as PNG where a file dialog says, put on the clipboard, or
+// printed through the print dialog, PDF included; the context menu and its shortcuts
+// (Ctrl+S, Ctrl+C, Ctrl+P) reach them. The two dialogs can be replaced, so tests run
+// without them.
 class PictureShortcuts final : public QObject {
 public:
     // Returns the path to write, or an empty text when the user cancelled.

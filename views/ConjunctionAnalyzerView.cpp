@@ -65,6 +65,11 @@ void ConjunctionAnalyzerView::LeftButtonDown(int x, int y)
     InvalidateChartArea();
 }
 
+void ConjunctionAnalyzerView::TypeNumber(int number)
+{
+    LeftButtonDown(kClickLeft + kColumnWidth * (number - 1) + kColumnWidth / 2, (kClickTop + kClickBottom) / 2);
+}
+
 void ConjunctionAnalyzerView::Paint(Canvas& canvas) const
 {
     CountChart::DrawFrameAndBaseAxis(canvas);

@@ -13,6 +13,8 @@ public:
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
+    // A typed number is a click on its column.
+    void TypeNumber(int number) override;
 
     // The clicks the chart takes: 50..621 x 31..392, from below the header down to the
     // units digits of the number labels.

@@ -68,6 +68,29 @@ void DataEntryView::LeftButtonDown(int x, int y)
         Toggle();
 }
 
+void DataEntryView::TypeNumber(int number)
+{
+    LeftButtonDown(EntryGrid::CentreX(number), EntryGrid::CentreY(number));
+}
+
+KeyOutcome DataEntryView::KeyDown(ViewKey key)
+{
+    switch (key) {
+    case ViewKey::Enter:
+        Application().PressButton(ButtonId::SaveEntry);
+        return KeyOutcome::Taken;
+    case ViewKey::Backspace: {
+        // A draw loaded for correction has no order of choosing: its last place goes first.
+        const DrawNumbers& places = State().EntrySet;
+        const int last = !m_chosenOrder.empty() ? m_chosenOrder.back() : places.back();
+        if (last != 0)
+            TypeNumber(last);
+        return KeyOutcome::Taken;
+    }
+    default: return KeyOutcome::Ignored;
+    }
+}
+
 void DataEntryView::DrawStaticLayout(Canvas& canvas) const
 {
     canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
@@ -104,9 +127,12 @@ void DataEntryView::Toggle()
             for (auto& place : places) {
                 if (place == 0) {
                     place = static_cast<std::uint8_t>(number);
+                    m_chosenOrder.push_back(number);
                     break;
                 }
             }
+        } else {
+            std::erase(m_chosenOrder, number);
         }
         // The empty places move to the front.
         std::sort(places.begin(), places.end());

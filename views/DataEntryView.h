@@ -3,6 +3,7 @@
 #include "windowing/ViewWindow.h"
 
 #include <string>
+#include <vector>
 
 // The grid of the numbers 1 to 44, seven rows down each of seven columns.
 // Painting and clicking share it.
@@ -32,6 +33,9 @@ struct EntryGrid {
     // The number at a click position, or 0 where no number stands (the five blank
     // cells below 44, or outside the grid). The divisions truncate toward zero.
     static int NumberAt(int x, int y);
+    // Where a click chooses the number: the middle of its cell.
+    static constexpr int CentreX(int number) { return 41 * CellOf(number).column + 59; }
+    static constexpr int CentreY(int number) { return 39 * CellOf(number).row + 158; }
 };
 
 // Entering the numbers of the next draw, or correcting a recorded one, with the
@@ -49,6 +53,10 @@ public:
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
+    // A typed number toggles as a click on its cell does.
+    void TypeNumber(int number) override;
+    // Backspace takes back the number chosen last, Enter presses the save button.
+    KeyOutcome KeyDown(ViewKey key) override;
 
 private:
     void DrawStaticLayout(Canvas& canvas) const;
@@ -58,4 +66,5 @@ private:
     void Save();
 
     std::string m_dateText; // the edited draw's date
+    std::vector<int> m_chosenOrder; // the numbers chosen here, in the order they were chosen
 };

@@ -69,6 +69,35 @@ DateSelectorView::DateSelectorView(AnalyzerApplication& application, ViewWindow*
     }
 }
 
+KeyOutcome DateSelectorView::KeyDown(ViewKey key)
+{
+    struct KeyButton {
+        ViewKey key;
+        ButtonId button;
+    };
+    static constexpr std::array<KeyButton, 9> kKeyButtons = {{
+        {ViewKey::Left, ButtonId::OneDrawBack},
+        {ViewKey::Up, ButtonId::OneDrawBack},
+        {ViewKey::Right, ButtonId::OneDrawAhead},
+        {ViewKey::Down, ButtonId::OneDrawAhead},
+        {ViewKey::PageUp, ButtonId::EightDrawsBack},
+        {ViewKey::PageDown, ButtonId::EightDrawsAhead},
+        {ViewKey::Home, ButtonId::FirstDraw},
+        {ViewKey::End, ButtonId::LastDraw},
+        {ViewKey::Enter, ButtonId::OpenSubView},
+    }};
+    for (const KeyButton& binding : kKeyButtons) {
+        if (binding.key == key) {
+            // A kind without the button (the entry selector's first draw) leaves the key.
+            if (!HasEntry(NumberOf(binding.button)))
+                return KeyOutcome::Ignored;
+            Application().PressButton(binding.button);
+            return KeyOutcome::Taken;
+        }
+    }
+    return KeyOutcome::Ignored;
+}
+
 bool DateSelectorView::IsEntryKind() const
 {
     return Descriptor().code == ViewCode::EntrySelector;

@@ -13,6 +13,9 @@ public:
     DateSelectorView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;
+    // The arrow keys, Page Up/Down, Home and End do what the navigation buttons do,
+    // Enter what the open button does.
+    KeyOutcome KeyDown(ViewKey key) override;
 
 private:
     bool IsEntryKind() const;

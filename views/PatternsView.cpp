@@ -46,6 +46,11 @@ void PatternsView::LeftButtonDown(int x, int y)
     DrawNow([this](Canvas& canvas) { DrawChart(canvas); });
 }
 
+void PatternsView::TypeNumber(int number)
+{
+    LeftButtonDown(ColumnX(DrawHistory::kRingSlots / 2), RowTop(number) + kRowPitch / 2);
+}
+
 void PatternsView::DrawFrameAndAxis(Canvas& canvas) const
 {
     canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Violet);

@@ -26,6 +26,8 @@ public:
 
     void Paint(Canvas& canvas) const override;
     void LeftButtonDown(int x, int y) override;
+    // A typed number is a click on its row.
+    void TypeNumber(int number) override;
 
 private:
     void DrawFrameAndAxis(Canvas& canvas) const;

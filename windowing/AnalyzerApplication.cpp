@@ -103,6 +103,23 @@ void AnalyzerApplication::LeftButtonDown(int x, int y)
     ReleaseClosedWindows();
 }
 
+void AnalyzerApplication::TypeNumber(int number)
+{
+    if (m_stack.empty() || number < kLowestNumber || number > kHighestNumber)
+        return;
+    TopWindow().TypeNumber(number);
+    ReleaseClosedWindows();
+}
+
+KeyOutcome AnalyzerApplication::KeyDown(ViewKey key)
+{
+    if (m_stack.empty())
+        return KeyOutcome::Ignored;
+    const KeyOutcome outcome = TopWindow().KeyDown(key);
+    ReleaseClosedWindows();
+    return outcome;
+}
+
 void AnalyzerApplication::Paint(Canvas& canvas) const
 {
     if (!m_stack.empty())

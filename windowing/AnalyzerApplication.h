@@ -4,6 +4,7 @@
 #include "windowing/CommandNumbers.h"
 #include "windowing/SharedState.h"
 #include "windowing/ViewCodes.h"
+#include "windowing/ViewKey.h"
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,10 @@ public:
     void PressButton(ButtonId id);
     void ChooseMenuItem(CommandId command);
     void LeftButtonDown(int x, int y);
+    // A number typed on the keyboard; one outside 1..44 does nothing, as a click where no
+    // number stands.
+    void TypeNumber(int number);
+    KeyOutcome KeyDown(ViewKey key);
     void Paint(Canvas& canvas) const;
 
     // Services for the windows.

@@ -30,6 +30,16 @@ void ViewWindow::Paint(Canvas&) const { }
 
 void ViewWindow::LeftButtonDown(int, int) { }
 
+void ViewWindow::TypeNumber(int number)
+{
+    m_application.ChooseMenuItem(NumberCommand(number));
+}
+
+KeyOutcome ViewWindow::KeyDown(ViewKey)
+{
+    return KeyOutcome::Ignored;
+}
+
 void ViewWindow::Execute(int number)
 {
     const auto entry = m_table.find(number);

@@ -3,6 +3,7 @@
 #include "windowing/Canvas.h"
 #include "windowing/MenuResources.h"
 #include "windowing/SharedState.h"
+#include "windowing/ViewKey.h"
 #include "windowing/WindowDescriptor.h"
 
 #include <functional>
@@ -38,6 +39,11 @@ public:
     virtual void Paint(Canvas& canvas) const;
     // A left-button press at client coordinates; most windows ignore it.
     virtual void LeftButtonDown(int x, int y);
+    // A number 1..44 typed on the keyboard: it chooses the tested number as the
+    // "Number to Test" menu does, in the windows whose menu has it.
+    virtual void TypeNumber(int number);
+    // A key other than a digit; most windows have no use for one.
+    virtual KeyOutcome KeyDown(ViewKey key);
 
     bool HasEntry(int number) const { return m_table.contains(number); }
     void Execute(int number);

@@ -3,6 +3,8 @@
 #include "support/IdPrinting.h"
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
+#include "qt/ContextMenu.h"
+#include "qt/DrawFiles.h"
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +29,13 @@ struct RunningFrame {
         // The file and print dialogs of the picture shortcuts are declined unless a test says otherwise.
         frame.Pictures().SetFileChooser([](QWidget*, const QString&) { return QString(); });
         frame.Pictures().SetPrintChooser([](QWidget*, QPrinter&) { return false; });
+        frame.Files().SetFileChooser([](QWidget*, const DrawFiles::FileQuestion&) { return QString(); });
+        // The context menu is recorded, its entries' texts and whether each is enabled.
+        frame.ContextMenus().SetMenuRunner([this](QMenu& menu, const QPoint&) {
+            shownMenus.emplace_back();
+            for (const QAction* action : menu.actions())
+                shownMenus.back().push_back({action->text().toStdString(), action->isEnabled()});
+        });
         frame.show();
     }
 
@@ -68,4 +78,9 @@ struct RunningFrame {
     ClockRandomSource random{3};
     AnalyzerFrame frame;
     std::vector<CommandId> dialogs;
+    struct ShownEntry {
+        std::string text;
+        bool enabled = false;
+    };
+    std::vector<std::vector<ShownEntry>> shownMenus;
 };

@@ -1,0 +1,258 @@
+#include "qt/BrowseDrawsWindow.h"
+
+#include "history/DrawCalendar.h"
+#include "history/HistoryFile.h"
+#include "qt/AnalyzerFrame.h"
+#include "qt/DrawFilterModel.h"
+#include "qt/WindowKeys.h"
+#include "windowing/ViewWindow.h"
+
+#include <QClipboard>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const QDate kFirstDrawDate(1995, 3, 8);
+constexpr int kDaysPerWeek = 7;
+constexpr int kSaturdayOffset = 3;
+
+// The first draw on or after a date, and the last one on or before it.
+int FirstDrawFrom(const QDate& date)
+{
+    const qint64 days = kFirstDrawDate.daysTo(date);
+    if (days <= 0)
+        return 0;
+    const int weeks = static_cast<int>(days / kDaysPerWeek);
+    const int rest = static_cast<int>(days % kDaysPerWeek);
+    return 2 * weeks + (rest == 0 ? 0 : rest <= kSaturdayOffset ? 1 : 2);
+}
+
+int LastDrawUpTo(const QDate& date)
+{
+    const qint64 days = kFirstDrawDate.daysTo(date);
+    if (days < 0)
+        return -1;
+    const int weeks = static_cast<int>(days / kDaysPerWeek);
+    const int rest = static_cast<int>(days % kDaysPerWeek);
+    return 2 * weeks + (rest < kSaturdayOffset ? 0 : 1);
+}
+
+QDate DateOf(int index)
+{
+    const DrawDate date = DrawDateOf(index);
+    return {date.year, date.month, date.day};
+}
+
+QStandardItem* Cell(const QString& text, int value)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(value, DrawFilterModel::kValueRole);
+    item->setEditable(false);
+    return item;
+}
+
+} // namespace
+
+BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
+    : QWidget(&frame, Qt::Window)
+    , m_frame(frame)
+    , m_model(new QStandardItemModel(this))
+    , m_filter(new DrawFilterModel(this))
+    , m_table(new QTableView(this))
+    , m_summary(new QLabel(this))
+    , m_problem(new QLabel(this))
+    , m_numbers(new QLineEdit(this))
+    , m_from(new QDateEdit(this))
+    , m_to(new QDateEdit(this))
+{
+    setWindowTitle(QStringLiteral("Browse Draws"));
+    // The desktop's own style and font: this window is not one of the analyzer's fixed ones.
+    setFont(QFont());
+    m_filter->setSourceModel(m_model);
+    m_filter->setSortRole(DrawFilterModel::kValueRole);
+    m_table->setModel(m_filter);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(DrawFilterModel::kIndexColumn, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_numbers->setPlaceholderText(QStringLiteral("e.g. 5 17"));
+    m_numbers->setClearButtonEnabled(true);
+    for (QDateEdit* edit : {m_from, m_to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    auto* copy = new QPushButton(QStringLiteral("Copy Rows as CSV"), this);
+    copy->setToolTip(QStringLiteral("The selected rows, or all shown, as CSV (Ctrl+C)"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_summary, 0, 0, 1, 6);
+    const std::pair<const char*, QWidget*> fields[] = {{"&Numbers:", m_numbers}, {"&From:", m_from}, {"&To:", m_to}};
+    int column = 0;
+    for (const auto& [text, field] : fields) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setBuddy(field);
+        layout->addWidget(label, 1, column++);
+        layout->addWidget(field, 1, column++);
+    }
+    layout->addWidget(m_problem, 2, 0, 1, 6);
+    layout->addWidget(m_table, 3, 0, 1, 6);
+    layout->addWidget(copy, 4, 5);
+    m_problem->hide();
+    resize(620, 560);
+
+    connect(m_numbers, &QLineEdit::textChanged, this, &BrowseDrawsWindow::SetNumberFilter);
+    connect(m_from, &QDateEdit::dateChanged, this, &BrowseDrawsWindow::DateRangeChanged);
+    connect(m_to, &QDateEdit::dateChanged, this, &BrowseDrawsWindow::DateRangeChanged);
+    connect(copy, &QPushButton::clicked, this, &BrowseDrawsWindow::CopySelectedRows);
+    auto* copyKey = new QShortcut(QKeySequence::Copy, m_table);
+    copyKey->setContext(Qt::WidgetShortcut);
+    connect(copyKey, &QShortcut::activated, this, &BrowseDrawsWindow::CopySelectedRows);
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { EditShownRow(index.row()); });
+}
+
+void BrowseDrawsWindow::Open()
+{
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void BrowseDrawsWindow::Refresh()
+{
+    const DrawHistory& history = m_frame.Application().State().history;
+    const int total = history.TotalDraws();
+    m_model->clear();
+    m_model->setHorizontalHeaderLabels({QStringLiteral("Draw"), QStringLiteral("Date"), QStringLiteral("1st"),
+                                        QStringLiteral("2nd"), QStringLiteral("3rd"), QStringLiteral("4th"),
+                                        QStringLiteral("5th"), QStringLiteral("6th")});
+    for (int index = 0; index < total; ++index) {
+        const DrawDate date = DrawDateOf(index);
+        QList<QStandardItem*> row;
+        row.append(Cell(QString::number(index), index));
+        row.append(Cell(QString::fromLatin1(date.weekday.substr(0, 3).data(), 3) + QLatin1Char(' ')
+                            + QString::fromStdString(HistoryFile::DateField(index)),
+                        index));
+        for (const auto number : history.ArchiveDraw(index))
+            row.append(Cell(QString::number(number), number));
+        m_model->appendRow(row);
+    }
+    m_table->resizeColumnsToContents();
+    const QString newest = QString::fromStdString(DrawDateText(total - 1)).simplified();
+    m_summary->setText(QStringLiteral("%1 draws, the newest on %2").arg(total).arg(newest));
+    const QSignalBlocker blockFrom(m_from);
+    const QSignalBlocker blockTo(m_to);
+    m_from->setDateRange(kFirstDrawDate, DateOf(total - 1));
+    m_to->setDateRange(kFirstDrawDate, DateOf(total - 1));
+    m_from->setDate(kFirstDrawDate);
+    m_to->setDate(DateOf(total - 1));
+    DateRangeChanged();
+}
+
+void BrowseDrawsWindow::SetNumberFilter(const QString& text)
+{
+    if (m_numbers->text() != text)
+        m_numbers->setText(text); // comes back here through textChanged
+    std::vector<int> numbers;
+    QStringList wrong;
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        bool isNumber = false;
+        const int number = word.toInt(&isNumber);
+        if (isNumber && number >= kLowestNumber && number <= kHighestNumber)
+            numbers.push_back(number);
+        else
+            wrong.append(word);
+    }
+    m_problem->setVisible(!wrong.isEmpty());
+    m_problem->setText(QStringLiteral("Not a number from 1 to 44: %1").arg(wrong.join(QStringLiteral(", "))));
+    m_filter->SetNumbers(std::move(numbers));
+}
+
+void BrowseDrawsWindow::DateRangeChanged()
+{
+    m_filter->SetIndexRange(FirstDrawFrom(m_from->date()), LastDrawUpTo(m_to->date()));
+}
+
+std::vector<int> BrowseDrawsWindow::ShownDraws() const
+{
+    std::vector<int> draws;
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        draws.push_back(m_filter->index(row, DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt());
+    return draws;
+}
+
+std::string BrowseDrawsWindow::RowsCsv(const std::vector<int>& shownRows) const
+{
+    const DrawHistory& history = m_frame.Application().State().history;
+    std::string csv = "index,date,n1,n2,n3,n4,n5,n6\n";
+    for (const int row : shownRows) {
+        const int index = m_filter->index(row, DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt();
+        csv += std::to_string(index) + ',' + HistoryFile::DateField(index);
+        for (const auto number : history.ArchiveDraw(index))
+            csv += ',' + std::to_string(number);
+        csv += '\n';
+    }
+    return csv;
+}
+
+void BrowseDrawsWindow::CopySelectedRows() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    if (rows.empty()) {
+        for (int row = 0; row < m_filter->rowCount(); ++row)
+            rows.insert(row);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(RowsCsv({rows.begin(), rows.end()})));
+}
+
+void BrowseDrawsWindow::EditShownRow(int shownRow)
+{
+    const int index = m_filter->index(shownRow, DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt();
+    AnalyzerApplication& application = m_frame.Application();
+    SharedState& state = application.State();
+    // The data entry reaches the newest 208 draws, as its date selector does.
+    const int slot = index - state.history.TotalDraws() + DrawHistory::kNextDrawRow;
+    if (slot < 1 || slot > DrawHistory::kRingSlots) {
+        m_frame.ShowMessage(MessageKind::Information, "Draw not opened",
+                            "The data entry corrects the newest 208 draws; "
+                                + QString::fromStdString(DrawDateText(index)).simplified().toStdString()
+                                + " lies before them.");
+        return;
+    }
+    while (application.OpenWindowCount() > 1) {
+        const int before = application.OpenWindowCount();
+        WindowKeys::CloseTop(application);
+        if (application.OpenWindowCount() == before)
+            return;
+    }
+    application.PressButton(ButtonId::EnterData);
+    if (application.ViewState() != ViewCode::EntrySelector)
+        return;
+    state.EntrySlot = static_cast<std::int16_t>(slot);
+    state.SelectedDraw = static_cast<std::int16_t>(index);
+    application.PressButton(ButtonId::OpenSubView);
+    m_frame.raise();
+    m_frame.activateWindow();
+}

@@ -1,0 +1,96 @@
+#include "qt/ContextMenu.h"
+
+#include "qt/AnalyzerFrame.h"
+#include "qt/BrowseDrawsWindow.h"
+#include "qt/DrawFiles.h"
+#include "qt/PictureShortcuts.h"
+#include "qt/WindowFigures.h"
+#include "qt/WindowKeys.h"
+#include "windowing/ViewWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+bool HasFigures(const AnalyzerFrame& frame)
+{
+    return WindowFigures::Report(frame.Application()).has_value();
+}
+
+bool IsAView(const AnalyzerFrame& frame)
+{
+    return frame.Application().OpenWindowCount() > 1;
+}
+
+bool HasHelp(const AnalyzerFrame& frame)
+{
+    const ViewWindow& top = frame.Application().TopWindow();
+    return top.IsMenuItemEnabled(top.Descriptor().help);
+}
+
+} // namespace
+
+const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
+{
+    static const std::vector<Entry> kEntries = {
+        {"Import results…", "Ctrl+O", [](AnalyzerFrame& frame) { frame.Files().Import(); }, nullptr},
+        {"Export draws…", "Ctrl+E", [](AnalyzerFrame& frame) { frame.Files().Export(); }, nullptr},
+        {"Browse draws…", "Ctrl+D", [](AnalyzerFrame& frame) { frame.Browser().Open(); }, nullptr},
+        {"Save picture…", "Ctrl+S", [](AnalyzerFrame& frame) { frame.Pictures().SavePicture(); }, nullptr},
+        {"Copy picture", "Ctrl+C", [](AnalyzerFrame& frame) { frame.Pictures().CopyPicture(); }, nullptr},
+        {"Copy figures", "Ctrl+Shift+C", [](AnalyzerFrame& frame) { WindowFigures::Copy(frame.Application()); },
+         HasFigures},
+        {"Print…", "Ctrl+P", [](AnalyzerFrame& frame) { frame.Pictures().PrintPicture(); }, nullptr},
+        {"Help on this window", "F1", [](AnalyzerFrame& frame) { WindowKeys::Help(frame.Application()); }, HasHelp},
+        {"Close window", "Esc; Ctrl+W", [](AnalyzerFrame& frame) { WindowKeys::CloseTop(frame.Application()); },
+         IsAView},
+        {"Quit", "Ctrl+Q", [](AnalyzerFrame& frame) { frame.close(); }, nullptr},
+    };
+    return kEntries;
+}
+
+ContextMenu::ContextMenu(AnalyzerFrame& frame)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_runner([](QMenu& menu, const QPoint& at) { menu.exec(at); })
+{
+    for (const Entry& entry : Entries()) {
+        auto* action = new QAction(QString::fromUtf8(entry.text), &frame);
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.keys)));
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, [this, run = entry.run] {
+            // A shortcut of a greyed entry does nothing, as the entry does.
+            run(m_frame);
+        });
+        // In the frame, so the shortcuts work while the menu is closed; never drawn there.
+        frame.addAction(action);
+        m_actions.push_back(action);
+    }
+}
+
+void ContextMenu::UpdateEnabled()
+{
+    const std::vector<Entry>& entries = Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        m_actions[index]->setEnabled(entries[index].usable == nullptr || entries[index].usable(m_frame));
+}
+
+QAction* ContextMenu::Action(const char* text) const
+{
+    const std::vector<Entry>& entries = Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (QString::fromUtf8(entries[index].text) == QString::fromUtf8(text))
+            return m_actions[index];
+    }
+    return nullptr;
+}
+
+void ContextMenu::Show(const QPoint& globalPosition)
+{
+    UpdateEnabled();
+    QMenu menu(&m_frame);
+    for (QAction* action : m_actions)
+        menu.addAction(action);
+    m_runner(menu, globalPosition);
+}

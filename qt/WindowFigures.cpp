@@ -1,0 +1,87 @@
+#include "qt/WindowFigures.h"
+
+#include "history/DrawCalendar.h"
+#include "reports/AnalysisReports.h"
+#include "reports/ReportFormats.h"
+#include "windowing/AnalyzerApplication.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <array>
+
+namespace {
+
+// The "Time Period" menu's words for TimePeriod 1..6.
+constexpr std::array<const char*, 7> kPeriodNames = {
+    "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks", "Since March 8, 1995"};
+constexpr int kLastChartPeriod = 5;
+
+std::string NumberWords(int number)
+{
+    return "Number " + std::to_string(number);
+}
+
+} // namespace
+
+std::optional<ReportTable> WindowFigures::Report(const AnalyzerApplication& application)
+{
+    const SharedState& state = application.State();
+    const DrawHistory& history = state.history;
+    const int period = state.TimePeriod;
+    const int number = state.TestedNumber;
+    const bool chartPeriod = period <= kLastChartPeriod;
+    switch (application.ViewState()) {
+    case ViewCode::FrequencyAnalyzer:
+        return chartPeriod ? std::optional(FrequencyReport(history, period)) : std::nullopt;
+    case ViewCode::RegressionAnalyzer: return RegressionReport(history, number);
+    case ViewCode::ConjunctionAnalyzer:
+        return chartPeriod ? std::optional(ConjunctionReport(history, period, number)) : std::nullopt;
+    case ViewCode::OverdueChart: return OverdueReport(history);
+    case ViewCode::SkippingHabit: return SkippingReport(history, number, period);
+    case ViewCode::FrequencyChart: return FrequencyChartReport(history, state.SelectedDraw);
+    case ViewCode::TrendGraph: return TrendReport(history, state.SelectedDraw, number);
+    default: return std::nullopt;
+    }
+}
+
+std::string WindowFigures::Text(const AnalyzerApplication& application)
+{
+    const std::optional<ReportTable> report = Report(application);
+    return report ? WriteReport(*report, ReportFormat::Text) : std::string();
+}
+
+void WindowFigures::Copy(const AnalyzerApplication& application)
+{
+    const std::optional<ReportTable> report = Report(application);
+    if (!report)
+        return;
+    auto* figures = new QMimeData;
+    figures->setText(QString::fromStdString(WriteReport(*report, ReportFormat::Text)));
+    figures->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(WriteReport(*report, ReportFormat::Csv)));
+    QGuiApplication::clipboard()->setMimeData(figures);
+}
+
+std::string WindowFigures::Scope(const AnalyzerApplication& application)
+{
+    const SharedState& state = application.State();
+    const std::string period = kPeriodNames[static_cast<std::size_t>(state.TimePeriod)];
+    const std::string number = NumberWords(state.TestedNumber);
+    const std::string date = DrawDateText(state.SelectedDraw);
+    switch (application.ViewState()) {
+    case ViewCode::FrequencyAnalyzer: return period;
+    case ViewCode::RegressionAnalyzer: return number;
+    case ViewCode::ConjunctionAnalyzer: return number + ", " + period;
+    case ViewCode::OverdueChart: return "up to " + DrawDateText(state.history.TotalDraws() - 1);
+    case ViewCode::Patterns: return number + " indicated";
+    case ViewCode::SkippingHabit: return number + ", " + period;
+    case ViewCode::FrequencyChartSelector:
+    case ViewCode::TrendGraphSelector:
+    case ViewCode::EntrySelector:
+    case ViewCode::DataEntry: return date;
+    case ViewCode::FrequencyChart: return "up to " + date;
+    case ViewCode::TrendGraph: return number + " from " + date;
+    default: return {};
+    }
+}

@@ -1,0 +1,176 @@
+#include "qt/WindowKeys.h"
+
+#include "qt/AnalyzerFrame.h"
+#include "qt/ContextMenu.h"
+#include "windowing/ViewWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+std::optional<ViewKey> ViewKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return ViewKey::Left;
+    case Qt::Key_Right: return ViewKey::Right;
+    case Qt::Key_Up: return ViewKey::Up;
+    case Qt::Key_Down: return ViewKey::Down;
+    case Qt::Key_PageUp: return ViewKey::PageUp;
+    case Qt::Key_PageDown: return ViewKey::PageDown;
+    case Qt::Key_Home: return ViewKey::Home;
+    case Qt::Key_End: return ViewKey::End;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ViewKey::Enter;
+    case Qt::Key_Backspace: return ViewKey::Backspace;
+    default: return std::nullopt;
+    }
+}
+
+bool HasButton(const ViewWindow& window, ButtonId id)
+{
+    const auto& buttons = window.Buttons();
+    return std::any_of(buttons.begin(), buttons.end(), [id](const ButtonSpec& button) { return button.id == id; });
+}
+
+} // namespace
+
+WindowKeys::WindowKeys(AnalyzerFrame& frame)
+    : QObject(&frame)
+    , m_frame(frame)
+{
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kDigitPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &WindowKeys::FinishNumber);
+    qApp->installEventFilter(this);
+}
+
+void WindowKeys::EndPause()
+{
+    FinishNumber();
+}
+
+void WindowKeys::Forget()
+{
+    m_pause.stop();
+    m_typing.Finish();
+}
+
+void WindowKeys::CloseTop(AnalyzerApplication& application)
+{
+    const ViewWindow& top = application.TopWindow();
+    for (ButtonId exit : {ButtonId::LeaveSubView, ButtonId::ExitView}) {
+        if (HasButton(top, exit)) {
+            application.PressButton(exit);
+            return;
+        }
+    }
+}
+
+void WindowKeys::Help(AnalyzerApplication& application)
+{
+    application.ChooseMenuItem(application.TopWindow().Descriptor().help);
+}
+
+void WindowKeys::FinishNumber()
+{
+    m_pause.stop();
+    if (const std::optional<int> number = m_typing.Finish())
+        m_frame.Application().TypeNumber(*number);
+}
+
+bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Only the frame's own widgets: a dialog, a menu and the menu bar in use keep their keys.
+    if (widget == nullptr || widget->window() != &m_frame || QApplication::activePopupWidget() != nullptr
+        || QApplication::activeModalWidget() != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr)
+        return false;
+    if (type == QEvent::MouseButtonPress) {
+        // A click ends a number typed before it, so the two never run together.
+        m_loneAlt = false;
+        FinishNumber();
+        return false;
+    }
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyRelease) {
+        if (press->key() == Qt::Key_Alt && m_loneAlt && !press->isAutoRepeat()) {
+            m_loneAlt = false;
+            OpenMenuBar();
+            return true;
+        }
+        return false;
+    }
+    // Whether the press of Alt itself carries its modifier differs between platforms.
+    if (press->key() == Qt::Key_Alt) {
+        m_loneAlt = (press->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+        return false;
+    }
+    m_loneAlt = false;
+    return KeyPressed(press->key(), press->modifiers() & ~Qt::KeypadModifier);
+}
+
+// A key is delivered to each widget up from the focus until one takes it, so a key the
+// window has no use for may come here more than once; only one it takes changes anything.
+bool WindowKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        m_frame.ContextMenus().Show(m_frame.CanvasWidget()->mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    if (key == Qt::Key_F10) {
+        OpenMenuBar();
+        return true;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        m_pause.stop();
+        if (const std::optional<int> number = m_typing.Digit(key - Qt::Key_0))
+            m_frame.Application().TypeNumber(*number);
+        else
+            m_pause.start();
+        return true;
+    }
+    const bool pending = m_typing.Pending();
+    if (key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && pending)) {
+        // Space ends a number; without one it stays the focused button's.
+        FinishNumber();
+        return pending;
+    }
+    if (key == Qt::Key_Backspace && pending) {
+        // Takes back the digit, not a number chosen before it.
+        Forget();
+        return true;
+    }
+    const std::optional<ViewKey> viewKey = ViewKeyOf(key);
+    if (!viewKey)
+        return false;
+    FinishNumber();
+    return m_frame.Application().KeyDown(*viewKey) == KeyOutcome::Taken;
+}
+
+// The first menu of the bar, or the Help menu in a window that has only that one.
+void WindowKeys::OpenMenuBar()
+{
+    FinishNumber();
+    QMenuBar* bar = m_frame.menuBar();
+    if (!bar->actions().isEmpty()) {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().constFirst());
+        return;
+    }
+    auto* help = qobject_cast<QToolButton*>(bar->cornerWidget(Qt::TopRightCorner));
+    if (help != nullptr && help->menu() != nullptr)
+        help->menu()->popup(help->mapToGlobal(QPoint(0, help->height())));
+}
