@@ -3,6 +3,7 @@
 #include "history/ResultsExport.h"
 #include "qt/AnalyzerFrame.h"
 #include "history/FileWriter.h"
+#include "history/ShownName.h"
 #include "qt/ResultsDrop.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ void DrawFiles::Export()
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
     const std::string text = ResultsExport::Text(m_frame.Application().State().history);
-    const std::string problem = FileWriter::WriteOutput(QFile::encodeName(path).toStdString(), text);
-    if (!problem.empty())
-        m_frame.ShowMessage(MessageKind::Warning, "Draws not exported", problem);
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (const std::string problem = FileWriter::WriteOutput(name, text); !problem.empty())
+        m_frame.ShowMessage(MessageKind::Warning, "Draws not exported", ShownName(name) + " cannot be written: " + problem);
 }
