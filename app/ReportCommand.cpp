@@ -8,6 +8,7 @@
 #include "qt/HistoryFileStore.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
+#include "reports/ReportSort.h"
 
 #include <QCommandLineParser>
 
@@ -18,11 +19,13 @@
 namespace {
 
 const QString kFormat = QStringLiteral("format");
+const QString kSort = QStringLiteral("sort");
 constexpr std::array<std::string_view, 3> kFormatNames = {"text", "csv", "json"};
 
-// What the windows start with when an option is left out: the period of two years,
-// the tested number 1, the newest draw in the frequency chart's date selector and the
-// first draw in the trend graph's.
+// What the windows start with when an option is left out: the period of two years
+// (every draw for the numbers report, which has no window), the tested number 1, the
+// newest draw in the frequency chart's date selector and the first draw in the trend
+// graph's.
 struct ReportSetting {
     int period = 1;
     int number = 1;
@@ -33,35 +36,38 @@ struct ReportKind {
     const char* name;
     const char* window; // named in a message
     int lastPeriod;
+    int startPeriod;
     bool takesNumber;
     DateRange dates;
     bool newestDrawFirst;
     ReportTable (*build)(const DrawHistory& history, const ReportSetting& setting);
 };
 
-const std::array<ReportKind, 8> kReportKinds = {{
-    {"frequency", "the frequency report", 5, false, DateRange::None, false,
+const std::array<ReportKind, 9> kReportKinds = {{
+    {"frequency", "the frequency report", 5, 1, false, DateRange::None, false,
      [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyReport(history, setting.period); }},
-    {"regression", "the regression report", 0, true, DateRange::None, false,
+    {"regression", "the regression report", 0, 1, true, DateRange::None, false,
      [](const DrawHistory& history, const ReportSetting& setting) { return RegressionReport(history, setting.number); }},
-    {"conjunction", "the conjunction report", 5, true, DateRange::None, false,
+    {"conjunction", "the conjunction report", 5, 1, true, DateRange::None, false,
      [](const DrawHistory& history, const ReportSetting& setting) {
          return ConjunctionReport(history, setting.period, setting.number);
      }},
-    {"overdue", "the overdue report", 0, false, DateRange::None, false,
+    {"overdue", "the overdue report", 0, 1, false, DateRange::None, false,
      [](const DrawHistory& history, const ReportSetting&) { return OverdueReport(history); }},
-    {"skipping", "the skipping report", 6, true, DateRange::None, false,
+    {"skipping", "the skipping report", 6, 1, true, DateRange::None, false,
      [](const DrawHistory& history, const ReportSetting& setting) {
          return SkippingReport(history, setting.number, setting.period);
      }},
-    {"frequency-chart", "the frequency-chart report", 0, false, DateRange::Archive, true,
+    {"frequency-chart", "the frequency-chart report", 0, 1, false, DateRange::Archive, true,
      [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyChartReport(history, setting.draw); }},
-    {"trend", "the trend report", 0, true, DateRange::Archive, false,
+    {"trend", "the trend report", 0, 1, true, DateRange::Archive, false,
      [](const DrawHistory& history, const ReportSetting& setting) {
          return TrendReport(history, setting.draw, setting.number);
      }},
-    {"fair-draw", "the fair-draw report", 6, false, DateRange::None, false,
+    {"fair-draw", "the fair-draw report", 6, 1, false, DateRange::None, false,
      [](const DrawHistory& history, const ReportSetting& setting) { return FairDrawReport(history, setting.period); }},
+    {"numbers", "the numbers report", 6, 6, false, DateRange::None, false,
+     [](const DrawHistory& history, const ReportSetting& setting) { return NumbersReport(history, setting.period); }},
 }};
 
 std::vector<std::string_view> KindNameList()
@@ -85,6 +91,10 @@ void AddOptions(QCommandLineParser& parser)
     AddSettingOptions(parser);
     parser.addOption({kFormat, QStringLiteral("text (aligned columns), csv or json."), QStringLiteral("FORMAT"),
                       QStringLiteral("text")});
+    parser.addOption({kSort,
+                      QStringLiteral("Order the rows by this column: the first from smallest up, any other from "
+                                     "largest down (numbers --sort drawn: the most drawn first)."),
+                      QStringLiteral("COLUMN")});
 }
 
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
@@ -110,12 +120,22 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
     ReportSetting setting;
-    setting.period = reading.setting.period.value_or(setting.period);
+    setting.period = reading.setting.period.value_or(kind->startPeriod);
     setting.number = reading.setting.number.value_or(setting.number);
     setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
     ReportTable table = kind->build(*held.history, setting);
     table.scope.kind = kind->name;
+    if (parser.isSet(kSort)) {
+        const std::string column = parser.value(kSort).toStdString();
+        const auto found = std::find(table.columns.begin(), table.columns.end(), column);
+        if (found == table.columns.end()) {
+            const std::vector<std::string_view> columns(table.columns.begin(), table.columns.end());
+            return {ExitCode::Usage, "--sort '" + column + "' is not a column of " + kind->window +
+                                         NameSuggestion::DidYouMeanOrOneOf(column, columns)};
+        }
+        SortReportRows(table, static_cast<std::size_t>(found - table.columns.begin()));
+    }
     return WriteTextOutput(target, WriteReport(table, *format));
 }
 
@@ -123,6 +143,6 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 
 SubCommand ReportCommand()
 {
-    return {"report", "KIND [FILE|-]", "Write the figures of a window, or the fair-draw test, as text, CSV or JSON.",
+    return {"report", "KIND [FILE|-]", "Write the figures of a window, the fair-draw test or a summary per number, as text, CSV or JSON.",
             AddOptions, Run};
 }

@@ -3,6 +3,7 @@
 #include "analysis/ConjunctionCounts.h"
 #include "analysis/CountsToDate.h"
 #include "analysis/FairDraw.h"
+#include "analysis/NumberRecords.h"
 #include "analysis/OverdueRatings.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/PeriodRegression.h"
@@ -139,4 +140,28 @@ ReportTable FairDrawReport(const DrawHistory& history, int period)
               FixedPoint{fit.chiSquare, 3}, Whole(fit.degreesOfFreedom), FixedPoint{fit.pValue, 4},
               FairDrawMeaning(fit)}},
             ReportScope::OfPeriod(history, period)};
+}
+
+ReportTable NumbersReport(const DrawHistory& history, int period)
+{
+    ReportTable table{{"number", "drawn", "share_percent", "expected", "last_drawn", "draws_since", "longest_gap", "mean_gap"},
+                      {},
+                      ReportScope::OfPeriod(history, period)};
+    const int draws = table.scope.Draws();
+    const NumberRecords records = NumberRecordsOf(history, table.scope.firstDraw, table.scope.lastDraw);
+    const auto wholeOrNone = [](std::optional<int> value) { return value ? Whole(*value) : ReportCell(NoValue{}); };
+    for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+        const NumberRecord& record = records[static_cast<std::size_t>(number)];
+        table.rows.push_back({
+            Whole(number),
+            Whole(record.drawn),
+            FixedPoint{100.0 * record.drawn / draws, 2},
+            FixedPoint{draws * 6.0 / kHighestNumber, 2},
+            record.lastDrawn ? ReportCell(HistoryFile::DateField(*record.lastDrawn)) : ReportCell(NoValue{}),
+            wholeOrNone(record.drawsSince),
+            wholeOrNone(record.longestGap),
+            record.meanGap ? ReportCell(FixedPoint{*record.meanGap, 2}) : ReportCell(NoValue{}),
+        });
+    }
+    return table;
 }

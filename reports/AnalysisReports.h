@@ -27,3 +27,8 @@ ReportTable FrequencyChartReport(const DrawHistory& history, int lastDraw);
 ReportTable TrendReport(const DrawHistory& history, int firstDraw, int number);
 // How well the period's counts (1..5, or 6 for every draw) fit a fair draw.
 ReportTable FairDrawReport(const DrawHistory& history, int period);
+// Every number over the period (1..6): how many draws held it, its share of them in
+// percent and what a fair draw expects (6 in 44 of the draws), the last draw that held
+// it (before the period, when the period never did) and the draws since, and the
+// longest and mean run of draws it sat out between two drawings in the period.
+ReportTable NumbersReport(const DrawHistory& history, int period);

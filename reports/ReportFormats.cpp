@@ -19,13 +19,6 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// A figure that is not finite has no value to write.
-bool HoldsNoValue(const ReportCell& cell)
-{
-    const auto* figure = std::get_if<FixedPoint>(&cell);
-    return std::holds_alternative<NoValue>(cell) || (figure != nullptr && !std::isfinite(figure->value));
-}
-
 bool IsFigure(const ReportCell& cell)
 {
     return !HoldsNoValue(cell) && !std::holds_alternative<std::string>(cell);

@@ -2,6 +2,7 @@
 
 #include "reports/ReportScope.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -17,6 +18,13 @@ struct FixedPoint {
 };
 struct NoValue {};
 using ReportCell = std::variant<NoValue, std::int64_t, FixedPoint, std::string>;
+
+// A figure that is not finite has no value to write either.
+inline bool HoldsNoValue(const ReportCell& cell)
+{
+    const auto* figure = std::get_if<FixedPoint>(&cell);
+    return std::holds_alternative<NoValue>(cell) || (figure != nullptr && !std::isfinite(figure->value));
+}
 
 struct ReportTable {
     std::vector<std::string> columns;

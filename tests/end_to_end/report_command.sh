@@ -71,8 +71,15 @@ skipping --number=5,--period=all all 5 1995-03-08 1997-04-02 217
 frequency-chart --date=1996-05-01 - - 1995-03-08 1996-05-01 121
 trend --date=1996-05-01,--number=9 - 9 1996-05-01 1997-04-02 97
 fair-draw --period=1-year 1-year - 1996-04-06 1997-04-02 104
+numbers - all - 1995-03-08 1997-04-02 217
+numbers --period=3-months,--sort=drawn 3-months - 1997-01-04 1997-04-02 26
 SCOPES
 rm -f r.csv r.json err
+
+shows "numbers, the most drawn first" 45 "number,drawn,share_percent,expected,last_drawn,draws_since,longest_gap,mean_gap," numbers --sort drawn --format csv
+[ "$(sed -n 2p out | cut -d, -f1-2)" = "7,40" ] || fail "numbers --sort drawn: the first row is $(sed -n 2p out)"
+shows "numbers, the longest unseen first" 45 "number,drawn" numbers --period 6-weeks --sort draws_since --format csv
+[ "$(sed -n 2p out | cut -d, -f1,6)" = "40,22" ] || fail "numbers --sort draws_since: the first row is $(sed -n 2p out)"
 
 "$program" report frequency-chart --format csv > newest || fail "frequency chart without a date"
 "$program" report frequency-chart --date 1997-04-02 --format csv > dated || fail "frequency chart at the newest draw"
@@ -119,6 +126,8 @@ refused "a slashed date, no calendar day" 2 "is not a day of the calendar" trend
 refused "a slashed date after the newest draw" 2 "--date '05/04/1997' is not a draw the window offers" frequency-chart --date 05/04/1997 r.txt
 refused "a date where none is offered" 2 "the overdue report takes no date" overdue --date 1995-03-08 r.txt
 refused "two files" 2 "at most one file" frequency r.txt r.csv
+refused "sort by an unknown column" 2 "--sort 'drwn' is not a column of the numbers report; did you mean 'drawn'?" numbers --sort drwn r.txt
+refused "sort by a column of another report" 2 "--sort 'count' is not a column of the numbers report; one of: number, drawn," numbers --sort count r.txt
 refused "a missing folder" 1 "missing/r.txt: cannot be written" frequency missing/r.txt
 if [ "$(id -u)" -eq 0 ]; then
   mkdir -m 555 readonly

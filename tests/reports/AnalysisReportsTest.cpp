@@ -1,6 +1,7 @@
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportParsers.h"
+#include "reports/ReportSort.h"
 #include "support/FakeWindowSystem.h"
 #include "windowing/CommandNumbers.h"
 
@@ -350,6 +351,8 @@ const ScopeCase kScopeCases[] = {
     {"FrequencyChartUpToADraw", [](const DrawHistory& h) { return FrequencyChartReport(h, 100); }, 0, std::nullopt, 0, 100},
     {"TrendFromADraw", [](const DrawHistory& h) { return TrendReport(h, 50, 9); }, 0, 9, 50, 216},
     {"FairDrawOfOneYear", [](const DrawHistory& h) { return FairDrawReport(h, 2); }, 2, std::nullopt, 113, 216},
+    {"NumbersSinceTheFirstDraw", [](const DrawHistory& h) { return NumbersReport(h, 6); }, 6, std::nullopt, 0, 216},
+    {"NumbersOfSixWeeks", [](const DrawHistory& h) { return NumbersReport(h, 5); }, 5, std::nullopt, 205, 216},
 };
 
 class ReportScopeTest : public testing::TestWithParam<ScopeCase> {};
@@ -369,12 +372,82 @@ TEST_P(ReportScopeTest, SaysWhatTheFiguresCover)
 INSTANTIATE_TEST_SUITE_P(AnalysisReports, ReportScopeTest, testing::ValuesIn(kScopeCases),
                          [](const testing::TestParamInfo<ScopeCase>& info) { return std::string(info.param.name); });
 
+TEST(AnalysisReports, NumbersDrawnAndExpectedBothAddUpToSixPerDraw)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    for (int period = 1; period <= 6; ++period) {
+        const ReportTable report = NumbersReport(history, period);
+        ASSERT_EQ(report.rows.size(), 44U);
+        double drawn = 0;
+        double expected = 0;
+        double share = 0;
+        for (const auto& row : report.rows) {
+            drawn += Figure(row[1]);
+            share += Figure(row[2]);
+            expected += Figure(row[3]);
+        }
+        const int draws = report.scope.Draws();
+        EXPECT_EQ(drawn, 6 * draws) << "period " << period;
+        EXPECT_NEAR(expected, 6 * draws, 44 * 0.005) << "period " << period;
+        EXPECT_NEAR(share, 600, 44 * 0.005) << "period " << period;
+    }
+}
+
+TEST(AnalysisReports, NumbersOfAFixtureAreTheHandWorkedFigures)
+{
+    // 208 draws of 1..6, with 44 for 6 in draws 196, 199 and 207; six weeks are draws 196..207.
+    std::vector<DrawNumbers> draws(208, DrawNumbers{1, 2, 3, 4, 5, 6});
+    for (const int draw : {196, 199, 207})
+        draws[static_cast<std::size_t>(draw)] = DrawNumbers{1, 2, 3, 4, 5, 44};
+    const ReportTable report = NumbersReport(DrawHistory::FromArchive(std::move(draws)), 5);
+    ASSERT_EQ(report.scope.firstDraw, 196);
+    const auto& row = report.rows[43];
+    EXPECT_EQ(Figure(row[0]), 44);
+    EXPECT_EQ(Figure(row[1]), 3);
+    EXPECT_EQ(Written(row[2]), "25.00");     // 3 of 12 draws
+    EXPECT_EQ(Written(row[3]), "1.64");      // 12 * 6 / 44
+    EXPECT_EQ(std::get<std::string>(row[4]), "1997-03-01"); // draw 207
+    EXPECT_EQ(Figure(row[5]), 0);
+    EXPECT_EQ(Figure(row[6]), 7);            // 200..206
+    EXPECT_EQ(Written(row[7]), "4.50");      // (2 + 7) / 2
+    const auto& never = report.rows[41];     // 42
+    EXPECT_TRUE(std::holds_alternative<NoValue>(never[4]));
+    EXPECT_TRUE(std::holds_alternative<NoValue>(never[6]));
+}
+
 TEST(AnalysisReports, ATrendCutAt600DrawsCoversOnlyTheGraphedDraws)
 {
     const ReportTable report = TrendReport(LongHistory(), 10, 9);
     EXPECT_EQ(report.scope.firstDraw, 10);
     EXPECT_EQ(report.scope.lastDraw, 609);
     EXPECT_EQ(report.rows.size(), 600U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportSort, OrdersTheFirstColumnUpAndAnyOtherDownWithoutValuesLast)
+{
+    const ReportTable unsorted{{"number", "drawn", "last"},
+                               {{std::int64_t{3}, std::int64_t{5}, std::string("1996-01-03")},
+                                {std::int64_t{1}, std::int64_t{7}, NoValue{}},
+                                {std::int64_t{2}, NoValue{}, std::string("1997-01-04")},
+                                {std::int64_t{4}, std::int64_t{7}, std::string("1995-03-08")}},
+                               {}};
+    struct SortCase {
+        std::size_t column;
+        std::vector<int> numbers;
+    };
+    const SortCase cases[] = {{0, {1, 2, 3, 4}}, {1, {1, 4, 3, 2}}, {2, {2, 3, 4, 1}}};
+    for (const SortCase& row : cases) {
+        ReportTable table = unsorted;
+        SortReportRows(table, row.column);
+        std::vector<int> numbers;
+        for (const auto& cells : table.rows)
+            numbers.push_back(static_cast<int>(Figure(cells[0])));
+        EXPECT_EQ(numbers, row.numbers) << "by column " << table.columns[row.column];
+    }
 }
 
 } // namespace
