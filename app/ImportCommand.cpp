@@ -1,6 +1,7 @@
 #include "app/ImportCommand.h"
 
 #include "app/ArgumentBytes.h"
+#include "app/ChangeLock.h"
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
 #include "history/ResultsImport.h"
@@ -71,20 +72,6 @@ CommandResult Report(const std::string& text)
     return {};
 }
 
-// Another copy holds the data folder: the analyzer's windows, which would save over
-// the import, or another import that is saving now.
-std::string HeldElsewhere(const HistoryFileStore& store, const std::string& name)
-{
-    const std::string holder = store.LockHolder();
-    const std::string folder = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.Folder())).toStdString());
-    if (holder.starts_with("another import"))
-        return holder + " is saving into the data folder " + folder + "; import " + name
-               + " again once it is done. Nothing imported";
-    const std::string who = holder.empty() ? "another copy of the analyzer" : holder;
-    return who + " is running on the data folder " + folder + " and would save over an import; drop " + name
-           + " onto its window instead, or close it and import again. Nothing imported";
-}
-
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
 {
     if (arguments.size() != 1)
@@ -103,12 +90,10 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     // Held until the history is saved, so the analyzer cannot start on the old one meanwhile.
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     if (!dryRun) {
-        const Locking locking = store.TakeLock();
-        if (locking.outcome == LockOutcome::HeldByAnotherCopy)
-            return {ExitCode::Refused, HeldElsewhere(store, name)};
-        if (locking.outcome == LockOutcome::Unavailable)
-            return {ExitCode::Refused, "the history cannot be locked against a running analyzer: " + locking.problem
-                                           + "; nothing imported"};
+        const std::string refused = ChangeLock::Take(store, "drop " + name + " onto its window instead, or close it and import again",
+                                                     "import " + name + " again", "Nothing imported");
+        if (!refused.empty())
+            return {ExitCode::Refused, refused};
     }
     const HeldHistory held = HeldHistory::Read(store.FilePath());
     if (!held.history)

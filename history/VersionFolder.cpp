@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -64,10 +63,14 @@ std::string NamePart(std::string_view change)
     return part;
 }
 
-bool Exists(const std::string& path)
+// Which of the changes saved within one second a version's name belongs to: 1 for
+// the first, then 2, 3, ...
+int SequenceOf(std::string_view name)
 {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    int sequence = 0;
+    for (std::size_t at = kStampLength + 1; name[kStampLength] == '-' && at < name.size() && IsDigit(name[at]); ++at)
+        sequence = sequence * 10 + (name[at] - '0');
+    return sequence == 0 ? 1 : sequence;
 }
 
 } // namespace
@@ -104,11 +107,14 @@ VersionFolder::Kept VersionFolder::Keep(std::string_view bytes, std::string_view
 {
     if (std::string problem = FileWriter::MakeFolder(m_path); !problem.empty())
         return {{}, problem};
+    // Changes saved within one second follow each other as "-2", "-3", ... after the time.
     const std::string stamp = Stamp();
-    const std::string what = std::string(kBefore) + NamePart(change) + std::string(kSuffix);
-    std::string name = stamp + what;
-    for (int extra = 2; Exists(m_path + "/" + name); ++extra)
-        name = stamp + "-" + std::to_string(extra) + what;
+    int sequence = 1;
+    for (const std::string& kept : Names())
+        if (kept.starts_with(stamp))
+            sequence = std::max(sequence, SequenceOf(kept) + 1);
+    std::string name = stamp + (sequence > 1 ? "-" + std::to_string(sequence) : std::string()) + std::string(kBefore)
+        + NamePart(change) + std::string(kSuffix);
     if (std::string problem = FileWriter::ReplaceFile(m_path + "/" + name, bytes, kSavingPrefix); !problem.empty())
         return {{}, problem};
     return {name, {}};
@@ -133,9 +139,13 @@ std::vector<std::string> VersionFolder::Names() const
             names.emplace_back(entry->d_name);
     }
     ::closedir(folder);
-    // The time leads the name, so the newest sorts last; "-2" after a time sorts
-    // after the same time without it, as it was kept later.
-    std::sort(names.begin(), names.end(), std::greater<>());
+    std::sort(names.begin(), names.end(), [](const std::string& one, const std::string& other) {
+        const std::string_view oneStamp = std::string_view(one).substr(0, kStampLength);
+        const std::string_view otherStamp = std::string_view(other).substr(0, kStampLength);
+        if (oneStamp != otherStamp)
+            return oneStamp > otherStamp;
+        return SequenceOf(one) > SequenceOf(other);
+    });
     return names;
 }
 

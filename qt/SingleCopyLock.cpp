@@ -125,9 +125,11 @@ std::string SingleCopyLock::Holder() const
         const QList<QByteArray> words =
             commandLine.open(QIODevice::ReadOnly) ? commandLine.readAll().split('\0') : QList<QByteArray>{};
         const std::string id = "process " + std::to_string(process);
-        // Of the commands, only an import holds the lock, and only while it saves.
-        if (words.size() > 1 && words.mid(1).contains("import"))
-            return "another import (" + id + ")";
+        // Of the commands, only those that change the history hold the lock, and only
+        // while they change it.
+        for (const char* command : {"import", "restore", "remove-newest"})
+            if (words.size() > 1 && words.mid(1).contains(command))
+                return std::string("'lotto-analyzer ") + command + "' (" + id + ")";
         return "the analyzer (" + id + ")";
     }
     return {};

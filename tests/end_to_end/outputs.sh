@@ -146,6 +146,6 @@ open(sys.argv[2], "w").close()
 time.sleep(20)' "$data" "$work/holding" import & holder=$!
 for _ in $(seq 100); do [ -e "$work/holding" ] && break; sleep 0.1; done
 printf 'date,n1,n2,n3,n4,n5,n6\n1997-04-09,1,2,3,4,5,6\n' > next.csv
-run "an import while another one saves" 1 "another import (process $holder) is saving into the data folder" import next.csv
+run "an import while another one saves" 1 "'lotto-analyzer import' (process $holder) is changing the history in the data folder" import next.csv
 kill $holder; wait $holder 2>/dev/null
 echo "outputs: ok"

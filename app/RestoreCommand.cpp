@@ -1,0 +1,72 @@
+#include "app/RestoreCommand.h"
+
+#include "app/ArgumentBytes.h"
+#include "app/ChangeLock.h"
+#include "app/StandardStreams.h"
+#include "history/HistoryFile.h"
+#include "history/ShownName.h"
+#include "qt/HistoryFileStore.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+
+#include <charconv>
+
+namespace {
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("VERSION"),
+                                 QStringLiteral("Its number in the versions list (1 is the newest), or its name."));
+}
+
+// The version a command-line word names: its number in the list, its name, or the
+// time its name starts with.
+const HistoryVersion* Named(const std::vector<HistoryVersion>& versions, const std::string& word)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error == std::errc() && end == word.data() + word.size())
+        return number >= 1 && number <= versions.size() ? &versions[number - 1] : nullptr;
+    for (const HistoryVersion& version : versions)
+        if (version.name == word || version.name == word + ".txt" || version.name.starts_with(word + " before "))
+            return &version;
+    return nullptr;
+}
+
+CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return {ExitCode::Usage, "restore takes one version, as 'lotto-analyzer versions' lists them"};
+    const std::string word = ArgumentBytes::Of(arguments.front());
+    if (word.find('/') != std::string::npos)
+        return {ExitCode::Usage, "restore takes a version of the data folder's own, its number or name as "
+                                 "'lotto-analyzer versions' lists them, not a path ('" + ShownName(word) + "')"};
+    HistoryFileStore store(HistoryFileStore::UserDataFolder());
+    const std::vector<HistoryVersion> versions = store.Versions();
+    const HistoryVersion* version = Named(versions, word);
+    if (version == nullptr)
+        return {ExitCode::Usage, "there is no version '" + ShownName(word) + "'; 'lotto-analyzer versions' lists them"};
+    if (!version->history)
+        return {ExitCode::Refused, version->problem + "; nothing restored"};
+    if (std::string refused = ChangeLock::Take(store, "close it and restore again", "restore again", "Nothing restored");
+        !refused.empty())
+        return {ExitCode::Refused, refused};
+    const HistorySaving saving = store.Restore(*version, "restore of the version of " + version->time);
+    if (saving.outcome == SaveOutcome::Failed)
+        return {ExitCode::Refused, saving.problem + " Nothing restored"};
+    const int total = version->history->TotalDraws();
+    (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " ("
+                                       + version->time + "): " + std::to_string(total) + " draws, the newest on "
+                                       + HistoryFile::DateField(total - 1) + "\n");
+    return {};
+}
+
+} // namespace
+
+SubCommand RestoreCommand()
+{
+    return {"restore", "VERSION", "Put back the history as a kept version holds it; the restore can be undone too.",
+            AddOptions, Run};
+}
