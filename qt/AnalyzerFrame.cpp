@@ -7,6 +7,7 @@
 #include "qt/DrawFiles.h"
 #include "qt/EmbeddedFonts.h"
 #include "qt/HelpDialogs.h"
+#include "qt/HistoryUndo.h"
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
@@ -102,6 +103,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_application->Start(DescriptorOf(ViewCode::MainOnly));
     m_drop = new ResultsDrop(*this);
     m_browser = new BrowseDrawsWindow(*this);
+    m_undo = new HistoryUndo(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()

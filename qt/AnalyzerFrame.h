@@ -20,6 +20,7 @@ class QMenu;
 class PictureShortcuts;
 class QPushButton;
 class RandomSource;
+class HistoryUndo;
 class ResultsDrop;
 class WindowKeys;
 
@@ -45,6 +46,8 @@ public:
     QWidget* CanvasWidget() const { return m_canvas; }
     // Results files dropped onto the frame, imported once confirmed.
     ResultsDrop& Drop() const { return *m_drop; }
+    // Ctrl+Z: the last change of the history undone, once confirmed.
+    HistoryUndo& Undo() const { return *m_undo; }
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture of the window on top saved, copied, printed.
     PictureShortcuts& Pictures() const { return *m_pictures; }
     // The menu of every window (right click, Menu key, Shift+F10) and its shortcuts.
@@ -82,6 +85,7 @@ private:
     QImage m_backing;
     QWidget* m_canvas = nullptr;
     ResultsDrop* m_drop = nullptr;
+    HistoryUndo* m_undo = nullptr;
     std::vector<QMenu*> m_menus;
     std::map<CommandId, QAction*> m_actions;
     std::map<ButtonId, QPushButton*> m_buttons;

@@ -66,6 +66,8 @@ for round in $(seq "$rounds"); do
   grep -q '^message:' "$work/check" && fail "the file was rejected: $(cat "$work/check")"
   ls -A "$data" | grep -qvx -e draws.txt -e draws.txt.backup -e versions && fail "stray files: $(ls -A "$data")"
   [ -d "$data/versions" ] && ls -A "$data/versions" | grep -qv ' before ' && fail "stray versions: $(ls -A "$data/versions")"
+  # Every version kept is a whole history file: none was cut off half written.
+  "$program" versions | grep -q "cannot be used" && fail "a version was cut off: $("$program" versions)"
   [ "$(cat "$data/draws.txt.backup")" = "the user's own copy" ] || fail "the user's file beside the history changed"
   # Keep the history short enough to stay far from its limit.
   [ "$after" -gt 2000 ] && rm -f "$file"

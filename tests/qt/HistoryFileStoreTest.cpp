@@ -338,3 +338,87 @@ TEST(HistoryFileStore, AWriteProtectedFileIsNotReplaced)
 }
 
 } // namespace
+
+namespace {
+
+// Every kind of change keeps exactly one version, holding the file as it was byte for
+// byte and named after the change.
+TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
+    DrawHistory history = DrawHistory::BuiltIn();
+    ASSERT_EQ(store.Save(history).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(store.Versions().size(), 1u);
+    EXPECT_EQ(store.Versions().front().change, "no draw changed") << "the built-in history before the first file";
+
+    DrawHistory added = history;
+    added.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    DrawHistory corrected = added;
+    corrected.StoreDraw(208, {1, 2, 3, 4, 5, 6});
+    std::vector<DrawNumbers> fewer(corrected.DrawArchive().begin(), corrected.DrawArchive().end() - 2);
+    struct Case {
+        const char* name;
+        DrawHistory history;
+        const char* change; // as the caller names it; empty: the store names it
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a new draw", added, "", "new draw of 1997-04-05"},
+        {"a correction", corrected, "", "correction of 1997-04-05"},
+        {"an import", added, "import of results.csv", "import of results.csv"},
+        {"a removal", DrawHistory::FromArchive(fewer), "removal of the 2 newest draws", "removal of the 2 newest draws"},
+    };
+    for (const Case& each : cases) {
+        const std::size_t before = store.Versions().size();
+        const QByteArray file = ReadAll(store.FilePath());
+        ASSERT_EQ(store.Save(each.history, each.change).outcome, SaveOutcome::Saved) << each.name;
+        const std::vector<HistoryVersion> versions = store.Versions();
+        ASSERT_EQ(versions.size(), before + 1) << each.name;
+        EXPECT_EQ(versions.front().change, each.named) << each.name;
+        QFile kept(QDir(folder.filePath(QStringLiteral("data/versions"))).filePath(QString::fromStdString(versions.front().name)));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << each.name;
+        EXPECT_EQ(kept.readAll(), file) << each.name;
+    }
+
+    // A restore puts a version back byte for byte and keeps a version of its own.
+    const std::vector<HistoryVersion> versions = store.Versions();
+    const QByteArray removed = ReadAll(store.FilePath());
+    const QByteArray wanted = ReadAll(QDir(folder.filePath(QStringLiteral("data/versions")))
+                                          .filePath(QString::fromStdString(versions.front().name)));
+    ASSERT_EQ(store.Restore(versions.front(), "undo of removal").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(ReadAll(store.FilePath()), wanted);
+    ASSERT_EQ(store.Versions().size(), versions.size() + 1);
+    EXPECT_EQ(store.Versions().front().change, "undo of removal");
+    QFile undoable(QDir(folder.filePath(QStringLiteral("data/versions")))
+                       .filePath(QString::fromStdString(store.Versions().front().name)));
+    ASSERT_TRUE(undoable.open(QIODevice::ReadOnly));
+    EXPECT_EQ(undoable.readAll(), removed) << "the restore can be undone";
+    EXPECT_EQ(store.Save(*versions.front().history).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(store.Versions().size(), versions.size() + 1) << "a save that changes nothing keeps no version";
+}
+
+// A version that cannot be kept stops the save: nothing changes without its way back.
+TEST(HistoryFileStore, AVersionThatCannotBeKeptStopsTheSave)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    const QByteArray before = ReadAll(store.FilePath());
+    // A plain file where the versions folder goes.
+    const QString versions = folder.filePath(QStringLiteral("data/versions"));
+    ASSERT_TRUE(QDir(versions).removeRecursively());
+    QFile plain(versions);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    const HistorySaving saving = store.Save(history);
+    EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
+    EXPECT_NE(saving.problem.find("the version of it that lets the change be undone cannot be kept"), std::string::npos)
+        << saving.problem;
+    EXPECT_EQ(ReadAll(store.FilePath()), before);
+}
+
+} // namespace

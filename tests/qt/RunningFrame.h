@@ -5,6 +5,7 @@
 #include "qt/AnalyzerFrame.h"
 #include "qt/ContextMenu.h"
 #include "qt/DrawFiles.h"
+#include "qt/HistoryUndo.h"
 #include "qt/PictureShortcuts.h"
 #include "qt/ProgramResources.h"
 #include "qt/QtCanvas.h"
@@ -36,6 +37,7 @@ struct RunningFrame {
             for (const QAction* action : menu.actions())
                 shownMenus.back().push_back({action->text().toStdString(), action->isEnabled()});
         });
+        frame.Undo().SetAsker([](const std::string&, const std::string&, const std::vector<std::string>&) { return -1; });
         frame.show();
     }
 

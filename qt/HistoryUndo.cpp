@@ -1,0 +1,53 @@
+#include "qt/HistoryUndo.h"
+
+#include "history/HistoryDifference.h"
+#include "qt/AnalyzerFrame.h"
+#include "windowing/AnalyzerApplication.h"
+
+#include <QShortcut>
+
+namespace {
+
+constexpr const char* kTitle = "Undo last change";
+
+} // namespace
+
+HistoryUndo::HistoryUndo(AnalyzerFrame& frame)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_asker(ResultsDrop::FrameAsker(frame))
+{
+    auto* shortcut = new QShortcut(QKeySequence::Undo, &frame);
+    connect(shortcut, &QShortcut::activated, this, &HistoryUndo::UndoLastChange);
+}
+
+void HistoryUndo::UndoLastChange()
+{
+    AnalyzerApplication& application = m_frame.Application();
+    HistoryStore* store = application.Store();
+    const std::vector<HistoryVersion> versions = store != nullptr ? store->Versions() : std::vector<HistoryVersion>{};
+    if (versions.empty()) {
+        m_frame.ShowMessage(MessageKind::Information, kTitle,
+                            "There is no change to undo: a version of the history is kept before every change "
+                            "saved, and none has been kept yet.");
+        return;
+    }
+    const HistoryVersion& newest = versions.front();
+    if (!newest.history) {
+        m_frame.ShowMessage(MessageKind::Warning, kTitle,
+                            "The last change cannot be undone: " + newest.problem + ".\n\nThe history is unchanged.");
+        return;
+    }
+    const HistoryDifference difference =
+        HistoryDifference::Between(newest.history->DrawArchive(), application.State().history.DrawArchive());
+    const std::string question = "Undo the " + newest.change + ", saved " + newest.time + ": " + difference.Words()
+        + "?\n\nThe undo can itself be undone. Open views close, since the history under them changes.";
+    if (m_asker(kTitle, question, {"Undo"}) != 0)
+        return;
+    const HistorySaving saving = store->Restore(newest, "undo of " + newest.change);
+    if (saving.outcome == SaveOutcome::Failed) {
+        m_frame.ShowMessage(MessageKind::Error, "The change was not undone", saving.problem + "\n\nThe history is unchanged.");
+        return;
+    }
+    application.ShowChangedHistory(*newest.history);
+}
