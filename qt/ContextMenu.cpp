@@ -3,6 +3,7 @@
 #include "qt/AnalyzerFrame.h"
 #include "qt/BrowseDrawsWindow.h"
 #include "qt/DrawFiles.h"
+#include "qt/HistoryUndo.h"
 #include "qt/PictureShortcuts.h"
 #include "qt/WindowFigures.h"
 #include "qt/WindowKeys.h"
@@ -37,6 +38,7 @@ const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
         {"Import results…", "Ctrl+O", [](AnalyzerFrame& frame) { frame.Files().Import(); }, nullptr},
         {"Export draws…", "Ctrl+E", [](AnalyzerFrame& frame) { frame.Files().Export(); }, nullptr},
         {"Browse draws…", "Ctrl+D", [](AnalyzerFrame& frame) { frame.Browser().Open(); }, nullptr},
+        {"Undo last change", "Ctrl+Z", [](AnalyzerFrame& frame) { frame.Undo().UndoLastChange(); }, nullptr},
         {"Save picture…", "Ctrl+S", [](AnalyzerFrame& frame) { frame.Pictures().SavePicture(); }, nullptr},
         {"Copy picture", "Ctrl+C", [](AnalyzerFrame& frame) { frame.Pictures().CopyPicture(); }, nullptr},
         {"Copy figures", "Ctrl+Shift+C", [](AnalyzerFrame& frame) { WindowFigures::Copy(frame.Application()); },

@@ -4,8 +4,6 @@
 #include "qt/AnalyzerFrame.h"
 #include "windowing/AnalyzerApplication.h"
 
-#include <QShortcut>
-
 namespace {
 
 constexpr const char* kTitle = "Undo last change";
@@ -17,8 +15,6 @@ HistoryUndo::HistoryUndo(AnalyzerFrame& frame)
     , m_frame(frame)
     , m_asker(ResultsDrop::FrameAsker(frame))
 {
-    auto* shortcut = new QShortcut(QKeySequence::Undo, &frame);
-    connect(shortcut, &QShortcut::activated, this, &HistoryUndo::UndoLastChange);
 }
 
 void HistoryUndo::UndoLastChange()

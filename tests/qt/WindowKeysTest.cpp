@@ -74,7 +74,8 @@ TEST(ContextMenu, RightClickMenuKeyAndShiftF10ShowEveryEntryWithItsShortcut)
         const char* shortcut;
     };
     const Entry expected[] = {{"Import results…", "Ctrl+O"}, {"Export draws…", "Ctrl+E"},
-                              {"Browse draws…", "Ctrl+D"},   {"Save picture…", "Ctrl+S"},
+                              {"Browse draws…", "Ctrl+D"},   {"Undo last change", "Ctrl+Z"},
+                              {"Save picture…", "Ctrl+S"},
                               {"Copy picture", "Ctrl+C"},    {"Copy figures", "Ctrl+Shift+C"},
                               {"Print…", "Ctrl+P"},          {"Help on this window", "F1"},
                               {"Close window", "Esc"},       {"Quit", "Ctrl+Q"}};
