@@ -50,10 +50,10 @@ OptionsReading ReadOptions(const QCommandLineParser& parser)
         reading.options.dateOrder = DateOrder::MonthFirst;
     if (parser.isSet(kColumns)) {
         const std::string list = parser.value(kColumns).toStdString();
-        reading.options.columns = ResultsImport::ParseColumns(list);
+        reading.options.columns = ResultsLayout::ParseColumns(list);
         if (!reading.options.columns)
-            return {{}, "--columns wants seven different column numbers, the date's first, such as 1,2-7; found \""
-                            + list + "\""};
+            return {{}, "--columns wants seven different column numbers, the date's first, such as 1,2-7, or two: "
+                        "the date's and that of the field holding all six numbers; found \"" + list + "\""};
     }
     if (parser.isSet(kReplace))
         reading.options.conflicts = ConflictRule::Replace;

@@ -32,11 +32,12 @@ struct DateParts {
     std::string_view weekday; // only in the written form
 };
 
-enum class Shape : std::uint8_t { Unknown, Iso, Dotted, Slashed, Written };
+enum class Shape : std::uint8_t { Unknown, Iso, Compact, Dotted, Slashed, Named };
 
 struct SplitDate {
     Shape shape = Shape::Unknown;
-    // The numeric parts in the order written; for the written form year, month, day.
+    // The numeric parts in the order written; for the ISO, compact and named forms
+    // year, month, day.
     int first = 0;
     int second = 0;
     int third = 0;
@@ -53,8 +54,21 @@ bool Digits(std::string_view text, std::size_t least, std::size_t most, int& val
     return true;
 }
 
-// Three numeric parts joined by `mark`, with the widths given.
-bool SplitNumeric(std::string_view field, char mark, std::array<std::size_t, 3> widths, SplitDate& date)
+// A year of four digits, or of two read within the draws' calendar: 95 is 1995, 24 is 2024.
+bool Year(std::string_view text, int& value)
+{
+    constexpr int kFirstCentury = 1900;
+    constexpr int kFirstYearOfCentury = 95;
+    if (Digits(text, 4, 4, value))
+        return true;
+    if (!Digits(text, 2, 2, value))
+        return false;
+    value += value >= kFirstYearOfCentury ? kFirstCentury : kFirstCentury + 100;
+    return true;
+}
+
+// Three numeric parts joined by `mark`: the year first (four digits) or last (two or four).
+bool SplitNumeric(std::string_view field, char mark, bool yearFirst, SplitDate& date)
 {
     const std::size_t one = field.find(mark);
     if (one == std::string_view::npos)
@@ -62,21 +76,24 @@ bool SplitNumeric(std::string_view field, char mark, std::array<std::size_t, 3> 
     const std::size_t two = field.find(mark, one + 1);
     if (two == std::string_view::npos || field.find(mark, two + 1) != std::string_view::npos)
         return false;
-    const auto least = [&widths](std::size_t part) { return widths[part] == 4 ? std::size_t{4} : std::size_t{1}; };
-    return Digits(field.substr(0, one), least(0), widths[0], date.first)
-        && Digits(field.substr(one + 1, two - one - 1), least(1), widths[1], date.second)
-        && Digits(field.substr(two + 1), least(2), widths[2], date.third);
+    const std::string_view first = field.substr(0, one);
+    const std::string_view second = field.substr(one + 1, two - one - 1);
+    const std::string_view third = field.substr(two + 1);
+    if (yearFirst)
+        return Digits(first, 4, 4, date.first) && Digits(second, 1, 2, date.second) && Digits(third, 1, 2, date.third);
+    return Digits(first, 1, 2, date.first) && Digits(second, 1, 2, date.second) && Year(third, date.third);
 }
 
 std::vector<std::string_view> WordsOf(std::string_view text)
 {
+    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '-' || c == '.' || c == '/'; };
     std::vector<std::string_view> words;
     std::size_t at = 0;
     while (at < text.size()) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == ','))
+        while (at < text.size() && isMark(text[at]))
             ++at;
         const std::size_t start = at;
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != ',')
+        while (at < text.size() && !isMark(text[at]))
             ++at;
         if (at > start)
             words.push_back(text.substr(start, at - start));
@@ -84,44 +101,77 @@ std::vector<std::string_view> WordsOf(std::string_view text)
     return words;
 }
 
+bool SameLetters(std::string_view word, std::string_view name)
+{
+    return word.size() == name.size()
+        && std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(a) == lower(b);
+           });
+}
+
+// The index of the name the word is, in full or cut to its first three letters
+// ("Mar", "wed"; "Sept" too), in any case; -1 when it is none.
 template <std::size_t N>
 int NameIndex(const std::array<std::string_view, N>& names, std::string_view word)
 {
     for (std::size_t at = 0; at < names.size(); ++at) {
-        if (!names[at].empty() && names[at] == word)
+        const std::string_view name = names[at];
+        if (name.empty())
+            continue;
+        if (SameLetters(word, name) || SameLetters(word, name.substr(0, 3))
+            || (name == "September" && SameLetters(word, "Sept")))
             return static_cast<int>(at);
     }
     return -1;
 }
 
-// "Wednesday March 8, 1995": weekday, month name, day, a comma, year.
-bool SplitWritten(std::string_view field, SplitDate& date)
+// A date with its month's English name: "Wednesday March 8, 1995", "8 March 1995",
+// "08-Mar-95", "Mar 8, 1995", "1995-Mar-08", a weekday before any of them.
+bool SplitNamed(std::string_view field, SplitDate& date)
 {
-    const std::vector<std::string_view> words = WordsOf(field);
-    const std::size_t comma = field.find(',');
-    if (words.size() != 4 || comma == std::string_view::npos || field.find(words[3]) < comma)
+    std::vector<std::string_view> words = WordsOf(field);
+    if (words.size() == 4) {
+        if (NameIndex(DayNames, words[0]) < 0)
+            return false;
+        date.weekday = words[0];
+        words.erase(words.begin());
+    }
+    if (words.size() != 3)
         return false;
-    if (NameIndex(DayNames, words[0]) < 0)
+    int month = NameIndex(MonthNames, words[0]);
+    std::string_view dayWord;
+    std::string_view yearWord;
+    if (month > 0) {
+        dayWord = words[1];
+        yearWord = words[2];
+    } else if ((month = NameIndex(MonthNames, words[1])) > 0) {
+        const bool yearFirst = words[0].size() == 4;
+        dayWord = yearFirst ? words[2] : words[0];
+        yearWord = yearFirst ? words[0] : words[2];
+    } else {
         return false;
-    const int monthIndex = NameIndex(MonthNames, words[1]);
-    if (monthIndex < 0 || !Digits(words[2], 1, 2, date.third) || !Digits(words[3], 4, 4, date.first))
+    }
+    if (!Digits(dayWord, 1, 2, date.third) || !Year(yearWord, date.first))
         return false;
-    date.second = monthIndex;
-    date.weekday = words[0];
+    date.second = month;
     return true;
 }
 
 SplitDate Split(std::string_view field)
 {
     SplitDate date;
-    if (SplitNumeric(field, '-', {4, 2, 2}, date))
+    if (SplitNumeric(field, '-', true, date))
         date.shape = Shape::Iso;
-    else if (SplitNumeric(field, '.', {2, 2, 4}, date))
+    else if (field.size() == 8 && (field.starts_with("19") || field.starts_with("20")) && Digits(field.substr(0, 4), 4, 4, date.first)
+             && Digits(field.substr(4, 2), 2, 2, date.second) && Digits(field.substr(6, 2), 2, 2, date.third))
+        date.shape = Shape::Compact;
+    else if (SplitNumeric(field, '.', false, date))
         date.shape = Shape::Dotted;
-    else if (SplitNumeric(field, '/', {2, 2, 4}, date))
+    else if (SplitNumeric(field, '/', false, date))
         date.shape = Shape::Slashed;
-    else if (SplitWritten(field, date))
-        date.shape = Shape::Written;
+    else if (SplitNamed(field, date))
+        date.shape = Shape::Named;
     return date;
 }
 
@@ -172,10 +222,11 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
     switch (split.shape) {
     case Shape::Unknown:
         return Fault("the date " + QuotedField(field, kShownDateLength)
-                     + " is not a date in a known form (YYYY-MM-DD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY or "
-                       "\"Wednesday March 8, 1995\")");
+                     + " is not a date in a known form (YYYY-MM-DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY, "
+                       "\"8 March 1995\" or \"Wednesday March 8, 1995\")");
     case Shape::Iso:
-    case Shape::Written:
+    case Shape::Compact:
+    case Shape::Named:
         parts = {split.first, split.second, split.third, split.weekday};
         break;
     case Shape::Dotted:
@@ -195,7 +246,7 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
                               day{static_cast<unsigned>(parts.day)}};
     if (!date.ok())
         return Fault("the date " + QuotedField(field, kShownDateLength) + " is not a day of the calendar");
-    if (!parts.weekday.empty() && parts.weekday != WeekdayName(date))
+    if (!parts.weekday.empty() && NameIndex(DayNames, parts.weekday) != static_cast<int>(weekday{sys_days{date}}.c_encoding()))
         return Fault("the date " + QuotedField(field, kShownDateLength) + " names the wrong weekday: that day is a " + WeekdayName(date));
     const auto days = (sys_days{date} - sys_days{kFirstDraw}).count();
     if (days < 0)

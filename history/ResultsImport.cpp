@@ -3,33 +3,18 @@
 #include "history/DrawHistory.h"
 #include "history/QuotedField.h"
 #include "history/ResultsTable.h"
+#include "history/ResultsText.h"
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 namespace {
-
-// A row read from the file: the draw it names, its numbers ascending.
-struct ResultsRow {
-    int line = 0;
-    int index = 0;
-    DrawNumbers numbers{};
-};
 
 struct Fault {
     int line = 0;
     std::string problem;
-    bool dateOrderUnsettled = false;
+    Unsettled unsettled = Unsettled::Nothing;
 };
-
-std::string_view Trimmed(std::string_view field)
-{
-    const std::size_t start = field.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return {};
-    return field.substr(start, field.find_last_not_of(" \t") - start + 1);
-}
 
 std::string NumbersText(const DrawNumbers& numbers)
 {
@@ -42,96 +27,12 @@ std::string NumbersText(const DrawNumbers& numbers)
     return text;
 }
 
-// A header name reduced to its lower-case letters and digits: "Number 1" -> "number1".
-std::string Normalized(const std::string& name)
-{
-    std::string text;
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z')
-            text += static_cast<char>(c - 'A' + 'a');
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-            text += c;
-    }
-    return text;
-}
-
-// Place 1..6 when the name is that of a main number ("n3", "Number 3", "Ball 3"), else 0.
-int NumberPlaceOf(const std::string& name)
-{
-    static constexpr std::array<std::string_view, 11> kPrefixes = {
-        "", "n", "no", "nr", "num", "number", "ball", "main", "mainnumber", "mainball", "winningnumber"};
-    const std::string text = Normalized(name);
-    if (text.empty() || text.back() < '1' || text.back() > '6')
-        return 0;
-    const std::string_view prefix = std::string_view(text).substr(0, text.size() - 1);
-    return std::find(kPrefixes.begin(), kPrefixes.end(), prefix) == kPrefixes.end() ? 0 : text.back() - '0';
-}
-
-bool IsWholeNumber(std::string_view field)
-{
-    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A first line without a date and without six numbers names the columns.
-bool IsHeader(const ResultsRecord& record)
-{
-    const auto& fields = record.fields;
-    const bool hasDate = std::any_of(fields.begin(), fields.end(),
-                                     [](const std::string& field) { return ResultsDate::LooksLikeDate(Trimmed(field)); });
-    const auto numbers = std::count_if(fields.begin(), fields.end(),
-                                       [](const std::string& field) { return IsWholeNumber(Trimmed(field)); });
-    return !hasDate && numbers < 6;
-}
-
-// The columns a header line names, or its fault.
-std::optional<ResultsColumns> HeaderColumns(const ResultsRecord& header, Fault& fault)
-{
-    ResultsColumns columns;
-    int date = -1;
-    std::array<int, 6> numbers{-1, -1, -1, -1, -1, -1};
-    for (std::size_t at = 0; at < header.fields.size(); ++at) {
-        const int column = static_cast<int>(at);
-        const std::string& name = header.fields[at];
-        if (const int place = NumberPlaceOf(name); place > 0) {
-            int& seen = numbers[static_cast<std::size_t>(place - 1)];
-            if (seen >= 0) {
-                fault = {header.line, "the header names number " + std::to_string(place) + " twice (columns "
-                                          + std::to_string(seen + 1) + " and " + std::to_string(column + 1) + ")"};
-                return std::nullopt;
-            }
-            seen = column;
-        } else if (date < 0 && Normalized(name).find("date") != std::string::npos) {
-            date = column;
-        }
-    }
-    if (date < 0) {
-        fault = {header.line, "the header names no date column; name one \"date\" or choose the columns with --columns"};
-        return std::nullopt;
-    }
-    for (std::size_t place = 0; place < numbers.size(); ++place) {
-        if (numbers[place] < 0) {
-            fault = {header.line, "the header names no column for number " + std::to_string(place + 1)
-                                      + " (such as \"n" + std::to_string(place + 1)
-                                      + "\"); name the six main numbers or choose the columns with --columns"};
-            return std::nullopt;
-        }
-    }
-    columns.date = date;
-    columns.numbers = numbers;
-    return columns;
-}
-
-int LastColumn(const ResultsColumns& columns)
-{
-    return std::max(columns.date, *std::max_element(columns.numbers.begin(), columns.numbers.end()));
-}
-
 // The fault of a row that does not have the fields the columns need, or "".
 std::string FieldCountFault(const ResultsRecord& record, const std::optional<ResultsColumns>& columns)
 {
     const std::size_t count = record.fields.size();
     if (columns) {
-        const std::size_t needed = static_cast<std::size_t>(LastColumn(*columns)) + 1;
+        const std::size_t needed = static_cast<std::size_t>(columns->LastColumn()) + 1;
         if (count < needed)
             return "the row has " + std::to_string(count) + " fields; the date and the six numbers need "
                 + std::to_string(needed);
@@ -142,15 +43,44 @@ std::string FieldCountFault(const ResultsRecord& record, const std::optional<Res
     if (count >= 2 && count < 7)
         return "found a date and " + std::to_string(count - 1) + " numbers, expected six";
     if (count > 7)
-        return "found a date and " + std::to_string(count - 1)
-            + " numbers, expected six; a header line or --columns tells which columns to read";
+        return "found a date and " + std::to_string(count - 1) + " numbers, expected six, and no column of dates";
     return "found one field, expected a date and six numbers";
+}
+
+// The six number fields of a row, from their columns or split from the one field holding them.
+std::string NumberFields(const ResultsRecord& record, const ResultsColumns& columns,
+                         std::array<std::string_view, 6>& fields)
+{
+    if (columns.numbersField < 0) {
+        for (std::size_t place = 0; place < fields.size(); ++place)
+            fields[place] = record.fields[static_cast<std::size_t>(columns.numbers[place])];
+        return {};
+    }
+    const std::string& field = record.fields[static_cast<std::size_t>(columns.numbersField)];
+    std::size_t count = 0;
+    std::size_t at = 0;
+    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';'; };
+    while (at < field.size()) {
+        while (at < field.size() && isMark(field[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < field.size() && !isMark(field[at]))
+            ++at;
+        if (at > start && count++ < fields.size())
+            fields[count - 1] = std::string_view(field).substr(start, at - start);
+    }
+    if (count != fields.size())
+        return "the field " + QuotedField(field) + " holds " + std::to_string(count) + " numbers, expected six";
+    return {};
 }
 
 std::string NumbersFault(const ResultsRecord& record, const ResultsColumns& columns, DrawNumbers& numbers)
 {
+    std::array<std::string_view, 6> fields;
+    if (std::string problem = NumberFields(record, columns, fields); !problem.empty())
+        return problem;
     for (std::size_t place = 0; place < numbers.size(); ++place) {
-        const std::string_view field = Trimmed(record.fields[static_cast<std::size_t>(columns.numbers[place])]);
+        const std::string_view field = fields[place];
         if (field.empty())
             return "number " + std::to_string(place + 1) + " is missing (an empty field)";
         int number = 0;
@@ -179,20 +109,15 @@ ImportPlan Refused(const Fault& fault)
     plan.outcome = ImportOutcome::Refused;
     plan.line = fault.line;
     plan.problem = fault.problem;
-    plan.dateOrderUnsettled = fault.dateOrderUnsettled;
+    plan.unsettled = fault.unsettled;
+    plan.dateOrderUnsettled = fault.unsettled == Unsettled::DateOrder;
     return plan;
 }
 
-// The date field of a record, or "" when the record is too short to hold one.
-std::string_view DateField(const ResultsRecord& record, const ResultsColumns& columns)
-{
-    const auto column = static_cast<std::size_t>(columns.date);
-    return column < record.fields.size() ? Trimmed(record.fields[column]) : std::string_view{};
-}
-
 // The order slashed dates follow: the one asked for, else the one a day above 12 of
-// some date of the file settles. The file is read again from the top for it, so only
-// files with slashed dates pay for the second reading.
+// some date settles, else the one reading under which every date falls on a draw day.
+// The file is read again from the top for it, so only files with slashed dates pay for
+// the second reading.
 std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const ResultsColumns& columns,
                                       Fault& fault)
 {
@@ -202,9 +127,16 @@ std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const 
         table.Next(record);
     DateOrder order = DateOrder::Unstated;
     int settlerLine = 0;
+    bool dayFirstDraws = true;
+    bool monthFirstDraws = true;
     while (table.Next(record)) {
-        const std::string_view field = DateField(record, columns);
+        const std::string field = ResultsLayout::DateText(record, columns);
         const SlashedEvidence evidence = ResultsDate::Evidence(field);
+        if (evidence == SlashedEvidence::Either) {
+            dayFirstDraws = dayFirstDraws && ResultsDate::Read(field, DateOrder::DayFirst).outcome == DateOutcome::Draw;
+            monthFirstDraws =
+                monthFirstDraws && ResultsDate::Read(field, DateOrder::MonthFirst).outcome == DateOutcome::Draw;
+        }
         DateOrder says = DateOrder::Unstated;
         if (evidence == SlashedEvidence::DayFirst)
             says = DateOrder::DayFirst;
@@ -223,49 +155,104 @@ std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const 
             return std::nullopt;
         }
     }
+    if (order == DateOrder::Unstated && dayFirstDraws != monthFirstDraws)
+        order = dayFirstDraws ? DateOrder::DayFirst : DateOrder::MonthFirst;
     return order;
+}
+
+// The layout of the file, found from its first records, and its first record.
+struct Layout {
+    std::optional<ResultsColumns> columns;
+    bool header = false;
+    int fieldCount = 0;
+};
+
+std::optional<Layout> FindLayout(ResultsTable& table, const ImportOptions& options, Fault& fault)
+{
+    const auto tableFault = [&table, &fault](const char* otherwise) {
+        fault = table.Problem().text.empty() ? Fault{0, otherwise} : Fault{table.Problem().line, table.Problem().text};
+        return std::nullopt;
+    };
+    ResultsRecord first;
+    if (!table.Next(first))
+        return tableFault("the file holds no draws");
+    std::vector<ResultsRecord> sample;
+    ResultsRecord record;
+    while (sample.size() < ResultsLayout::kSampleRecords && table.Next(record))
+        sample.push_back(std::move(record));
+    if (!table.Problem().text.empty())
+        return tableFault("");
+    Layout layout;
+    if (options.columns) {
+        layout.columns = options.columns;
+        layout.header = !sample.empty() && !ResultsLayout::Fits(first, *options.columns);
+    } else {
+        const ResultsLayoutFinding finding = ResultsLayout::Find(first, sample);
+        if (!finding.problem.empty()) {
+            fault = {finding.line, finding.problem, Unsettled::Columns};
+            return std::nullopt;
+        }
+        layout.columns = finding.columns;
+        layout.header = finding.header;
+        if (!layout.columns) {
+            // Nothing reads as a date column: a first line of words is a header, and the
+            // rows are read as a date and six numbers, so the first that is not says why.
+            layout.header = !sample.empty() && std::none_of(first.fields.begin(), first.fields.end(), [](const std::string& field) {
+                return ResultsDate::LooksLikeDate(field);
+            });
+        }
+    }
+    // A lone record of words, no date and not six numbers, is a header over nothing.
+    const bool words = std::none_of(first.fields.begin(), first.fields.end(),
+                                    [](const std::string& field) { return ResultsDate::LooksLikeDate(field); })
+        && std::count_if(first.fields.begin(), first.fields.end(), [](const std::string& field) {
+               return !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
+           }) < 6;
+    if (sample.empty() && words)
+        return tableFault("the file holds no draws, only a header line");
+    for (const auto& row : sample)
+        layout.fieldCount = std::max(layout.fieldCount, static_cast<int>(row.fields.size()));
+    if (sample.empty())
+        layout.fieldCount = static_cast<int>(first.fields.size());
+    return layout;
 }
 
 // The rows of the file, in the order of their draws, or the first fault. The file is
 // read a record at a time and a row kept only once its date is known to be new in the
 // file, so no input holds more rows in memory than a history has draws.
-std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportOptions& options, Fault& fault)
+std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportOptions& options, ImportPlan& plan,
+                                            Fault& fault)
 {
     ResultsTable table(text);
-    const auto tableFault = [&table, &fault](const char* otherwise) {
-        fault = table.Problem().text.empty() ? Fault{0, otherwise} : Fault{table.Problem().line, table.Problem().text};
+    const std::optional<Layout> layout = FindLayout(table, options, fault);
+    if (!layout)
         return std::nullopt;
-    };
+    plan.columns = layout->columns;
+    plan.fieldCount = layout->fieldCount;
+    table.Rewind();
     ResultsRecord record;
-    if (!table.Next(record))
-        return tableFault("the file holds no draws");
-    std::optional<ResultsColumns> columns = options.columns;
-    const bool header = IsHeader(record);
-    if (header) {
-        if (!columns && !(columns = HeaderColumns(record, fault)))
-            return std::nullopt;
-        if (!table.Next(record))
-            return tableFault("the file holds no draws, only a header line");
-    }
-    const ResultsColumns used = columns.value_or(ResultsColumns{0, {1, 2, 3, 4, 5, 6}});
+    if (layout->header)
+        table.Next(record);
+    const ResultsColumns used = layout->columns.value_or(ResultsColumns{0, 1, {1, 2, 3, 4, 5, 6}, -1});
     std::optional<DateOrder> order = options.dateOrder;
     bool orderSettled = options.dateOrder != DateOrder::Unstated;
     std::vector<ResultsRow> rows;
     std::vector<int> lineOfDraw(DrawHistory::kMaxTotalDraws, 0);
-    do {
-        if (std::string problem = FieldCountFault(record, columns); !problem.empty()) {
+    while (table.Next(record)) {
+        if (std::string problem = FieldCountFault(record, layout->columns); !problem.empty()) {
             fault = {record.line, std::move(problem)};
             return std::nullopt;
         }
-        const std::string_view dateField = DateField(record, used);
+        const std::string dateField = ResultsLayout::DateText(record, used);
         if (!orderSettled && ResultsDate::Evidence(dateField) != SlashedEvidence::NotSlashed) {
-            if (!(order = SettledOrder(text, header, used, fault)))
+            if (!(order = SettledOrder(text, layout->header, used, fault)))
                 return std::nullopt;
             orderSettled = true;
         }
         const DateReading date = ResultsDate::Read(dateField, *order);
         if (date.outcome != DateOutcome::Draw) {
-            fault = {record.line, date.problem, date.outcome == DateOutcome::OrderUnsettled};
+            fault = {record.line, date.problem,
+                     date.outcome == DateOutcome::OrderUnsettled ? Unsettled::DateOrder : Unsettled::Nothing};
             return std::nullopt;
         }
         ResultsRow row{record.line, date.index, {}};
@@ -280,10 +267,14 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
             return std::nullopt;
         }
         seen = record.line;
+        if (plan.preview.size() < ImportPlan::kPreviewRows)
+            plan.preview.push_back(row);
         rows.push_back(row);
-    } while (table.Next(record));
-    if (!table.Problem().text.empty())
-        return tableFault("");
+    }
+    if (!table.Problem().text.empty()) {
+        fault = {table.Problem().line, table.Problem().text};
+        return std::nullopt;
+    }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
     return rows;
 }
@@ -304,11 +295,14 @@ std::string ResultsImport::Count(int count)
 
 ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumbers> held, const ImportOptions& options)
 {
+    const ResultsTextReading decoded = ResultsText::Decode(text);
+    if (!decoded.problem.empty())
+        return Refused({0, decoded.problem});
     Fault fault;
-    const std::optional<std::vector<ResultsRow>> rows = Rows(text, options, fault);
+    ImportPlan plan;
+    const std::optional<std::vector<ResultsRow>> rows = Rows(decoded.Text(), options, plan, fault);
     if (!rows)
         return Refused(fault);
-    ImportPlan plan;
     plan.rows = static_cast<int>(rows->size());
     plan.merged.assign(held.begin(), held.end());
     const int heldCount = static_cast<int>(held.size());
@@ -372,42 +366,7 @@ std::string ResultsImport::Summary(const ImportPlan& plan, std::size_t listed)
     return text;
 }
 
-std::optional<ResultsColumns> ResultsImport::ParseColumns(std::string_view list)
+std::string ResultsImport::ColumnsTaken(const ImportPlan& plan)
 {
-    std::vector<int> columns;
-    std::size_t at = 0;
-    while (at <= list.size()) {
-        std::size_t end = list.find(',', at);
-        if (end == std::string_view::npos)
-            end = list.size();
-        const std::string_view item = list.substr(at, end - at);
-        const std::size_t dash = item.find('-');
-        int from = 0;
-        int to = 0;
-        const auto whole = [](std::string_view text, int& value) {
-            const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return !text.empty() && error == std::errc{} && stop == text.data() + text.size() && value >= 1
-                && value <= 1000;
-        };
-        if (dash == std::string_view::npos) {
-            if (!whole(item, from))
-                return std::nullopt;
-            to = from;
-        } else if (!whole(item.substr(0, dash), from) || !whole(item.substr(dash + 1), to) || to < from) {
-            return std::nullopt;
-        }
-        for (int column = from; column <= to && columns.size() <= 7; ++column)
-            columns.push_back(column - 1);
-        at = end + 1;
-    }
-    if (columns.size() != 7)
-        return std::nullopt;
-    std::vector<int> sorted = columns;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        return std::nullopt;
-    ResultsColumns chosen;
-    chosen.date = columns[0];
-    std::copy(columns.begin() + 1, columns.end(), chosen.numbers.begin());
-    return chosen;
+    return plan.columns ? ResultsLayout::Description(*plan.columns, plan.fieldCount) : std::string();
 }

@@ -2,6 +2,7 @@
 
 #include "history/DrawNumbers.h"
 #include "history/ResultsDate.h"
+#include "history/ResultsLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -11,10 +12,15 @@
 #include <string_view>
 #include <vector>
 
-// Which fields of a row hold the date and the six numbers, counted from 0.
-struct ResultsColumns {
-    int date = 0;
-    std::array<int, 6> numbers{};
+// What the file leaves open that the user may settle: the order of day and month in
+// slashed dates, or which columns hold the numbers.
+enum class Unsettled : std::uint8_t { Nothing, DateOrder, Columns };
+
+// A row read from the file: its line, the draw it names, its numbers ascending.
+struct ResultsRow {
+    int line = 0;
+    int index = 0;
+    DrawNumbers numbers{};
 };
 
 // A draw the history holds with other numbers than the results file: Refuse stops the
@@ -24,7 +30,7 @@ enum class ConflictRule : std::uint8_t { Refuse, KeepHeld, Replace };
 
 struct ImportOptions {
     DateOrder dateOrder = DateOrder::Unstated;
-    std::optional<ResultsColumns> columns; // else the header names them, or the row is a date and six numbers
+    std::optional<ResultsColumns> columns; // else found from what the rows hold
     ConflictRule conflicts = ConflictRule::Refuse;
 };
 
@@ -45,6 +51,7 @@ struct ImportPlan {
     int line = 0;
     std::string problem;
     bool dateOrderUnsettled = false; // refused only because slashed dates read either way
+    Unsettled unsettled = Unsettled::Nothing; // what the user could settle to get past the refusal
     int rows = 0;
     int held = 0;
     int added = 0;
@@ -52,6 +59,10 @@ struct ImportPlan {
     int newest = -1; // the index of the newest draw added
     std::vector<ImportConflict> conflicts;
     std::vector<DrawNumbers> merged;
+    std::optional<ResultsColumns> columns; // the columns read, once they are known
+    int fieldCount = 0;                    // the fields of the file's rows
+    static constexpr std::size_t kPreviewRows = 5;
+    std::vector<ResultsRow> preview; // the first rows as read, in the file's order
 
     bool ChangesHistory() const { return outcome == ImportOutcome::Ready && (added > 0 || replaced > 0); }
 };
@@ -74,8 +85,9 @@ public:
     // then a line per conflict, at most `listed` of them.
     static std::string Summary(const ImportPlan& plan, std::size_t listed = kListedConflicts);
 
-    // "1,3-8": the date's column, then the six numbers', counted from 1.
-    static std::optional<ResultsColumns> ParseColumns(std::string_view list);
+    // "date from column 4, numbers from columns 5–10, columns 1–3 and 11 left out", or
+    // "" when no columns were found.
+    static std::string ColumnsTaken(const ImportPlan& plan);
 
     // "1,234"
     static std::string Count(int count);

@@ -71,7 +71,11 @@ struct ResultsTable::Parser {
             return;
         if (++parser.fieldCount > kMaxFields)
             return;
-        parser.pending.fields.emplace_back(field == nullptr ? "" : std::string(static_cast<const char*>(field), length));
+        std::string_view text = field == nullptr ? std::string_view{} : std::string_view(static_cast<const char*>(field), length);
+        // A quoted field keeps its blanks in libcsv; a value never needs them.
+        const std::size_t start = text.find_first_not_of(" \t");
+        text = start == std::string_view::npos ? std::string_view{} : text.substr(start, text.find_last_not_of(" \t") - start + 1);
+        parser.pending.fields.emplace_back(text);
     }
 
     static void EndRecord(int /*terminator*/, void* data)

@@ -75,7 +75,7 @@ a window mistyped|2|picture paterns x.png|lotto-analyzer: unknown window 'patern
 MISTAKES
 run "import without a file" 2 "import takes one results file" import
 run "import with two files" 2 "import takes one results file" import good.csv bad.csv
-run "bad column list" 2 "--columns wants seven" import --columns=1,2 good.csv
+run "bad column list" 2 "--columns wants seven" import --columns=1,2,3 good.csv
 run "both date orders" 2 "cannot both hold" import --day-first --month-first good.csv
 run "unknown import option" 2 "unknown option '--force' for import" import --force good.csv
 run "export with two files" 2 "at most one file" export a.csv b.csv

@@ -35,7 +35,7 @@ ImportOptions WithOrder(DateOrder order)
 ImportOptions WithColumns(const char* list)
 {
     ImportOptions options;
-    options.columns = ResultsImport::ParseColumns(list);
+    options.columns = ResultsLayout::ParseColumns(list);
     return options;
 }
 
@@ -77,6 +77,12 @@ TEST(ResultsImport, ReadsEveryFormOfResultsFile)
         {"columns chosen, the header skipped",
          "no,date,bonus,a,b,c,d,e,f\n17,1997-04-05,9,3,12,17,25,31,40\n", WithColumns("2,4-9"), 0},
         {"columns chosen without a header", "1997-04-05,9,3,12,17,25,31,40\n", WithColumns("1,3,4,5,6,7,8"), 0},
+        {"a bonus after six numbers", "1997-04-05,3,12,17,25,31,40,41\n", {}, 0},
+        {"a header without number 4", "date,n1,n2,n3,n5,n6,n7\n1997-04-05,3,12,17,25,31,40\n", {}, 0},
+        {"a header naming a number twice", "date,n1,n2,n3,n4,n5,n5,n6\n1997-04-05,3,12,17,25,31,41,40\n", {}, 0},
+        {"a header without a date", "when,n1,n2,n3,n4,n5,n6\n1997-04-05,3,12,17,25,31,40\n", {}, 0},
+        {"a header of bare places", "Date,1,2,3,4,5,6\n1997-04-05,3,12,17,25,31,40\n", {}, 0},
+        {"slashed, settled by the draw days", "04/05/1997,3,12,17,25,31,40\n", {}, 0},
     };
     for (const auto& c : cases) {
         const ImportPlan plan = Plan(c.text, c.options);
@@ -111,23 +117,20 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         {"a number above 44", header + "1997-04-05,3,12,17,25,31,45\n", 2, "the number 45 lies outside 1..44"},
         {"a number 0", header + "1997-04-05,0,12,17,25,31,40\n", 2, "the number 0 lies outside 1..44"},
         {"five numbers", "1997-04-05,3,12,17,25,31\n", 1, "found a date and 5 numbers, expected six"},
-        {"seven numbers", "1997-04-05,3,12,17,25,31,40,41\n", 1, "found a date and 7 numbers, expected six"},
         {"a number twice", newRow + "1997-04-09,3,12,17,25,31,3\n", 2, "the number 3 appears twice"},
         {"not a whole number", "1997-04-05,3,12,17,25,31,4O\n", 1, "the number \"4O\" is not a whole number"},
         {"an empty number", header + "1997-04-05,3,12,,25,31,40\n", 2, "number 3 is missing"},
-        {"a short row under a header", header + "1997-04-05,3,12,17\n", 2, "the row has 4 fields"},
+        {"a short row under a header", header + "1997-04-05,3,12,17\n", 2, "found a date and 3 numbers, expected six"},
+        {"a short row after others", header + newRow + "1997-04-09,3,12,17\n", 3, "found a date and 3 numbers, expected six"},
         {"a gap after the newest held draw", newRow + "1997-04-12,1,2,3,4,5,6\n", 2,
          "no draw is given for Wednesday April 9, 1997, the draw after Saturday April 5, 1997"},
         {"a file that starts later", "1998-01-03,1,2,3,4,5,6\n", 1,
          "no draw is given for Saturday April 5, 1997, the draw after Wednesday April 2, 1997"},
         {"a draw given twice", newRow + "05.04.1997,3,12,17,25,31,40\n", 2,
          "the draw of Saturday April 5, 1997 is given twice, on lines 1 and 2"},
-        {"slashed dates nothing settles", "04/05/1997,3,12,17,25,31,40\n", 1, "no date of the file settles it"},
+        {"slashed dates nothing settles", "03/12/1997,5,17,21,24,25,30\n", 1, "no date of the file settles it"},
         {"slashed dates that disagree", "03/29/1997,4,13,23,32,34,44\n29/03/1997,4,13,23,32,34,44\n", 2,
          "puts the day first, but a date on line 1 puts the month first"},
-        {"a header without number 4", "date,n1,n2,n3,n5,n6,n7\n" + newRow, 1, "names no column for number 4"},
-        {"a header naming a number twice", "date,n1,n2,n3,n4,n5,n5,n6\n" + newRow, 1, "names number 5 twice"},
-        {"a header without a date", "when,n1,n2,n3,n4,n5,n6\n" + newRow, 1, "names no date column"},
         {"an empty file", "", 0, "the file holds no draws"},
         {"only blank lines", "\n  \r\n\t\n", 0, "the file holds no draws"},
         {"only a header", header, 0, "the file holds no draws, only a header line"},
@@ -315,7 +318,7 @@ TEST(ResultsImport, ParsesAColumnList)
         {"", false, 0, {}},
     };
     for (const auto& c : cases) {
-        const std::optional<ResultsColumns> columns = ResultsImport::ParseColumns(c.list);
+        const std::optional<ResultsColumns> columns = ResultsLayout::ParseColumns(c.list);
         ASSERT_EQ(columns.has_value(), c.valid) << c.list;
         if (!columns)
             continue;

@@ -253,16 +253,16 @@ TEST(ResultsDrop, AsksHowSlashedDatesAreWrittenWhenNoDateSettlesIt)
         int totalDraws;
         std::string message;
     };
-    // 04/05/1997 is April 5, the next draw, month first; May 4, a Sunday, day first.
+    // 03/12/1997 is March 12, a held draw, month first; December 3, after a gap, day first.
     const Case cases[] = {
-        {"month first", {1, 0}, 218, ""},
-        {"day first", {0, 0}, 217, "is a Sunday, not a draw day"},
+        {"month first", {1, 0}, 217, "Nothing to import"},
+        {"day first", {0, 0}, 217, "no draw is given for Saturday April 5, 1997"},
         {"cancelled", {}, 217, ""},
     };
     for (const auto& c : cases) {
         DropFixture fixture;
         fixture.answers = c.answers;
-        fixture.Drop(fixture.Write("slashed.csv", "04/05/1997,3,12,17,25,31,40\n"));
+        fixture.Drop(fixture.Write("slashed.csv", "03/12/1997,5,17,21,24,25,30\n"));
         ASSERT_FALSE(fixture.questions.empty()) << c.name;
         EXPECT_NE(fixture.questions[0].find("may be day/month or month/day"), std::string::npos) << c.name;
         EXPECT_EQ(fixture.TotalDraws(), c.totalDraws) << c.name;
