@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 
 const QString kDryRun = QStringLiteral("dry-run");
@@ -24,7 +29,7 @@ const QString kColumns = QStringLiteral("columns");
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The results file to import."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The results file to import; - reads standard input."));
     parser.addOption({kDryRun, QStringLiteral("Say what the import would do; write nothing.")});
     parser.addOption({kReplace, QStringLiteral("Take the file's numbers for draws the history holds with other ones.")});
     parser.addOption({kDayFirst, QStringLiteral("Read slashed dates as DD/MM/YYYY.")});
@@ -65,6 +70,27 @@ std::string Plural(int count, const char* one, const char* many)
     return ResultsImport::Count(count) + ' ' + (count == 1 ? one : many);
 }
 
+// Standard input read whole, as a pipe from a download gives it; more than `maxBytes` is refused.
+FileReading ReadStandardInput(std::int64_t maxBytes)
+{
+    FileReading reading;
+    std::string block(64 * 1024, '\0');
+    for (;;) {
+        const ssize_t count = ::read(STDIN_FILENO, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return {FileOutcome::Unreadable, {}, "it cannot be read (" + std::string(std::strerror(errno)) + ")"};
+        if (count == 0)
+            break;
+        reading.text.append(block.data(), static_cast<std::size_t>(count));
+        if (static_cast<std::int64_t>(reading.text.size()) > maxBytes)
+            return {FileOutcome::Refused, {}, "it is more than the " + std::to_string(maxBytes) + " bytes it may be"};
+    }
+    reading.outcome = FileOutcome::Read;
+    return reading;
+}
+
 CommandResult Report(const std::string& text)
 {
     if (std::string problem = StandardStreams::WriteOutput(text + '\n'); !problem.empty())
@@ -81,9 +107,11 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Usage, options.problem};
     const bool dryRun = parser.isSet(kDryRun);
     const std::string path = ArgumentBytes::Of(arguments.front());
-    const std::string name = ShownName(path);
 
-    const FileReading file = TextFile::Read(path, ResultsImport::kMaxFileBytes);
+    const bool fromInput = path == "-";
+    const std::string name = fromInput ? std::string("standard input") : ShownName(path);
+    const FileReading file = fromInput ? ReadStandardInput(ResultsImport::kMaxFileBytes)
+                                       : TextFile::Read(path, ResultsImport::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read)
         return {ExitCode::Refused, name + ": cannot be imported: " + file.problem};
 
@@ -100,11 +128,14 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Refused, held.problem + "; nothing imported"};
 
     const ImportPlan plan = ResultsImport::Plan(file.text, held.history->DrawArchive(), options.options);
-    const std::string summary = name + ": " + ResultsImport::Summary(plan);
+    const std::string columns = ResultsImport::ColumnsTaken(plan);
+    const std::string summary = name + ": " + ResultsImport::Summary(plan) + (columns.empty() ? "" : "\nread " + columns);
     switch (plan.outcome) {
     case ImportOutcome::Refused: {
         const std::string where = plan.line > 0 ? name + ":" + std::to_string(plan.line) : name;
-        const std::string hint = plan.dateOrderUnsettled ? " (--day-first or --month-first says which)" : "";
+        const std::string hint = plan.unsettled == Unsettled::DateOrder ? " (--day-first or --month-first says which)"
+            : plan.unsettled == Unsettled::Columns                      ? " (--columns says which)"
+                                                                        : "";
         return {ExitCode::Refused, where + ": " + plan.problem + hint + "; nothing imported"};
     }
     case ImportOutcome::Conflicting:
@@ -122,7 +153,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
         return {ExitCode::Refused, told.message + "; nothing imported"};
     const HistorySaving saving =
-        store.Save(DrawHistory::FromArchive(plan.merged), "import of " + QFileInfo(arguments.front()).fileName().toStdString());
+        store.Save(DrawHistory::FromArchive(plan.merged), "import of " + (fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString()));
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing imported"};
     const std::string saved = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.FilePath())).toStdString());
@@ -136,6 +167,6 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 
 SubCommand ImportCommand()
 {
-    return {"import", "FILE", "Merge a results file (CSV: a date and six numbers per row) into the history.",
+    return {"import", "FILE|-", "Merge a results file (a date and six numbers per row) into the history.",
             AddOptions, Run};
 }

@@ -7,6 +7,7 @@
 // memory above what it started with (extra_KiB) and the file and that together over the
 // file's size (peak_per_byte): whatever the shape, the import holds the file and little more.
 
+#include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/ResultsExport.h"
@@ -60,6 +61,74 @@ void ImportResults(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(ImportResults)->Unit(benchmark::kMillisecond);
+
+// The same 9,000 draws in the shapes websites and spreadsheets publish, each to be
+// imported within twice the time of the plain file above.
+enum class Published : std::uint8_t { OneField, German, MonthNames, Utf16, HistoryFile };
+
+std::string Two(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string PublishedText(Published shape)
+{
+    const DrawHistory history = LargeHistory();
+    if (shape == Published::HistoryFile)
+        return HistoryFile::Text(history);
+    std::string text = shape == Published::German ? "Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n"
+                                                  : "";
+    for (int index = history.TotalDraws() - 1; index >= 0; --index) {
+        const DrawDate date = DrawDateOf(index);
+        const auto& draw = history.DrawArchive()[static_cast<std::size_t>(index)];
+        const auto numbers = [&draw](const char* between) {
+            std::string joined;
+            for (auto number : draw)
+                joined += (joined.empty() ? "" : between) + std::to_string(number);
+            return joined;
+        };
+        const std::string iso = std::to_string(date.year) + "-" + Two(date.month) + "-" + Two(date.day);
+        switch (shape) {
+        case Published::OneField:
+            text += iso + "," + numbers(" ") + ",7\n";
+            break;
+        case Published::German:
+            text += "Lotto;" + std::to_string(index % 40 + 1) + ";" + Two(date.day) + "." + Two(date.month) + "."
+                + std::to_string(date.year) + ";" + numbers(";") + ";3\n";
+            break;
+        case Published::MonthNames:
+        case Published::Utf16:
+            text += "\"" + std::string(MonthNames[static_cast<std::size_t>(date.month)]).substr(0, 3) + " "
+                + std::to_string(date.day) + ", " + std::to_string(date.year) + "\"\t" + numbers("\t") + "\r\n";
+            break;
+        case Published::HistoryFile:
+            break;
+        }
+    }
+    if (shape != Published::Utf16)
+        return text;
+    std::string bytes = "\xFF\xFE";
+    for (char c : text)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+void ImportPublished(benchmark::State& state)
+{
+    const std::string text = PublishedText(static_cast<Published>(state.range(0)));
+    const DrawHistory builtIn = DrawHistory::BuiltIn();
+    for (auto _ : state) {
+        const ImportPlan plan = ResultsImport::Plan(text, builtIn.DrawArchive(), {});
+        if (plan.added != kDraws - builtIn.TotalDraws())
+            state.SkipWithError(ResultsImport::Summary(plan).c_str());
+        benchmark::DoNotOptimize(plan.merged.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(ImportPublished)
+    ->ArgName("shape")
+    ->DenseRange(static_cast<int>(Published::OneField), static_cast<int>(Published::HistoryFile))
+    ->Unit(benchmark::kMillisecond);
 
 // The shapes of file ImportPeakMemory plans, each as long as asked.
 enum class Shape : std::uint8_t { TinyLines, OneLongLine, ManyFields, BlankLines, UnclosedQuote, RepeatedRows };

@@ -8,7 +8,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -84,10 +84,18 @@ bool SplitNumeric(std::string_view field, char mark, bool yearFirst, SplitDate& 
     return Digits(first, 1, 2, date.first) && Digits(second, 1, 2, date.second) && Year(third, date.third);
 }
 
-std::vector<std::string_view> WordsOf(std::string_view text)
+// The words of a date, split at blanks, commas, dashes, dots and slashes; at most
+// `Words::kMost`, and `count` above that when there are more.
+struct Words {
+    static constexpr std::size_t kMost = 4;
+    std::array<std::string_view, kMost> words{};
+    std::size_t count = 0;
+};
+
+Words WordsOf(std::string_view text)
 {
     const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '-' || c == '.' || c == '/'; };
-    std::vector<std::string_view> words;
+    Words words;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && isMark(text[at]))
@@ -95,8 +103,11 @@ std::vector<std::string_view> WordsOf(std::string_view text)
         const std::size_t start = at;
         while (at < text.size() && !isMark(text[at]))
             ++at;
-        if (at > start)
-            words.push_back(text.substr(start, at - start));
+        if (at > start) {
+            if (words.count < Words::kMost)
+                words.words[words.count] = text.substr(start, at - start);
+            ++words.count;
+        }
     }
     return words;
 }
@@ -130,14 +141,15 @@ int NameIndex(const std::array<std::string_view, N>& names, std::string_view wor
 // "08-Mar-95", "Mar 8, 1995", "1995-Mar-08", a weekday before any of them.
 bool SplitNamed(std::string_view field, SplitDate& date)
 {
-    std::vector<std::string_view> words = WordsOf(field);
-    if (words.size() == 4) {
+    const Words split = WordsOf(field);
+    std::span<const std::string_view> words(split.words.data(), std::min(split.count, Words::kMost));
+    if (split.count == Words::kMost) {
         if (NameIndex(DayNames, words[0]) < 0)
             return false;
         date.weekday = words[0];
-        words.erase(words.begin());
+        words = words.subspan(1);
     }
-    if (words.size() != 3)
+    if (split.count < 3 || split.count > Words::kMost)
         return false;
     int month = NameIndex(MonthNames, words[0]);
     std::string_view dayWord;

@@ -112,6 +112,9 @@ std::string ColumnList(const std::vector<int>& columns)
         std::size_t end = at;
         while (end + 1 < columns.size() && columns[end + 1] == columns[end] + 1)
             ++end;
+        // Two neighbours read better on their own: "1 and 2", not "1–2".
+        if (end == at + 1)
+            end = at;
         runs.push_back(Range(columns[at], columns[end]));
         at = end + 1;
     }
@@ -184,7 +187,10 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
     // one the header calls a date before others.
     ResultsColumns columns;
     bool dateFound = false;
-    for (int span = 1; span <= kMostDateFields && !dateFound; ++span) {
+    // One field first; then the longest run, so a weekday before a date is its part.
+    for (int span : {1, kMostDateFields, kMostDateFields - 1, kMostDateFields - 2}) {
+        if (dateFound)
+            break;
         for (int column = 0; column + span <= static_cast<int>(fieldCount); ++column) {
             ResultsColumns trial;
             trial.date = column;

@@ -43,6 +43,10 @@ std::string FromUtf16(std::string_view bytes, Endian endian)
     text.reserve(bytes.size() / 2);
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
         const char32_t code = unit(at);
+        if (code < 0x80) {
+            text.push_back(static_cast<char>(code));
+            continue;
+        }
         if (code >= 0xD800 && code < 0xDC00 && at + 3 < bytes.size()) {
             const char32_t low = unit(at + 2);
             if (low >= 0xDC00 && low < 0xE000) {

@@ -59,4 +59,32 @@ cmp -s before.txt "$history" || fail "16 MiB of tiny lines changed the history f
 run "an import with CR-only line ends" 0 "3 rows: 0 already held, 3 new up to Wednesday April 16, 1997" import cr.csv
 tail -n 3 "$history" | cmp -s - <(printf '218 1997-04-09 1 2 3 4 5 6\n219 1997-04-12 1 2 3 4 5 7\n220 1997-04-16 1 2 3 4 5 8\n') \
   || fail "the CR-only rows are not the history's newest draws: $(tail -n 3 "$history")"
+cp "$history" before.txt
+
+# Published shapes and other kinds of file.
+printf 'Draw Date,Winning Numbers,Bonus\r\n09-Apr-97,"1 2 3 4 5 6",7\r\n' > one-field.csv
+printf 'Date\tN1\tN2\tN3\tN4\tN5\tN6\r\n1997-04-09\t1\t2\t3\t4\t5\t6\r\n' | iconv -f UTF-8 -t UTF-16 > unicode.txt
+printf 'PK\003\004\024\000\000\000[Content_Types].xml xl/workbook.xml' > book.xlsx
+printf '15,18,20,41,43,44,7,1997-04-09\n3,12,17,25,31,40,9,1997-04-12\n' > two-ways.csv
+run "six numbers in one field" 0 "read date from column 1, numbers from column 2, column 3 left out" \
+  import --dry-run one-field.csv
+run "a spreadsheet's Unicode text" 0 "1 row: 1 already held, 0 new, 0 conflicting" \
+  import --dry-run unicode.txt
+refuse "a workbook" "book.xlsx: it is a spreadsheet workbook (.xlsx), not text; save it from the spreadsheet as CSV" \
+  import book.xlsx
+refuse "columns that fit two ways" "the six numbers may be in columns 1–6 or columns 2–7" import two-ways.csv
+grep -qF -- "--columns says which" out || fail "columns that fit two ways: no pointer to --columns: $(cat out)"
+run "standard input" 0 "standard input: 1 row: 1 already held" import --dry-run - < one-field.csv
+
+# Round trips into fresh data folders: a history of 3,000 draws exported and imported from
+# standard input, and the history file itself imported as a results file.
+seq 221 2999 | awk '{ a = $1 % 38 + 1; print $1, a, a + 1, 40, 41, 42, 44 }' > later
+awk '{ print "1995-03-08 + " int($1 / 2) * 7 + ($1 % 2) * 3 " days" }' later | date -f - +%F > later-dates
+paste -d' ' later later-dates | awk '{ print $8 "," $2 "," $3 "," $4 "," $5 "," $6 "," $7 }' > later.csv
+run "3,000 draws" 0 "2,779 rows: 0 already held, 2,779 new up to Saturday December 2, 2023" import later.csv
+"$program" export | XDG_DATA_HOME=$work/piped "$program" import - > out 2>&1 || fail "export | import -: $(cat out)"
+cmp -s "$history" "$work/piped/velmora-lotto-analyzer/draws.txt" || fail "export | import - changed the history"
+XDG_DATA_HOME=$work/restored "$program" import "$history" > out 2>&1 || fail "importing draws.txt: $(cat out)"
+grep -qF "read date from column 2, numbers from columns 3–8, column 1 left out" out || fail "draws.txt columns: $(cat out)"
+cmp -s "$history" "$work/restored/velmora-lotto-analyzer/draws.txt" || fail "importing draws.txt changed the history"
 echo "import files: ok"

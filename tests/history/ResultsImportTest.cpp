@@ -1,4 +1,6 @@
+#include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
+#include "history/HistoryFile.h"
 #include "history/ResultsExport.h"
 #include "history/ResultsImport.h"
 #include "history/ResultsTable.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -324,6 +327,221 @@ TEST(ResultsImport, ParsesAColumnList)
             continue;
         EXPECT_EQ(columns->date, c.date) << c.list;
         EXPECT_EQ(columns->numbers, c.numbers) << c.list;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The draws a shape writer writes: the built-in history and draws after it with numbers
+// that change from draw to draw, so a column taken wrongly shows.
+constexpr int kShapeDraws = 320;
+
+std::vector<DrawNumbers> ShapeDraws()
+{
+    std::vector<DrawNumbers> draws = BuiltInDraws();
+    for (int index = static_cast<int>(draws.size()); index < kShapeDraws; ++index)
+        draws.push_back(Draw(1 + index % 7, 8 + index % 5, 14 + index % 11, 26 + index % 3, 30 + index % 6, 37 + index % 8));
+    return draws;
+}
+
+struct RowParts {
+    int index = 0;
+    DrawDate date;
+    std::string month; // the month's English name
+    DrawNumbers numbers{};
+};
+
+std::string Two(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string Joined(const DrawNumbers& numbers, const char* between)
+{
+    std::string text;
+    for (auto number : numbers)
+        text += (text.empty() ? "" : between) + std::to_string(number);
+    return text;
+}
+
+// A results file of the draws, newest first when asked, one line per draw.
+std::string ShapeFile(const std::string& header, std::string (*row)(const RowParts&), bool newestFirst = false,
+                      const char* lineEnd = "\n")
+{
+    const std::vector<DrawNumbers> draws = ShapeDraws();
+    std::vector<std::string> lines;
+    for (int index = 0; index < kShapeDraws; ++index) {
+        const DrawDate date = DrawDateOf(index);
+        lines.push_back(row({index, date, std::string(MonthNames[static_cast<std::size_t>(date.month)]),
+                             draws[static_cast<std::size_t>(index)]}));
+    }
+    if (newestFirst)
+        std::reverse(lines.begin(), lines.end());
+    std::string text = header.empty() ? "" : header + lineEnd;
+    for (const auto& line : lines)
+        text += line + lineEnd;
+    return text;
+}
+
+std::string Utf16(const std::string& text, bool bigEndian, bool mark)
+{
+    std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (unsigned char c : text) {
+        // The writers write ASCII and Latin-1 only.
+        const char low = static_cast<char>(c);
+        bytes += bigEndian ? std::string{'\0', low} : std::string{low, '\0'};
+    }
+    return bytes;
+}
+
+std::string Iso(const RowParts& p)
+{
+    return std::to_string(p.date.year) + "-" + Two(p.date.month) + "-" + Two(p.date.day);
+}
+
+TEST(ResultsImport, ImportsTheShapesWebsitesAndSpreadsheetsPublish)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string columns; // the summary's account of them
+    };
+    const Case cases[] = {
+        {"the export", ShapeFile("date,n1,n2,n3,n4,n5,n6", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"six numbers in one field beside a bonus",
+         ShapeFile("Draw Date,Winning Numbers,Bonus",
+                   [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, " ") + "," + std::to_string(p.index % 44 + 1); }),
+         "date from column 1, numbers from column 2, column 3 left out"},
+        {"dashes in one field, month abbreviated",
+         ShapeFile("", [](const RowParts& p) {
+             return Two(p.date.day) + "-" + p.month.substr(0, 3) + "-" + std::to_string(p.date.year) + ";" + Joined(p.numbers, "-");
+         }),
+         "date from column 1, numbers from column 2"},
+        {"quoted commas, \"Mar 8, 1995\", newest first",
+         ShapeFile("", [](const RowParts& p) {
+             return "\"" + p.month.substr(0, 3) + " " + std::to_string(p.date.day) + ", " + std::to_string(p.date.year) + "\",\""
+                 + Joined(p.numbers, ",") + "\",7";
+         }, true),
+         "date from column 1, numbers from column 2, column 3 left out"},
+        {"\"8 March 1995\" between tabs, two-digit dotted years elsewhere",
+         ShapeFile("", [](const RowParts& p) {
+             return std::to_string(p.date.day) + " " + p.month + " " + std::to_string(p.date.year) + "\t" + Joined(p.numbers, "\t")
+                 + "\t" + Two(p.date.day) + "." + Two(p.date.month) + "." + Two(p.date.year % 100);
+         }),
+         "date from column 1, numbers from columns 2\u20137, column 8 left out"},
+        {"two-digit years", ShapeFile("", [](const RowParts& p) {
+             return Two(p.date.day) + "." + Two(p.date.month) + "." + Two(p.date.year % 100) + ";" + Joined(p.numbers, ";");
+         }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"YYYYMMDD", ShapeFile("", [](const RowParts& p) {
+             return std::to_string(p.date.year) + Two(p.date.month) + Two(p.date.day) + "," + Joined(p.numbers, ",");
+         }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"a German header, product and sequence before the date, a super number after",
+         ShapeFile("Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl", [](const RowParts& p) {
+             return "Lotto;" + std::to_string(p.index % 40 + 1) + ";" + Two(p.date.day) + "." + Two(p.date.month) + "."
+                 + std::to_string(p.date.year) + ";" + Joined(p.numbers, ";") + ";" + std::to_string(p.index % 10);
+         }, true),
+         "date from column 3, numbers from columns 4\u20139, columns 1, 2 and 10 left out"},
+        {"\"NUMBER DRAWN 1\" and ball set, machine and prizes after",
+         ShapeFile("DRAW DATE,NUMBER DRAWN 1,NUMBER DRAWN 2,NUMBER DRAWN 3,NUMBER DRAWN 4,NUMBER DRAWN 5,NUMBER DRAWN 6,"
+                   "BALL SET,MACHINE,JACKPOT",
+                   [](const RowParts& p) {
+                       return Iso(p) + "," + Joined(p.numbers, ",") + "," + std::to_string(p.index % 8 + 1) + ",Arthur,1000000";
+                   }),
+         "date from column 1, numbers from columns 2\u20137, columns 8\u201310 left out"},
+        {"a bonus column named in the header before the numbers",
+         ShapeFile("Date,Bonus,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6",
+                   [](const RowParts& p) { return Iso(p) + "," + std::to_string(p.index % 44 + 1) + "," + Joined(p.numbers, ","); }),
+         "date from column 1, numbers from columns 3\u20138, column 2 left out"},
+        {"a header of bare places", ShapeFile("Date,1,2,3,4,5,6", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"the analyzer's own dates between blanks", ShapeFile("", [](const RowParts& p) {
+             return ResultsDate::Words(p.index) + " " + Joined(p.numbers, " ");
+         }),
+         "date from columns 1\u20134, numbers from columns 5\u201310"},
+        {"the analyzer's own history file", HistoryFile::Text(DrawHistory::FromArchive(ShapeDraws())),
+         "date from column 2, numbers from columns 3\u20138, column 1 left out"},
+        {"comment lines", "# Results\n# of the lottery\n"
+             + ShapeFile("", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"month first, settled by a day above 12",
+         ShapeFile("", [](const RowParts& p) {
+             return Two(p.date.month) + "/" + Two(p.date.day) + "/" + std::to_string(p.date.year) + "," + Joined(p.numbers, ",");
+         }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"UTF-16 with a byte order mark, tabs and CR LF",
+         Utf16(ShapeFile("Date\tN1\tN2\tN3\tN4\tN5\tN6", [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); },
+                         false, "\r\n"),
+               false, true),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"UTF-16 big endian without a mark",
+         Utf16(ShapeFile("", [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); }), true, false),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"Windows-1252 words and a prize in euros",
+         ShapeFile("Ziehung am;Gewinnzahlen 1;2;3;4;5;6;Gewinn in \x80",
+                   [](const RowParts& p) { return Iso(p) + ";" + Joined(p.numbers, ";") + ";1.000\xA0\x80"; }),
+         "date from column 1, numbers from columns 2\u20137, column 8 left out"},
+    };
+    const std::vector<DrawNumbers> draws = ShapeDraws();
+    for (const auto& c : cases) {
+        const ImportPlan plan = Plan(c.text);
+        ASSERT_EQ(plan.outcome, ImportOutcome::Ready) << c.name << ": " << ResultsImport::Summary(plan);
+        EXPECT_EQ(plan.merged, draws) << c.name;
+        EXPECT_EQ(plan.rows, kShapeDraws) << c.name;
+        EXPECT_EQ(ResultsImport::ColumnsTaken(plan), c.columns) << c.name;
+    }
+}
+
+TEST(ResultsImport, RefusesFilesOfOtherKindsSayingWhatTheyAre)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"an xlsx workbook", std::string("PK\x03\x04\x14\0\0\0", 8) + "[Content_Types].xml xl/workbook.xml",
+         "a spreadsheet workbook (.xlsx), not text; save it from the spreadsheet as CSV"},
+        {"an ods workbook", std::string("PK\x03\x04\x14\0\0\0", 8) + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
+         "a spreadsheet workbook (.ods)"},
+        {"an old xls workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), "an older spreadsheet workbook (.xls)"},
+        {"a zip archive", std::string("PK\x03\x04\x14\0\0\0", 8) + "results.csv", "a zip archive"},
+        {"a PDF", "%PDF-1.4\n", "a PDF document"},
+    };
+    for (const auto& c : cases) {
+        const ImportPlan plan = Plan(c.bytes);
+        EXPECT_EQ(plan.outcome, ImportOutcome::Refused) << c.name;
+        EXPECT_NE(plan.problem.find(c.problem), std::string::npos) << c.name << ": " << plan.problem;
+    }
+}
+
+TEST(ResultsImport, SettlesOrRefusesTheAmbiguousCases)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        ImportOutcome outcome;
+        std::string expected; // the columns taken, or the problem
+    };
+    const Case cases[] = {
+        {"a bonus beside six numbers, no header", "1997-04-02,15,18,20,41,43,44,7\n1997-04-05,3,12,17,25,31,40,9\n",
+         ImportOutcome::Ready, "date from column 1, numbers from columns 2\u20137, column 8 left out"},
+        {"draw numbers within 1..44 before the date", "40,1997-04-02,15,18,20,41,43,44\n41,1997-04-05,3,12,17,25,31,40\n",
+         ImportOutcome::Ready, "date from column 2, numbers from columns 3\u20138, column 1 left out"},
+        {"seven number columns before the date, no header", "15,18,20,41,43,44,7,1997-04-02\n3,12,17,25,31,40,9,1997-04-05\n",
+         ImportOutcome::Refused, "the six numbers may be in columns 1\u20136 or columns 2\u20137"},
+        {"both day/month readings on draw days", "03/12/1997,5,17,21,24,25,30\n07/05/1997,1,2,3,4,5,6\n",
+         ImportOutcome::Refused, "may be day/month or month/day"},
+    };
+    for (const auto& c : cases) {
+        const ImportPlan plan = Plan(c.text);
+        EXPECT_EQ(plan.outcome, c.outcome) << c.name << ": " << ResultsImport::Summary(plan);
+        const std::string said = plan.outcome == ImportOutcome::Refused ? plan.problem : ResultsImport::ColumnsTaken(plan);
+        EXPECT_NE(said.find(c.expected), std::string::npos) << c.name << ": " << said;
     }
 }
 
