@@ -57,18 +57,9 @@ std::string NumberFields(const ResultsRecord& record, const ResultsColumns& colu
         return {};
     }
     const std::string& field = record.fields[static_cast<std::size_t>(columns.numbersField)];
-    std::size_t count = 0;
-    std::size_t at = 0;
-    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';'; };
-    while (at < field.size()) {
-        while (at < field.size() && isMark(field[at]))
-            ++at;
-        const std::size_t start = at;
-        while (at < field.size() && !isMark(field[at]))
-            ++at;
-        if (at > start && count++ < fields.size())
-            fields[count - 1] = std::string_view(field).substr(start, at - start);
-    }
+    const std::vector<std::string_view> parts = ResultsLayout::NumberParts(field);
+    const std::size_t count = parts.size();
+    std::copy_n(parts.begin(), std::min(count, fields.size()), fields.begin());
     if (count != fields.size())
         return "the field " + QuotedField(field) + " holds " + std::to_string(count) + " numbers, expected six";
     return {};

@@ -22,27 +22,9 @@ bool IsSmallWholeNumber(std::string_view field)
         && std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The parts of a field that holds several numbers: "3 12 17 25 31 40", "3-12-17-...", "3,12,...".
-std::vector<std::string_view> NumberParts(std::string_view field)
-{
-    std::vector<std::string_view> parts;
-    std::size_t at = 0;
-    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';'; };
-    while (at < field.size()) {
-        while (at < field.size() && isMark(field[at]))
-            ++at;
-        const std::size_t start = at;
-        while (at < field.size() && !isMark(field[at]))
-            ++at;
-        if (at > start)
-            parts.push_back(field.substr(start, at - start));
-    }
-    return parts;
-}
-
 bool HoldsSixNumbers(std::string_view field)
 {
-    const std::vector<std::string_view> parts = NumberParts(field);
+    const std::vector<std::string_view> parts = ResultsLayout::NumberParts(field);
     return parts.size() == kPlaces && std::all_of(parts.begin(), parts.end(), IsSmallWholeNumber);
 }
 
@@ -134,6 +116,23 @@ std::string Readings(const std::vector<int>& candidates, std::size_t first, std:
 }
 
 } // namespace
+
+std::vector<std::string_view> ResultsLayout::NumberParts(std::string_view field)
+{
+    std::vector<std::string_view> parts;
+    std::size_t at = 0;
+    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';'; };
+    while (at < field.size()) {
+        while (at < field.size() && isMark(field[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < field.size() && !isMark(field[at]))
+            ++at;
+        if (at > start)
+            parts.push_back(field.substr(start, at - start));
+    }
+    return parts;
+}
 
 int ResultsColumns::LastColumn() const
 {

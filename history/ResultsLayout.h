@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Which fields of a row hold the date and the six numbers, counted from 0. A date may
 // span fields (a date written with blanks in a blank-separated file, or with a comma in
@@ -45,6 +46,9 @@ public:
 
     // Whether the record has the date and the numbers where the columns say, in shape.
     static bool Fits(const ResultsRecord& record, const ResultsColumns& columns);
+
+    // The parts of a field that holds several numbers: "3 12 17 25 31 40", "3-12-...", "3,12,...".
+    static std::vector<std::string_view> NumberParts(std::string_view field);
 
     // The record's date, its fields joined when it spans several.
     static std::string DateText(const ResultsRecord& record, const ResultsColumns& columns);
