@@ -5,6 +5,7 @@
 #include "qt/AnalyzerFrame.h"
 #include "qt/DrawFilterModel.h"
 #include "qt/WindowKeys.h"
+#include "windowing/AnalyzerApplication.h"
 #include "windowing/ViewWindow.h"
 
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +80,8 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     , m_numbers(new QLineEdit(this))
     , m_from(new QDateEdit(this))
     , m_to(new QDateEdit(this))
+    , m_remove(new QPushButton(QStringLiteral("Remove Newest Draw…"), this))
+    , m_asker(ResultsDrop::FrameAsker(frame))
 {
     setWindowTitle(QStringLiteral("Browse Draws"));
     // The desktop's own style and font: this window is not one of the analyzer's fixed ones.
@@ -110,6 +114,9 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     }
     layout->addWidget(m_problem, 2, 0, 1, 6);
     layout->addWidget(m_table, 3, 0, 1, 6);
+    m_remove->setToolTip(QStringLiteral("Select the newest draw to remove it; a version of the history is kept first"));
+    m_remove->setEnabled(false);
+    layout->addWidget(m_remove, 4, 4);
     layout->addWidget(copy, 4, 5);
     m_problem->hide();
     resize(620, 560);
@@ -118,6 +125,9 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     connect(m_from, &QDateEdit::dateChanged, this, &BrowseDrawsWindow::DateRangeChanged);
     connect(m_to, &QDateEdit::dateChanged, this, &BrowseDrawsWindow::DateRangeChanged);
     connect(copy, &QPushButton::clicked, this, &BrowseDrawsWindow::CopySelectedRows);
+    connect(m_remove, &QPushButton::clicked, this, &BrowseDrawsWindow::RemoveNewestDraw);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BrowseDrawsWindow::SelectionChanged);
     auto* copyKey = new QShortcut(QKeySequence::Copy, m_table);
     copyKey->setContext(Qt::WidgetShortcut);
     connect(copyKey, &QShortcut::activated, this, &BrowseDrawsWindow::CopySelectedRows);
@@ -166,6 +176,7 @@ void BrowseDrawsWindow::Refresh()
     m_from->setDate(kFirstDrawDate);
     m_to->setDate(DateOf(total - 1));
     DateRangeChanged();
+    SelectionChanged();
 }
 
 void BrowseDrawsWindow::SetNumberFilter(const QString& text)
@@ -255,4 +266,41 @@ void BrowseDrawsWindow::EditShownRow(int shownRow)
     application.PressButton(ButtonId::OpenSubView);
     m_frame.raise();
     m_frame.activateWindow();
+}
+
+void BrowseDrawsWindow::SelectionChanged()
+{
+    const DrawHistory& history = m_frame.Application().State().history;
+    std::set<int> draws;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes())
+        draws.insert(m_filter->index(index.row(), DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt());
+    m_remove->setEnabled(draws == std::set<int>{history.TotalDraws() - 1}
+                         && history.TotalDraws() > DrawHistory::kMinTotalDraws);
+}
+
+void BrowseDrawsWindow::RemoveNewestDraw()
+{
+    AnalyzerApplication& application = m_frame.Application();
+    const DrawHistory& history = application.State().history;
+    const int newest = history.TotalDraws() - 1;
+    if (history.TotalDraws() <= DrawHistory::kMinTotalDraws) {
+        m_frame.ShowMessage(MessageKind::Information, "Draw not removed",
+                            "The history keeps at least 208 draws, two years of them.");
+        return;
+    }
+    std::string numbers;
+    for (const auto number : history.ArchiveDraw(newest))
+        numbers += ' ' + std::to_string(number);
+    const std::string date = QString::fromStdString(DrawDateText(newest)).simplified().toStdString();
+    const std::string question = "Remove the newest draw, " + date + ":" + numbers
+        + "?\n\nA version of the history is kept first, so \"Undo last change\" (Ctrl+Z) puts it back. Open "
+          "views close, since the history under them changes.";
+    if (m_asker("Remove newest draw", question, {"Remove"}) != 0)
+        return;
+    const auto draws = history.DrawArchive();
+    const std::string change = "removal of the newest draw (" + HistoryFile::DateField(newest) + ")";
+    if (application.TakeChangedHistory(DrawHistory::FromArchive({draws.begin(), draws.end() - 1}), change,
+                                       "The draw was not removed")
+        == SaveOutcome::Saved)
+        Refresh();
 }

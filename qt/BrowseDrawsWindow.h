@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/ResultsDrop.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,16 +13,22 @@ class DrawFilterModel;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
 // Every recorded draw in a table of the desktop's own style: index, date with its
 // weekday, the six numbers; sorted by any column, filtered by numbers and a date range,
 // the history's size and newest draw above it. Selected rows copy as CSV; a double click
-// opens the data entry on the draw, where the data entry's own windows correct it.
+// opens the data entry on the draw, where the data entry's own windows correct it. The
+// newest draw, and only it, can be removed once confirmed (a draw entered for a day not
+// drawn yet); the history stays without gaps and keeps a version of itself first.
 class BrowseDrawsWindow final : public QWidget {
 public:
     explicit BrowseDrawsWindow(AnalyzerFrame& frame);
+
+    // The frame's asker is a message box; tests answer for the user.
+    void SetAsker(ResultsDrop::Asker asker) { m_asker = std::move(asker); }
 
     // Shows the window with the history as it is now.
     void Open();
@@ -37,6 +45,9 @@ public:
     void CopySelectedRows() const;
     // What a double click on a shown row does.
     void EditShownRow(int shownRow);
+    // "Remove Newest Draw…", offered while the newest draw's row alone is selected.
+    void RemoveNewestDraw();
+    QPushButton& RemoveButton() const { return *m_remove; }
 
     QTableView& Table() const { return *m_table; }
     QDateEdit& FromDate() const { return *m_from; }
@@ -46,6 +57,7 @@ public:
 
 private:
     void DateRangeChanged();
+    void SelectionChanged();
 
     AnalyzerFrame& m_frame;
     QStandardItemModel* m_model = nullptr;
@@ -56,4 +68,6 @@ private:
     QLineEdit* m_numbers = nullptr;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_to = nullptr;
+    QPushButton* m_remove = nullptr;
+    ResultsDrop::Asker m_asker;
 };

@@ -40,11 +40,16 @@ SaveOutcome AnalyzerApplication::SaveHistory()
 
 SaveOutcome AnalyzerApplication::TakeImportedHistory(DrawHistory history, std::string_view change)
 {
+    return TakeChangedHistory(std::move(history), change, "The results were not imported");
+}
+
+SaveOutcome AnalyzerApplication::TakeChangedHistory(DrawHistory history, std::string_view change,
+                                                    const std::string& failureTitle)
+{
     if (m_store != nullptr) {
         const HistorySaving saving = m_store->Save(history, change);
         if (saving.outcome == SaveOutcome::Failed) {
-            m_windowSystem.ShowMessage(MessageKind::Error, "The results were not imported",
-                                       saving.problem + "\n\nThe history is unchanged.");
+            m_windowSystem.ShowMessage(MessageKind::Error, failureTitle, saving.problem + "\n\nThe history is unchanged.");
             return SaveOutcome::Failed;
         }
     }

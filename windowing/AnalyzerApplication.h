@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     // failed save is reported and changes nothing.
     // `change` names it for its version ("import of results.csv").
     SaveOutcome TakeImportedHistory(DrawHistory history, std::string_view change = {});
+    // The same for any change of the whole history (a removal); `failureTitle` heads
+    // the message of a failed save.
+    SaveOutcome TakeChangedHistory(DrawHistory history, std::string_view change, const std::string& failureTitle);
     // Runs on a history the store already holds (an undo), every view closed.
     void ShowChangedHistory(DrawHistory history);
     HistoryStore* Store() const { return m_store; }

@@ -2,12 +2,14 @@
 
 #include "history/HistoryFile.h"
 #include "qt/BrowseDrawsWindow.h"
+#include "qt/HistoryFileStore.h"
 
 #include <QClipboard>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -136,6 +138,52 @@ TEST(BrowseDraws, ADrawBeforeTheNewest208IsNotOpened)
     running.frame.Browser().EditShownRow(10);
     EXPECT_EQ(running.ViewState(), ViewCode::MainOnly);
     EXPECT_EQ(messages, std::vector<std::string>{"Draw not opened"});
+}
+
+} // namespace
+
+namespace {
+
+// Only the newest draw can be removed, once confirmed; the removal is saved with a
+// version of its own, so the undo brings it back.
+TEST(BrowseDraws, RemovesTheNewestDrawOnlyOnceConfirmed)
+{
+    QTemporaryDir folder;
+    HistoryFileStore store(folder.path());
+    RunningFrame running;
+    running.frame.Application().SetHistoryStore(&store);
+    std::vector<std::string> questions;
+    int answer = -1;
+    running.frame.Browser().SetAsker([&](const std::string&, const std::string& text, const std::vector<std::string>&) {
+        questions.push_back(text);
+        return answer;
+    });
+    BrowseDrawsWindow& browser = running.frame.Browser();
+    browser.Open();
+    QCoreApplication::processEvents();
+    const auto select = [&browser](int shownRow) {
+        browser.Table().clearSelection();
+        browser.Table().selectRow(shownRow);
+        QCoreApplication::processEvents();
+    };
+    select(5);
+    EXPECT_FALSE(browser.RemoveButton().isEnabled()) << "an older draw cannot be removed";
+    select(216);
+    ASSERT_TRUE(browser.RemoveButton().isEnabled());
+
+    browser.RemoveButton().click();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("Remove the newest draw, Wednesday April 2, 1997: 15 18 20 41 43 44?"), std::string::npos)
+        << questions[0];
+    EXPECT_EQ(running.State().history.TotalDraws(), 217) << "cancelled";
+    EXPECT_FALSE(QFile::exists(store.FilePath()));
+
+    answer = 0;
+    browser.RemoveButton().click();
+    EXPECT_EQ(running.State().history.TotalDraws(), 216);
+    EXPECT_EQ(browser.ShownDraws().size(), 216u);
+    ASSERT_EQ(store.Versions().size(), 1u);
+    EXPECT_EQ(store.Versions().front().change, "removal of the newest draw (1997-04-02)");
 }
 
 } // namespace

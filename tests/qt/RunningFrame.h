@@ -3,6 +3,7 @@
 #include "support/IdPrinting.h"
 #include "windowing/RandomSource.h"
 #include "qt/AnalyzerFrame.h"
+#include "qt/BrowseDrawsWindow.h"
 #include "qt/ContextMenu.h"
 #include "qt/DrawFiles.h"
 #include "qt/HistoryUndo.h"
@@ -37,7 +38,9 @@ struct RunningFrame {
             for (const QAction* action : menu.actions())
                 shownMenus.back().push_back({action->text().toStdString(), action->isEnabled()});
         });
-        frame.Undo().SetAsker([](const std::string&, const std::string&, const std::vector<std::string>&) { return -1; });
+        const auto decline = [](const std::string&, const std::string&, const std::vector<std::string>&) { return -1; };
+        frame.Undo().SetAsker(decline);
+        frame.Browser().SetAsker(decline);
         frame.show();
     }
 
