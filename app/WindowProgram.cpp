@@ -1,10 +1,13 @@
 #include "app/WindowProgram.h"
 
+#include "app/StandardStreams.h"
+
 #include "qt/AnalyzerFrame.h"
 #include "qt/FirstFrameQuit.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/ProgramStyle.h"
 #include "qt/ResultsDrop.h"
+#include "qt/RunningCopy.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
@@ -14,8 +17,12 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
 {
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     const Locking locking = store.TakeLock();
-    if (locking.outcome == LockOutcome::HeldByAnotherCopy)
+    if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
+        if (RunningCopy::AskToRaise(HistoryFileStore::UserDataFolder()) == RunningCopy::RaiseOutcome::Unreachable)
+            StandardStreams::WriteError("lotto-analyzer: a copy is already running on "
+                                        + HistoryFileStore::UserDataFolder().toStdString() + "\n");
         return 0;
+    }
 
     ClockRandomSource random;
     HistoryLoading loading = store.Load();
@@ -25,6 +32,7 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     frame.move(0, 0);
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
+    const RunningCopy running(frame, HistoryFileStore::UserDataFolder());
     frame.show();
     QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {
         if (!message.empty())

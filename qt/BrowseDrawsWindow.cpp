@@ -59,9 +59,10 @@ QDate DateOf(int index)
     return {date.year, date.month, date.day};
 }
 
-QStandardItem* Cell(const QString& text, int value)
+QStandardItem* Cell(const QString& text, int value, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* item = new QStandardItem(text);
+    item->setTextAlignment(alignment);
     item->setData(value, DrawFilterModel::kValueRole);
     item->setEditable(false);
     return item;
@@ -93,6 +94,7 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     m_table->sortByColumn(DrawFilterModel::kIndexColumn, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_numbers->setPlaceholderText(QStringLiteral("e.g. 5 17"));
     m_numbers->setClearButtonEnabled(true);
     for (QDateEdit* edit : {m_from, m_to}) {
@@ -161,7 +163,7 @@ void BrowseDrawsWindow::Refresh()
         row.append(Cell(QString::number(index), index));
         row.append(Cell(QString::fromLatin1(date.weekday.substr(0, 3).data(), 3) + QLatin1Char(' ')
                             + QString::fromStdString(HistoryFile::DateField(index)),
-                        index));
+                        index, Qt::AlignLeft | Qt::AlignVCenter));
         for (const auto number : history.ArchiveDraw(index))
             row.append(Cell(QString::number(number), number));
         m_model->appendRow(row);

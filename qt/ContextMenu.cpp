@@ -35,19 +35,19 @@ bool HasHelp(const AnalyzerFrame& frame)
 const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
 {
     static const std::vector<Entry> kEntries = {
-        {"Import results…", "Ctrl+O", [](AnalyzerFrame& frame) { frame.Files().Import(); }, nullptr},
-        {"Export draws…", "Ctrl+E", [](AnalyzerFrame& frame) { frame.Files().Export(); }, nullptr},
-        {"Browse draws…", "Ctrl+D", [](AnalyzerFrame& frame) { frame.Browser().Open(); }, nullptr},
-        {"Undo last change", "Ctrl+Z", [](AnalyzerFrame& frame) { frame.Undo().UndoLastChange(); }, nullptr},
-        {"Save picture…", "Ctrl+S", [](AnalyzerFrame& frame) { frame.Pictures().SavePicture(); }, nullptr},
-        {"Copy picture", "Ctrl+C", [](AnalyzerFrame& frame) { frame.Pictures().CopyPicture(); }, nullptr},
-        {"Copy figures", "Ctrl+Shift+C", [](AnalyzerFrame& frame) { WindowFigures::Copy(frame.Application()); },
+        {Group::Draws, "Import results…", "Ctrl+O", [](AnalyzerFrame& frame) { frame.Files().Import(); }, nullptr},
+        {Group::Draws, "Export draws…", "Ctrl+E", [](AnalyzerFrame& frame) { frame.Files().Export(); }, nullptr},
+        {Group::Draws, "Browse draws…", "Ctrl+D", [](AnalyzerFrame& frame) { frame.Browser().Open(); }, nullptr},
+        {Group::Draws, "Undo last change", "Ctrl+Z", [](AnalyzerFrame& frame) { frame.Undo().UndoLastChange(); }, nullptr},
+        {Group::Picture, "Save picture…", "Ctrl+S", [](AnalyzerFrame& frame) { frame.Pictures().SavePicture(); }, nullptr},
+        {Group::Picture, "Copy picture", "Ctrl+C", [](AnalyzerFrame& frame) { frame.Pictures().CopyPicture(); }, nullptr},
+        {Group::Picture, "Copy figures", "Ctrl+Shift+C", [](AnalyzerFrame& frame) { WindowFigures::Copy(frame.Application()); },
          HasFigures},
-        {"Print…", "Ctrl+P", [](AnalyzerFrame& frame) { frame.Pictures().PrintPicture(); }, nullptr},
-        {"Help on this window", "F1", [](AnalyzerFrame& frame) { WindowKeys::Help(frame.Application()); }, HasHelp},
-        {"Close window", "Esc; Ctrl+W", [](AnalyzerFrame& frame) { WindowKeys::CloseTop(frame.Application()); },
+        {Group::Picture, "Print…", "Ctrl+P", [](AnalyzerFrame& frame) { frame.Pictures().PrintPicture(); }, nullptr},
+        {Group::Window, "Help on this window", "F1", [](AnalyzerFrame& frame) { WindowKeys::Help(frame.Application()); }, HasHelp},
+        {Group::Window, "Close window", "Esc; Ctrl+W", [](AnalyzerFrame& frame) { WindowKeys::CloseTop(frame.Application()); },
          IsAView},
-        {"Quit", "Ctrl+Q", [](AnalyzerFrame& frame) { frame.close(); }, nullptr},
+        {Group::Window, "Quit", "Ctrl+Q", [](AnalyzerFrame& frame) { frame.close(); }, nullptr},
     };
     return kEntries;
 }
@@ -92,7 +92,11 @@ void ContextMenu::Show(const QPoint& globalPosition)
 {
     UpdateEnabled();
     QMenu menu(&m_frame);
-    for (QAction* action : m_actions)
-        menu.addAction(action);
+    const std::vector<Entry>& entries = Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index > 0 && entries[index].group != entries[index - 1].group)
+            menu.addSeparator();
+        menu.addAction(m_actions[index]);
+    }
     m_runner(menu, globalPosition);
 }

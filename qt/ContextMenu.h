@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,7 +20,10 @@ public:
     // Runs the menu at a point of the screen; tests record it instead.
     using MenuRunner = std::function<void(QMenu& menu, const QPoint& globalPosition)>;
 
+    // Entries of one group stand together, a line between groups.
+    enum class Group : std::uint8_t { Draws, Picture, Window };
     struct Entry {
+        Group group;
         const char* text;
         const char* keys; // QKeySequence text, several apart by "; ", the first one shown
         void (*run)(AnalyzerFrame& frame);

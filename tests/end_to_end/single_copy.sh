@@ -44,9 +44,17 @@ start "${as_user[@]}" "$program" || fail "the first copy took no lock"
 first=$pid
 mkdir -m 700 "$work/runtime2" && mkdir -m 500 "$work/runtime-ro"
 [ ${#as_user[@]} -gt 0 ] && chown 65534:65534 "$work/runtime2" "$work/runtime-ro"
+# Beside the first it raises the first copy's window and says nothing; where it cannot
+# reach the first copy it says that one is running.
 for runtime in "$XDG_RUNTIME_DIR" "$work/runtime2" "$work/runtime-ro" ""; do
-  XDG_RUNTIME_DIR=$runtime timeout 10 "${as_user[@]}" "$program"; rc=$?
+  XDG_RUNTIME_DIR=$runtime timeout 10 "${as_user[@]}" "$program" 2>"$work/second.err"; rc=$?
   [ $rc -eq 0 ] || fail "a second copy with runtime folder '$runtime' did not exit at once (status $rc)"
+  if [ "$runtime" = "$XDG_RUNTIME_DIR" ]; then
+    [ -s "$work/second.err" ] && fail "a second copy that raised the first said: $(cat "$work/second.err")"
+  else
+    grep -q "a copy is already running on $data" "$work/second.err" \
+      || fail "a second copy with runtime folder '$runtime' did not say a copy runs: $(cat "$work/second.err")"
+  fi
 done
 # The scriptable form of the program refuses to run beside it, and saves nothing.
 timeout 10 "${as_user[@]}" "$tool" --user-data -e "$new_draw" > "$work/second.out" 2>&1; rc=$?

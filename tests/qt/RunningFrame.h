@@ -36,7 +36,8 @@ struct RunningFrame {
         frame.ContextMenus().SetMenuRunner([this](QMenu& menu, const QPoint&) {
             shownMenus.emplace_back();
             for (const QAction* action : menu.actions())
-                shownMenus.back().push_back({action->text().toStdString(), action->isEnabled()});
+                if (!action->isSeparator())
+                    shownMenus.back().push_back({action->text().toStdString(), action->isEnabled()});
         });
         const auto decline = [](const std::string&, const std::string&, const std::vector<std::string>&) { return -1; };
         frame.Undo().SetAsker(decline);
