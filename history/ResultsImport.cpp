@@ -158,7 +158,7 @@ struct Layout {
     int fieldCount = 0;
 };
 
-std::optional<Layout> FindLayout(ResultsTable& table, const ImportOptions& options, Fault& fault)
+std::optional<Layout> FindLayout(ResultsTable& table, const ImportOptions& options, ImportPlan& plan, Fault& fault)
 {
     const auto tableFault = [&table, &fault](const char* otherwise) {
         fault = table.Problem().text.empty() ? Fault{0, otherwise} : Fault{table.Problem().line, table.Problem().text};
@@ -180,6 +180,10 @@ std::optional<Layout> FindLayout(ResultsTable& table, const ImportOptions& optio
     } else {
         const ResultsLayoutFinding finding = ResultsLayout::Find(first, sample);
         if (!finding.problem.empty()) {
+            plan.columns = finding.columns;
+            plan.fieldCount = static_cast<int>(first.fields.size());
+            for (const auto& row : sample)
+                plan.fieldCount = std::max(plan.fieldCount, static_cast<int>(row.fields.size()));
             fault = {finding.line, finding.problem, Unsettled::Columns};
             return std::nullopt;
         }
@@ -215,7 +219,7 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
                                             Fault& fault)
 {
     ResultsTable table(text);
-    const std::optional<Layout> layout = FindLayout(table, options, fault);
+    const std::optional<Layout> layout = FindLayout(table, options, plan, fault);
     if (!layout)
         return std::nullopt;
     plan.columns = layout->columns;
@@ -292,8 +296,16 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
     Fault fault;
     ImportPlan plan;
     const std::optional<std::vector<ResultsRow>> rows = Rows(decoded.Text(), options, plan, fault);
+    // A refused plan keeps what was read before the fault, for the user to see where it lies.
+    const auto refused = [&plan](const Fault& why) {
+        ImportPlan kept = Refused(why);
+        kept.columns = plan.columns;
+        kept.fieldCount = plan.fieldCount;
+        kept.preview = std::move(plan.preview);
+        return kept;
+    };
     if (!rows)
-        return Refused(fault);
+        return refused(fault);
     plan.rows = static_cast<int>(rows->size());
     plan.merged.assign(held.begin(), held.end());
     const int heldCount = static_cast<int>(held.size());
@@ -314,7 +326,7 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
         const int expected = static_cast<int>(plan.merged.size());
         if (row.index != expected) {
             const std::string after = expected > 0 ? ", the draw after " + ResultsDate::Words(expected - 1) : std::string();
-            return Refused({row.line, "the history would have a gap: no draw is given for "
+            return refused({row.line, "the history would have a gap: no draw is given for "
                                           + ResultsDate::Words(expected) + after + ", before this row's "
                                           + ResultsDate::Words(row.index)});
         }
@@ -323,7 +335,7 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
         ++plan.added;
     }
     if (plan.merged.size() < static_cast<std::size_t>(DrawHistory::kMinTotalDraws))
-        return Refused({0, "the history would hold " + std::to_string(plan.merged.size())
+        return refused({0, "the history would hold " + std::to_string(plan.merged.size())
                                + " draws; a history needs at least " + std::to_string(DrawHistory::kMinTotalDraws)});
     plan.outcome = (plan.conflicts.empty() || options.conflicts != ConflictRule::Refuse) ? ImportOutcome::Ready
                                                                                          : ImportOutcome::Conflicting;

@@ -245,6 +245,9 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
     } else if (candidates.size() == kPlaces) {
         std::copy(candidates.begin(), candidates.end(), columns.numbers.begin());
     } else if (candidates.size() > kPlaces) {
+        // The first reading, for a choice to start from.
+        std::copy(candidates.begin(), candidates.begin() + kPlaces, columns.numbers.begin());
+        finding.columns = columns;
         finding.line = rows.front().line;
         finding.problem = "the six numbers may be in " + Readings(candidates, 0, candidates.size() - kPlaces)
             + ", and nothing in the file says which";

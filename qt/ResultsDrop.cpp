@@ -3,6 +3,7 @@
 #include "history/ResultsImport.h"
 #include "history/TextFile.h"
 #include "qt/AnalyzerFrame.h"
+#include "qt/ResultsImportDialog.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -20,8 +21,7 @@ namespace {
 
 constexpr const char* kNotImported = "Results not imported";
 
-// So many conflicts fit the dialog without it growing past the window; the rest are counted.
-constexpr std::size_t kListedConflicts = 5;
+
 
 // The one local file a drag carries, or an empty path.
 QString DroppedFile(const QMimeData* data)
@@ -39,7 +39,7 @@ ResultsDrop::ResultsDrop(AnalyzerFrame& frame)
 {
     frame.setAcceptDrops(true);
     frame.installEventFilter(this);
-    m_asker = FrameAsker(frame);
+    m_runner = [](ResultsImportDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 }
 
 ResultsDrop::Asker ResultsDrop::FrameAsker(AnalyzerFrame& frame)
@@ -85,7 +85,7 @@ bool ResultsDrop::eventFilter(QObject* watched, QEvent* event)
 void ResultsDrop::Import(const QString& path)
 {
     const std::string name = QDir::toNativeSeparators(path).toStdString();
-    const FileReading file = TextFile::Read(QFile::encodeName(path).toStdString(), ResultsImport::kMaxFileBytes);
+    FileReading file = TextFile::Read(QFile::encodeName(path).toStdString(), ResultsImport::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,
                             "The results file\n" + name + "\ncannot be imported: " + file.problem + ".");
@@ -94,49 +94,25 @@ void ResultsDrop::Import(const QString& path)
     AnalyzerApplication& application = m_frame.Application();
     const auto held = application.State().history.DrawArchive();
     ImportOptions options;
-    ImportPlan plan = ResultsImport::Plan(file.text, held, options);
-    if (plan.dateOrderUnsettled) {
-        const int order = m_asker("Import results",
-                                  name + "\n\n" + ResultsImport::Summary(plan) + ".\n\nHow are the file's dates written?",
-                                  {"Day first (DD/MM/YYYY)", "Month first (MM/DD/YYYY)"});
-        if (order < 0)
-            return;
-        options.dateOrder = order == 0 ? DateOrder::DayFirst : DateOrder::MonthFirst;
-        plan = ResultsImport::Plan(file.text, held, options);
-    }
-    if (plan.outcome == ImportOutcome::Refused) {
+    options.conflicts = ConflictRule::KeepHeld;
+    const ImportPlan plan = ResultsImport::Plan(file.text, held, options);
+    // What the user can settle goes to the dialog; any other fault is the file's.
+    if (plan.outcome == ImportOutcome::Refused && plan.unsettled == Unsettled::Nothing) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,
                             "The results file\n" + name + "\ncannot be imported: " + ResultsImport::Summary(plan)
                                 + ".\n\nThe history is unchanged.");
         return;
     }
-    const std::string summary = name + "\n\n" + ResultsImport::Summary(plan, kListedConflicts);
-    if (plan.outcome == ImportOutcome::Ready && !plan.ChangesHistory()) {
+    if (plan.outcome == ImportOutcome::Ready && !plan.ChangesHistory() && plan.conflicts.empty()) {
         m_frame.ShowMessage(MessageKind::Information, "Nothing to import",
-                            summary + "\n\nThe history holds every draw of the file.");
+                            name + "\n\n" + ResultsImport::Summary(plan) + "\n\nThe history holds every draw of the file.");
         return;
     }
-    constexpr const char* kViewsClose = " Open views close, since the history under them changes.";
-    if (plan.outcome == ImportOutcome::Ready) {
-        if (m_asker("Import results", summary + "\n\nImport these draws?" + kViewsClose, {"Import"}) != 0)
-            return;
-    } else {
-        // Keeping what the user holds is the default; the file's numbers win only when chosen.
-        options.conflicts = ConflictRule::KeepHeld;
-        const bool anyNew = ResultsImport::Plan(file.text, held, options).added > 0;
-        const std::string question = anyNew
-            ? "\n\nAdd only the new draws, keeping the held numbers of the conflicting ones, or replace those "
-              "with the file's numbers?"
-            : "\n\nKeep the held numbers of the conflicting draws, or replace them with the file's numbers?";
-        const int choice = m_asker("Import results", summary + question + kViewsClose,
-                                   {anyNew ? "Add only the new draws" : "Keep the held draws",
-                                    "Replace the conflicting draws"});
-        if (choice < 0 || (choice == 0 && !anyNew))
-            return;
-        options.conflicts = choice == 0 ? ConflictRule::KeepHeld : ConflictRule::Replace;
-    }
-    plan = ResultsImport::Plan(file.text, held, options);
-    if (plan.outcome != ImportOutcome::Ready)
+    ResultsImportDialog dialog(name, std::move(file.text), held, &m_frame);
+    if (!m_runner(dialog))
         return;
-    application.TakeImportedHistory(DrawHistory::FromArchive(std::move(plan.merged)));
+    const ImportPlan& chosen = dialog.Plan();
+    if (chosen.outcome != ImportOutcome::Ready || !chosen.ChangesHistory())
+        return;
+    application.TakeImportedHistory(DrawHistory::FromArchive(chosen.merged));
 }

@@ -9,26 +9,29 @@
 
 class AnalyzerFrame;
 
-// Results files dropped onto the frame, whichever window is on top: the file is
-// read and merged with the running history, the summary shown, and the import
-// saved only once the user confirms. Conflicting draws keep their held numbers unless
-// the user chooses to replace them; slashed dates that read either way are read as the user
-// says. A faulty file is reported and changes nothing.
+class ResultsImportDialog;
+
+// Results files dropped onto the frame, whichever window is on top, or chosen to be
+// imported: the file is read and merged with the running history in the import
+// dialog, which shows what the import would do and saves only once the user confirms.
+// A file that fits no reading is reported and changes nothing.
 class ResultsDrop final : public QObject {
 public:
-    // Asks the user to take one of the choices: its index, or -1 for Cancel. The
-    // frame's is a message box with a button per choice and Cancel.
+    // Asks the user to take one of the choices: its index, or -1 for Cancel.
     using Asker = std::function<int(const std::string& title, const std::string& text,
                                     const std::vector<std::string>& choices)>;
+    // Runs the import dialog: true when the user chose "Import".
+    using DialogRunner = std::function<bool(ResultsImportDialog& dialog)>;
 
     explicit ResultsDrop(AnalyzerFrame& frame);
 
-    void SetAsker(Asker asker) { m_asker = std::move(asker); }
+    void SetDialogRunner(DialogRunner runner) { m_runner = std::move(runner); }
 
-    // The frame's asker: a message box over it, the first choice the default button.
+    // A message box over the frame, the first choice the default button.
     static Asker FrameAsker(AnalyzerFrame& frame);
 
-    // Reads, shows and, once confirmed, imports the results file at `path`.
+    // Reads the results file at `path`, opens the import dialog on it and imports what
+    // the user confirms: the one way into an import from the GUI.
     void Import(const QString& path);
 
 protected:
@@ -36,5 +39,5 @@ protected:
 
 private:
     AnalyzerFrame& m_frame;
-    Asker m_asker;
+    DialogRunner m_runner;
 };

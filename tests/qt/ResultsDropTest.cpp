@@ -2,6 +2,7 @@
 #include "history/ResultsDate.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/ResultsDrop.h"
+#include "qt/ResultsImportDialog.h"
 #include "qt/RunningFrame.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,43 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 
-// The real frame saving into a folder of its own, with the questions and messages
-// it would show recorded, and the questions answered in turn as told (Cancel when
+// What a test does in the import dialog before it closes it: true for "Import".
+using Answer = std::function<bool(ResultsImportDialog&)>;
+
+bool Accept(ResultsImportDialog& dialog)
+{
+    return dialog.ImportButton()->isEnabled();
+}
+
+Answer Replace()
+{
+    return [](ResultsImportDialog& dialog) {
+        dialog.ChooseConflicts(ConflictRule::Replace);
+        return Accept(dialog);
+    };
+}
+
+Answer Order(DateOrder order)
+{
+    return [order](ResultsImportDialog& dialog) {
+        dialog.ChooseOrder(order);
+        return Accept(dialog);
+    };
+}
+
+// The real frame saving into a folder of its own, with the import dialog's texts and the
+// messages it would show recorded, and the dialogs answered in turn as told (Cancel when
 // no answer is left).
 struct DropFixture {
     DropFixture()
@@ -33,15 +60,16 @@ struct DropFixture {
         running.frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string& text) {
             messages.push_back(title + ": " + text);
         });
-        running.frame.Drop().SetAsker([this](const std::string&, const std::string& text,
-                                             const std::vector<std::string>& choices) {
-            questions.push_back(text);
-            EXPECT_FALSE(choices.empty());
+        running.frame.Drop().SetDialogRunner([this](ResultsImportDialog& dialog) {
+            questions.push_back(dialog.Text());
+            EXPECT_EQ(questions.back().find("--"), std::string::npos) << "command-line advice: " << questions.back();
             if (answers.empty())
-                return -1;
-            const int answer = answers.front();
+                return false;
+            const Answer answer = answers.front();
             answers.erase(answers.begin());
-            return answer;
+            const bool accepted = answer(dialog);
+            answered.push_back(dialog.Text());
+            return accepted;
         });
     }
 
@@ -88,8 +116,9 @@ struct DropFixture {
     QTemporaryDir folder;
     HistoryFileStore store;
     RunningFrame running;
-    std::vector<int> answers;
+    std::vector<Answer> answers;
     std::vector<std::string> questions;
+    std::vector<std::string> answered; // the dialog's text once the answer made its choices
     std::vector<std::string> messages;
 };
 
@@ -110,7 +139,7 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
     EXPECT_FALSE(QFile::exists(fixture.store.FilePath()));
     EXPECT_EQ(fixture.running.frame.Application().OpenWindowCount(), 2);
 
-    fixture.answers = {0};
+    fixture.answers = {Accept};
     fixture.Drop(path);
     ASSERT_EQ(fixture.questions.size(), 2u);
     EXPECT_TRUE(fixture.messages.empty()) << fixture.messages.front();
@@ -131,7 +160,7 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
 TEST(ResultsDrop, EveryRowCountsWhateverItsLineEnds)
 {
     DropFixture fixture;
-    fixture.answers = {0};
+    fixture.answers = {Accept};
     fixture.Drop(fixture.Write("cr.csv", "1997-04-05,3,12,17,25,31,40\r1997-04-09,1,2,3,4,5,6\n\r\n"
                                          "1997-04-12,1,2,3,4,5,7\r"));
     ASSERT_EQ(fixture.questions.size(), 1u);
@@ -145,13 +174,13 @@ TEST(ResultsDrop, ConflictsKeepTheHeldDrawsUnlessReplacingIsChosen)
 {
     struct Case {
         const char* name;
-        std::vector<int> answers;
+        std::vector<Answer> answers;
         DrawNumbers draw216; // held: 15 18 20 41 43 44
         int totalDraws;
     };
     const Case cases[] = {
-        {"the first choice adds only the new draw", {0}, {15, 18, 20, 41, 43, 44}, 218},
-        {"the second replaces the conflicting draw", {1}, {1, 2, 3, 4, 5, 6}, 218},
+        {"the default adds only the new draw", {Accept}, {15, 18, 20, 41, 43, 44}, 218},
+        {"replacing, once chosen", {Replace()}, {1, 2, 3, 4, 5, 6}, 218},
         {"cancelled", {}, {15, 18, 20, 41, 43, 44}, 217},
     };
     for (const auto& c : cases) {
@@ -159,7 +188,7 @@ TEST(ResultsDrop, ConflictsKeepTheHeldDrawsUnlessReplacingIsChosen)
         fixture.answers = c.answers;
         fixture.Drop(fixture.Write("conflict.csv", "1997-04-02,1,2,3,4,5,6\n1997-04-05,3,12,17,25,31,40\n"));
         ASSERT_EQ(fixture.questions.size(), 1u) << c.name;
-        EXPECT_NE(fixture.questions[0].find("Add only the new draws, keeping the held numbers"), std::string::npos)
+        EXPECT_NE(fixture.questions[0].find("Add only the new draws; keep the numbers you hold (chosen)"), std::string::npos)
             << c.name << ": " << fixture.questions[0];
         EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), c.draw216) << c.name;
         EXPECT_EQ(fixture.TotalDraws(), c.totalDraws) << c.name;
@@ -185,17 +214,17 @@ TEST(ResultsDrop, ManyConflictsListAFewAndCountTheRest)
     fixture.Drop(fixture.Write("conflicts.csv", ManyConflicts()));
     ASSERT_EQ(fixture.questions.size(), 1u);
     const std::string& question = fixture.questions[0];
-    EXPECT_NE(question.find("217 conflicting:\n  line 1, Wednesday March 8, 1995: 1 2 3 4 5 6 in the file, "),
+    EXPECT_NE(question.find("217 conflicting, the held numbers kept:\n  line 1, Wednesday March 8, 1995: 1 2 3 4 5 6 in the file, "),
               std::string::npos)
         << question;
-    EXPECT_NE(question.find("\n  and 212 more"), std::string::npos) << question;
+    EXPECT_NE(question.find("\n  and 214 more"), std::string::npos) << question;
 }
 
 TEST(ResultsDrop, EnterOnTheConflictQuestionKeepsTheHeldDraws)
 {
     DropFixture fixture;
     // The frame's own question, answered with Enter as a hurried user would.
-    fixture.running.frame.Drop().SetAsker(ResultsDrop::FrameAsker(fixture.running.frame));
+    fixture.running.frame.Drop().SetDialogRunner([](ResultsImportDialog& dialog) { return dialog.exec() == QDialog::Accepted; });
     int height = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&height, &answer] {
@@ -204,6 +233,8 @@ TEST(ResultsDrop, EnterOnTheConflictQuestionKeepsTheHeldDraws)
             return;
         answer.stop();
         height = box->sizeHint().height();
+        if (qEnvironmentVariableIsSet("IMP_GRAB"))
+            box->grab().save(qEnvironmentVariable("IMP_GRAB"));
         QTest::keyClick(box, Qt::Key_Return);
     });
     answer.start(10);
@@ -234,7 +265,7 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
     };
     for (const auto& c : cases) {
         DropFixture fixture;
-        fixture.answers = {0, 0};
+        fixture.answers = {Accept};
         const QString path = c.text.empty() ? fixture.folder.path() : fixture.Write("bad.csv", c.text);
         fixture.Drop(path);
         EXPECT_TRUE(fixture.questions.empty()) << c.name;
@@ -249,30 +280,68 @@ TEST(ResultsDrop, AsksHowSlashedDatesAreWrittenWhenNoDateSettlesIt)
 {
     struct Case {
         const char* name;
-        std::vector<int> answers;
-        int totalDraws;
-        std::string message;
+        std::vector<Answer> answers;
+        std::string shown; // what the dialog says once the order is chosen
     };
     // 03/12/1997 is March 12, a held draw, month first; December 3, after a gap, day first.
     const Case cases[] = {
-        {"month first", {1, 0}, 217, "Nothing to import"},
-        {"day first", {0, 0}, 217, "no draw is given for Saturday April 5, 1997"},
-        {"cancelled", {}, 217, ""},
+        {"month first", {Order(DateOrder::MonthFirst)}, "1 row: 1 already held, 0 new"},
+        {"day first", {Order(DateOrder::DayFirst)}, "no draw is given for Saturday April 5, 1997"},
+        {"cancelled", {}, ""},
     };
     for (const auto& c : cases) {
         DropFixture fixture;
         fixture.answers = c.answers;
         fixture.Drop(fixture.Write("slashed.csv", "03/12/1997,5,17,21,24,25,30\n"));
-        ASSERT_FALSE(fixture.questions.empty()) << c.name;
+        ASSERT_EQ(fixture.questions.size(), 1u) << c.name;
         EXPECT_NE(fixture.questions[0].find("may be day/month or month/day"), std::string::npos) << c.name;
-        EXPECT_EQ(fixture.TotalDraws(), c.totalDraws) << c.name;
-        if (c.message.empty()) {
-            EXPECT_TRUE(fixture.messages.empty()) << c.name << ": " << fixture.messages.front();
-        } else {
-            ASSERT_EQ(fixture.messages.size(), 1u) << c.name;
-            EXPECT_NE(fixture.messages[0].find(c.message), std::string::npos) << c.name << ": " << fixture.messages[0];
+        EXPECT_NE(fixture.questions[0].find("Slashed dates: Choose how they are written"), std::string::npos) << c.name;
+        EXPECT_EQ(fixture.TotalDraws(), 217) << c.name;
+        EXPECT_TRUE(fixture.messages.empty()) << c.name << ": " << fixture.messages.front();
+        if (!c.shown.empty()) {
+            ASSERT_EQ(fixture.answered.size(), 1u) << c.name;
+            EXPECT_NE(fixture.answered[0].find(c.shown), std::string::npos) << c.name << ": " << fixture.answered[0];
         }
     }
+}
+
+TEST(ResultsDrop, ColumnsThatFitTwoWaysAreChosenInTheDialog)
+{
+    DropFixture fixture;
+    fixture.answers = {[](ResultsImportDialog& dialog) {
+        EXPECT_FALSE(dialog.ImportButton()->isEnabled()) << "offered before the columns were chosen";
+        dialog.ChooseColumns(8, 1);
+        return Accept(dialog);
+    }};
+    fixture.Drop(fixture.Write("two-ways.csv", "3,12,17,25,31,40,9,1997-04-05\n1,2,3,4,5,6,7,1997-04-09\n"));
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    EXPECT_NE(fixture.questions[0].find("the six numbers may be in columns 1\u20136 or columns 2\u20137"), std::string::npos)
+        << fixture.questions[0];
+    EXPECT_NE(fixture.questions[0].find("Choose the columns below"), std::string::npos) << fixture.questions[0];
+    ASSERT_EQ(fixture.answered.size(), 1u);
+    EXPECT_NE(fixture.answered[0].find("Read: date from column 8, numbers from columns 1\u20136, column 7 left out"),
+              std::string::npos)
+        << fixture.answered[0];
+    EXPECT_EQ(fixture.TotalDraws(), 219);
+    EXPECT_EQ(fixture.running.State().history.ArchiveDraw(217), (DrawNumbers{3, 12, 17, 25, 31, 40}));
+}
+
+TEST(ResultsDrop, ThePreviewShowsTheFirstRowsAsRead)
+{
+    DropFixture fixture;
+    fixture.answers = {[](ResultsImportDialog& dialog) {
+        const ImportPlan& plan = dialog.Plan();
+        EXPECT_EQ(plan.preview.size(), 2u);
+        EXPECT_EQ(plan.preview[0].line, 2);
+        EXPECT_EQ(plan.preview[0].index, 217);
+        EXPECT_EQ(plan.preview[0].numbers, (DrawNumbers{3, 12, 17, 25, 31, 40}));
+        return false;
+    }};
+    fixture.Drop(fixture.Write("results.csv", "Date;Winning numbers;Bonus\n05-Apr-97;40 31 25 17 12 3;9\n09-Apr-97;1 2 3 4 5 6;7\n"));
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    EXPECT_NE(fixture.questions[0].find("Read: date from column 1, numbers from column 2, column 3 left out."),
+              std::string::npos)
+        << fixture.questions[0];
 }
 
 TEST(ResultsDrop, TakesOneLocalFileAtATime)

@@ -5,6 +5,7 @@
 #include "qt/BrowseDrawsWindow.h"
 #include "qt/HistoryFileStore.h"
 #include "qt/ResultsDrop.h"
+#include "qt/ResultsImportDialog.h"
 #include "qt/WindowFigures.h"
 #include "qt/WindowKeys.h"
 #include "reports/AnalysisReports.h"
@@ -439,9 +440,9 @@ TEST(ContextMenu, ImportResultsHandsTheChosenFileToTheImport)
         return path;
     });
     std::vector<std::string> questions;
-    running.frame.Drop().SetAsker([&](const std::string&, const std::string& text, const std::vector<std::string>&) {
-        questions.push_back(text);
-        return -1;
+    running.frame.Drop().SetDialogRunner([&](ResultsImportDialog& dialog) {
+        questions.push_back(dialog.Text());
+        return false;
     });
     const int total = running.State().history.TotalDraws();
     running.Press(Qt::Key_O, Qt::ControlModifier);
