@@ -1,5 +1,7 @@
 #include "app/StandardStreams.h"
 
+#include "history/FileWriter.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -13,20 +15,6 @@ bool g_outputClosed = false;
 bool IsOpen(int descriptor)
 {
     return ::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF;
-}
-
-// Writes all of the text, retrying after signals; the errno of a failure, or 0.
-int WriteAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t count = ::write(descriptor, text.data(), text.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errno;
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return 0;
 }
 
 } // namespace
@@ -48,12 +36,12 @@ std::string StandardStreams::WriteOutput(std::string_view text)
 {
     if (g_outputClosed)
         return "standard output is closed";
-    if (const int error = WriteAll(STDOUT_FILENO, text); error != 0)
+    if (const int error = FileWriter::WriteAll(STDOUT_FILENO, text); error != 0)
         return std::string("standard output cannot be written: ") + std::strerror(error);
     return {};
 }
 
 void StandardStreams::WriteError(std::string_view text)
 {
-    (void)WriteAll(STDERR_FILENO, text);
+    (void)FileWriter::WriteAll(STDERR_FILENO, text);
 }

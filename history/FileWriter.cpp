@@ -43,22 +43,6 @@ std::string Reason(int error)
     return reason;
 }
 
-// Every byte of `bytes`, or the error that stopped the writing.
-int WriteWhole(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        if (written == 0)
-            return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -268,7 +252,7 @@ std::string WriteBeside(const Place& place, std::string_view bytes, const std::s
     // Written by root over a user's file, the file stays the user's.
     if (present && ::geteuid() == 0 && place.info.st_uid != 0)
         (void)::fchown(file.Get(), place.info.st_uid, place.info.st_gid);
-    if (const int error = WriteWhole(file.Get(), bytes); error != 0)
+    if (const int error = FileWriter::WriteAll(file.Get(), bytes); error != 0)
         return abandon(error);
     if (flush == Flush::ToDisk && ::fdatasync(file.Get()) != 0)
         return abandon(errno);
@@ -324,7 +308,7 @@ std::string WriteInPlace(const std::string& path, std::string_view bytes)
     } else if (std::string problem = KindProblem(info); !problem.empty()) {
         return problem;
     }
-    if (const int error = WriteWhole(file.Get(), bytes); error != 0)
+    if (const int error = FileWriter::WriteAll(file.Get(), bytes); error != 0)
         return Reason(error);
     return {};
 }
@@ -412,4 +396,19 @@ std::string FileWriter::MakeFolder(const std::string& path)
             return ShownName(part) + " cannot be created (" + Reason(errno) + ")";
     }
     return {};
+}
+
+int FileWriter::WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }

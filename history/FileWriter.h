@@ -34,6 +34,10 @@ public:
     // file or the new one. The temporary name is `temporaryPrefix` and six characters.
     static std::string ReplaceFile(const std::string& path, std::string_view bytes, std::string_view temporaryPrefix);
 
+    // Every byte written to an open descriptor, retrying after signals: 0, or the
+    // error that stopped it.
+    static int WriteAll(int descriptor, std::string_view bytes);
+
     // Creates the folder and any missing folder above it, or says why it cannot: which
     // part of the path is in the way and what the system said.
     static std::string MakeFolder(const std::string& path);

@@ -6,15 +6,7 @@
 # be byte for byte as it was. No real device is ever written: nodes are made here.
 set -u
 program=$1
-work=$(mktemp -d)
-chmod 755 "$work"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
-mkdir -m 700 "$work/runtime"
-data=$XDG_DATA_HOME/velmora-lotto-analyzer
-history=$data/draws.txt
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/sandbox.sh"
 root=
 [ "$(id -u)" -eq 0 ] && root=yes
 as_nobody=(setpriv --reuid 65534 --regid 65534 --clear-groups)

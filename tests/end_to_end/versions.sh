@@ -5,16 +5,7 @@
 set -u
 source "$(dirname "$0")/held_lock.sh"
 program=$1
-work=$(mktemp -d)
-chmod 755 "$work"
-running=
-trap '[ -n "$running" ] && kill $running 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
-mkdir -m 700 "$work/runtime"
-data=$XDG_DATA_HOME/velmora-lotto-analyzer
-history=$data/draws.txt
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/sandbox.sh"
 draws() { grep -c '^[0-9]' "$history"; }
 
 # run NAME STATUS PATTERN ARGS...: the status and a pattern the output holds; after a
