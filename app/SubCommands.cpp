@@ -1,3 +1,4 @@
+#include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
 #include "app/ImportCommand.h"
@@ -11,7 +12,7 @@
 
 std::span<const SubCommand> CommandLine::SubCommands()
 {
-    static const std::array<SubCommand, 7> kSubCommands = {
+    static const std::array<SubCommand, 8> kSubCommands = {
         ImportCommand(),
         ExportCommand(),
         PictureCommand(),
@@ -19,6 +20,7 @@ std::span<const SubCommand> CommandLine::SubCommands()
         VersionsCommand(),
         RestoreCommand(),
         RemoveNewestCommand(),
+        CheckCommand(),
     };
     return kSubCommands;
 }

@@ -128,10 +128,22 @@ std::string UnknownWindowProblem(const std::string& name)
     return "unknown window '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, WindowNames());
 }
 
+void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith)
+{
+    parser.addOption({kPeriod,
+                      QString::fromStdString("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all (since March 8, "
+                                             "1995); " + std::string(startingWith) + " when left out."),
+                      QStringLiteral("PERIOD")});
+}
+
+WindowOptions PeriodOptionOf(const QCommandLineParser& parser)
+{
+    return {ValueOf(parser, kPeriod), std::nullopt, std::nullopt};
+}
+
 void AddSettingOptions(QCommandLineParser& parser)
 {
-    parser.addOption({kPeriod, QStringLiteral("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all (since March 8, 1995)."),
-                      QStringLiteral("PERIOD")});
+    AddPeriodOption(parser, "2-years");
     parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
     parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
 }

@@ -42,6 +42,10 @@ struct WindowOptions {
 
 // --period, --number and --date, for the picture and report commands.
 void AddSettingOptions(QCommandLineParser& parser);
+// --period alone, for a command that takes no number or date; `startingWith` names the
+// period it takes when the option is left out.
+void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith);
+WindowOptions PeriodOptionOf(const QCommandLineParser& parser);
 WindowOptions SettingOptionsOf(const QCommandLineParser& parser);
 
 // The settings, checked against what the window offers: TimePeriod, TestedNumber and

@@ -8,6 +8,7 @@
 #include "analysis/PeriodCounts.h"
 #include "analysis/PeriodRegression.h"
 #include "analysis/SkipTable.h"
+#include "analysis/TicketCheck.h"
 #include "analysis/TrendSeries.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
@@ -162,6 +163,29 @@ ReportTable NumbersReport(const DrawHistory& history, int period)
             wholeOrNone(record.longestGap),
             record.meanGap ? ReportCell(FixedPoint{*record.meanGap, 2}) : ReportCell(NoValue{}),
         });
+    }
+    return table;
+}
+
+ReportTable TicketCountsReport(const DrawHistory& history, const DrawNumbers& ticket, int period)
+{
+    constexpr int kFewestCounted = 3;
+    ReportTable table{{"matched", "draws", "fair_draw"}, {}, ReportScope::OfPeriod(history, period)};
+    const TicketCheck check = CheckTicket(history, ticket, table.scope.firstDraw, table.scope.lastDraw);
+    for (int matched = kFewestCounted; matched <= 6; ++matched)
+        table.rows.push_back({Whole(matched), Whole(check.drawsMatching[static_cast<std::size_t>(matched)]),
+                              FixedPoint{FairMatchChance(matched) * table.scope.Draws(), 3}});
+    return table;
+}
+
+ReportTable TicketMatchesReport(const DrawHistory& history, const DrawNumbers& ticket, int period)
+{
+    ReportTable table{{"date", "matched", "numbers"}, {}, ReportScope::OfPeriod(history, period)};
+    for (const TicketMatch& match : CheckTicket(history, ticket, table.scope.firstDraw, table.scope.lastDraw).listed) {
+        std::string numbers;
+        for (const int number : match.numbers)
+            numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+        table.rows.push_back({HistoryFile::DateField(match.draw), Whole(static_cast<int>(match.numbers.size())), numbers});
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/DrawNumbers.h"
 #include "reports/ReportTable.h"
 
 class DrawHistory;
@@ -32,3 +33,8 @@ ReportTable FairDrawReport(const DrawHistory& history, int period);
 // it (before the period, when the period never did) and the draws since, and the
 // longest and mean run of draws it sat out between two drawings in the period.
 ReportTable NumbersReport(const DrawHistory& history, int period);
+// A ticket against the period's draws (1..6): per matched count 3..6, how many draws
+// matched that many of its numbers and how many a fair draw gives (its chance times
+// the draws); and every draw that matched four or more, its date and the numbers.
+ReportTable TicketCountsReport(const DrawHistory& history, const DrawNumbers& ticket, int period);
+ReportTable TicketMatchesReport(const DrawHistory& history, const DrawNumbers& ticket, int period);

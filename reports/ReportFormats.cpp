@@ -66,27 +66,13 @@ std::vector<std::pair<std::string, ReportCell>> ScopeFields(const ReportScope& s
     };
 }
 
-// "trend report, number 9: 98 draws, 1996-05-01 to 1997-04-02"; a period is named in
-// its words and by its option: ", Past 2 Years (2-years)".
-std::string TitleLine(const ReportScope& scope)
-{
-    std::string title = scope.kind + " report";
-    if (scope.number)
-        title += ", number " + std::to_string(*scope.number);
-    if (scope.period != 0)
-        title += ", " + std::string(scope.PeriodWords()) + " (" + std::string(scope.PeriodName()) + ")";
-    const int draws = scope.Draws();
-    return title + ": " + std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + HistoryFile::DateField(scope.firstDraw) +
-           " to " + HistoryFile::DateField(scope.lastDraw) + '\n';
-}
-
 void AppendPadded(std::string& line, const std::string& text, std::size_t width, bool rightAligned)
 {
     const std::string padding(width - std::min(width, text.size()), ' ');
     line += rightAligned ? padding + text : text + padding;
 }
 
-std::string WriteText(const ReportTable& table)
+std::string WriteColumns(const ReportTable& table)
 {
     const std::size_t columns = table.columns.size();
     std::vector<std::size_t> widths(columns);
@@ -109,8 +95,7 @@ std::string WriteText(const ReportTable& table)
         line.erase(line.find_last_not_of(' ') + 1);
         return line + '\n';
     };
-    std::string text = TitleLine(table.scope) + '\n';
-    text += writeLine([&](std::size_t column) { return table.columns[column]; },
+    std::string text = writeLine([&](std::size_t column) { return table.columns[column]; },
                                  [&](std::size_t column) { return static_cast<bool>(rightAligned[column]); });
     for (const auto& row : table.rows) {
         text += writeLine([&](std::size_t column) { return TextCell(row[column]); },
@@ -210,6 +195,20 @@ std::string WriteJson(const ReportTable& table)
 
 } // namespace
 
+// "trend report, number 9: 98 draws, 1996-05-01 to 1997-04-02"; a period is named in
+// its words and by its option: ", Past 2 Years (2-years)".
+std::string ReportTitleLine(const ReportScope& scope)
+{
+    std::string title = scope.kind + " report";
+    if (scope.number)
+        title += ", number " + std::to_string(*scope.number);
+    if (scope.period != 0)
+        title += ", " + std::string(scope.PeriodWords()) + " (" + std::string(scope.PeriodName()) + ")";
+    const int draws = scope.Draws();
+    return title + ": " + std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + HistoryFile::DateField(scope.firstDraw) +
+           " to " + HistoryFile::DateField(scope.lastDraw) + '\n';
+}
+
 std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
 {
     if (name == "text")
@@ -221,11 +220,16 @@ std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::string WriteTextColumns(const ReportTable& table)
+{
+    return WriteColumns(table);
+}
+
 std::string WriteReport(const ReportTable& table, ReportFormat format)
 {
     switch (format) {
     case ReportFormat::Text:
-        return WriteText(table);
+        return ReportTitleLine(table.scope) + '\n' + WriteColumns(table);
     case ReportFormat::Csv:
         return WriteCsv(table);
     case ReportFormat::Json:

@@ -22,3 +22,7 @@ enum class ReportFormat : std::uint8_t { Text, Csv, Json };
 std::optional<ReportFormat> ReportFormatNamed(std::string_view name);
 
 std::string WriteReport(const ReportTable& table, ReportFormat format);
+
+// The text form's parts: the title line that says the scope, and the columns.
+std::string ReportTitleLine(const ReportScope& scope);
+std::string WriteTextColumns(const ReportTable& table);

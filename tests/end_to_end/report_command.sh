@@ -129,6 +129,30 @@ refused "two files" 2 "at most one file" frequency r.txt r.csv
 refused "sort by an unknown column" 2 "--sort 'drwn' is not a column of the numbers report; did you mean 'drawn'?" numbers --sort drwn r.txt
 refused "sort by a column of another report" 2 "--sort 'count' is not a column of the numbers report; one of: number, drawn," numbers --sort count r.txt
 refused "a missing folder" 1 "missing/r.txt: cannot be written" frequency missing/r.txt
+# The check: a ticket, a file of tickets, and bad tickets refused whole.
+subcommand=check
+"$program" check 6 8 17 19 34 41 > out 2>&1 || fail "a check: $(head -3 out)"
+[ "$(sed -n 2p out)" = "check report, Since March 8, 1995 (all): 217 draws, 1995-03-08 to 1997-04-02" ] \
+  || fail "a check's title: $(sed -n 2p out)"
+grep -q '^      6      1      0.000$' out || fail "the first draw's numbers matched no draw: $(cat out)"
+grep -q '^1995-03-08        6  6 8 17 19 34 41$' out || fail "the six-number match is not listed: $(cat out)"
+printf '# my tickets\n6 8 17 19 34 41\n\n1,2,3,4,5,6\n' > tickets.txt
+"$program" check --file tickets.txt --period 1-year > out 2>&1 || fail "a ticket file: $(head -3 out)"
+[ "$(grep -c '^ticket ' out)" -eq 2 ] || fail "a ticket file of two: $(cat out)"
+printf '6 8 17 19 34 41\n1 2 3 4 5\n' > bad-tickets.txt
+refused "five numbers" 2 "a ticket holds six numbers, not 5" 3 12 17 25 31
+refused "seven numbers" 2 "a ticket holds six numbers, not 7" 3 12 17 25 31 40 41
+refused "a number twice" 2 "the number 12 is on the ticket twice" 3 12 17 25 31 12
+refused "number 0" 2 '"0" is not a number 1..44' 0 12 17 25 31 40
+refused "number 45" 2 '"45" is not a number 1..44' 3 12 17 25 31 45
+refused "a bad line in the file" 2 "bad-tickets.txt:2: a ticket holds six numbers, not 5; nothing checked" --file bad-tickets.txt
+refused "numbers and a file" 2 "six numbers or --file, not both" --file tickets.txt 1 2 3 4 5 6
+refused "no ticket" 2 "check takes a ticket's six numbers, or --file" 
+refused "a missing file" 1 "missing.txt: cannot be read" --file missing.txt
+refused "a period it lacks" 2 "--period '2-weeks' is not a period the check offers" --period 2-weeks 1 2 3 4 5 6
+rm -f tickets.txt bad-tickets.txt out
+subcommand=report
+
 if [ "$(id -u)" -eq 0 ]; then
   mkdir -m 555 readonly
   setpriv --reuid 65534 --regid 65534 --clear-groups env HOME="$work" XDG_DATA_HOME="$work/data" \

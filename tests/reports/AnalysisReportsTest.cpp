@@ -1,3 +1,4 @@
+#include "analysis/TicketCheck.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportParsers.h"
@@ -448,6 +449,55 @@ TEST(ReportSort, OrdersTheFirstColumnUpAndAnyOtherDownWithoutValuesLast)
             numbers.push_back(static_cast<int>(Figure(cells[0])));
         EXPECT_EQ(numbers, row.numbers) << "by column " << table.columns[row.column];
     }
+}
+
+} // namespace
+
+namespace {
+
+// A ticket's matches and the numbers report count the same drawings: summed over the
+// draws, the numbers a draw matched are the drawings of the ticket's numbers.
+TEST(AnalysisReports, TicketMatchesAddUpToTheNumbersDrawings)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    const DrawNumbers tickets[] = {{6, 8, 17, 19, 34, 41}, {1, 2, 3, 4, 5, 6}, {7, 24, 32, 39, 43, 44}};
+    for (int period = 1; period <= 6; ++period) {
+        const ReportTable numbers = NumbersReport(history, period);
+        for (const DrawNumbers& ticket : tickets) {
+            const TicketCheck check = CheckTicket(history, ticket, numbers.scope.firstDraw, numbers.scope.lastDraw);
+            int matched = 0;
+            int draws = 0;
+            for (int count = 0; count <= 6; ++count) {
+                matched += count * check.drawsMatching[static_cast<std::size_t>(count)];
+                draws += check.drawsMatching[static_cast<std::size_t>(count)];
+            }
+            int drawings = 0;
+            for (const int number : ticket)
+                drawings += static_cast<int>(Figure(numbers.rows[static_cast<std::size_t>(number - 1)][1]));
+            EXPECT_EQ(matched, drawings) << "period " << period << ", ticket " << int(ticket[0]);
+            EXPECT_EQ(draws, numbers.scope.Draws()) << "period " << period;
+        }
+    }
+}
+
+TEST(AnalysisReports, TicketCountsStandBesideWhatAFairDrawGives)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    const DrawNumbers first = {6, 8, 17, 19, 34, 41}; // the first draw's numbers
+    const ReportTable counts = TicketCountsReport(history, first, 6);
+    ASSERT_EQ(counts.rows.size(), 4U);
+    EXPECT_EQ(counts.scope.Draws(), 217);
+    EXPECT_EQ(Figure(counts.rows[3][0]), 6);
+    EXPECT_EQ(Figure(counts.rows[3][1]), 1);
+    EXPECT_EQ(Written(counts.rows[0][2]), "5.187"); // 217 * 20 * 8436 / 7059052
+    const ReportTable matches = TicketMatchesReport(history, first, 6);
+    ASSERT_FALSE(matches.rows.empty());
+    EXPECT_EQ(std::get<std::string>(matches.rows[0][0]), "1995-03-08");
+    EXPECT_EQ(std::get<std::string>(matches.rows[0][2]), "6 8 17 19 34 41");
+    double fair = 0;
+    for (int matched = 0; matched <= 6; ++matched)
+        fair += FairMatchChance(matched) * 217;
+    EXPECT_NEAR(fair, 217, 1e-9);
 }
 
 } // namespace
