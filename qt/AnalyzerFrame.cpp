@@ -3,6 +3,7 @@
 #include "views/WindowRegistry.h"
 #include "windowing/ViewWindow.h"
 #include "qt/BrowseDrawsWindow.h"
+#include "qt/CanvasAccessible.h"
 #include "qt/ContextMenu.h"
 #include "qt/DrawFiles.h"
 #include "qt/EmbeddedFonts.h"
@@ -85,6 +86,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_backing.fill(QtCanvas::ToQColor(Colour::LightGrey));
     m_canvas = new CanvasSurface(*this, this);
     setCentralWidget(m_canvas);
+    CanvasAccessible::Register(*m_canvas, *this);
     m_dialogRunner = [](QWidget* owner, CommandId command) { ShowHelpDialog(owner, command); };
     m_messagePresenter = [this](MessageKind kind, const std::string& title, const std::string& text) {
         const QString qtitle = QString::fromStdString(title);

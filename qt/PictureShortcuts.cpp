@@ -2,9 +2,14 @@
 
 #include "qt/AnalyzerFrame.h"
 #include "qt/PngFile.h"
+#include "qt/WindowFigures.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPainter>
@@ -32,12 +37,18 @@ bool ChoosePrinter(QWidget* owner, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// The picture as large as the printable area allows, its shape kept, at the top left.
-QRectF PrintedPlace(const QRectF& printable, const QSizeF& picture)
+// The picture as large as the printable area below the title allows, its shape kept,
+// at the left.
+QRectF PrintedPlace(const QRectF& printable, double titleHeight, const QSizeF& picture)
 {
-    const double scale = std::min(printable.width() / picture.width(), printable.height() / picture.height());
-    return {printable.topLeft(), picture * scale};
+    const QRectF below = printable.adjusted(0, titleHeight, 0, 0);
+    const double scale = std::min(below.width() / picture.width(), below.height() / picture.height());
+    return {below.topLeft(), picture * scale};
 }
+
+constexpr double kTitlePoints = 11;
+// The title's line and the space below it, in lines of its font.
+constexpr double kTitleLines = 2;
 
 } // namespace
 
@@ -70,6 +81,26 @@ void PictureShortcuts::SavePicture()
     const PngSaving saving = SavePng(m_frame.BackingImage(), path);
     if (saving.outcome == SaveOutcome::Failed)
         m_frame.ShowMessage(MessageKind::Warning, "Picture not saved", saving.problem.toStdString());
+    else
+        m_lastFolder = QFileInfo(path).absolutePath();
+}
+
+QString PictureShortcuts::PrintTitle(const QDate& printed) const
+{
+    QString title = m_frame.windowTitle();
+    const std::string scope = WindowFigures::Scope(m_frame.Application());
+    if (!scope.empty())
+        title += QStringLiteral(" \u2013 ") + QString::fromStdString(scope).simplified();
+    return title + QStringLiteral(" \u2013 printed ") + QLocale::c().toString(printed, QStringLiteral("dddd MMMM d, yyyy"));
+}
+
+QString PictureShortcuts::PdfName() const
+{
+    QString name = m_frame.windowTitle();
+    name.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+    name = name.simplified();
+    const QString folder = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 void PictureShortcuts::CopyPicture()
@@ -80,7 +111,11 @@ void PictureShortcuts::CopyPicture()
 void PictureShortcuts::PrintPicture()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_frame.windowTitle());
+    const QString pdfName = PdfName();
+    // The print dialog offers the file as the document's name in the current folder.
+    printer.setDocName(QFileInfo(pdfName).completeBaseName());
+    if (!m_lastFolder.isEmpty())
+        printer.setOutputFileName(pdfName);
     if (!m_printChooser(&m_frame, printer))
         return;
     const QString problem = printer.outputFileName().isEmpty()
@@ -92,9 +127,17 @@ void PictureShortcuts::PrintPicture()
         return;
     }
     const QImage& picture = m_frame.BackingImage();
+    QFont titleFont = m_frame.font();
+    titleFont.setPointSizeF(kTitlePoints);
+    painter.setFont(titleFont);
+    const QRectF printable(painter.viewport());
+    const double lineHeight = QFontMetricsF(titleFont, &printer).height();
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(printable.left(), printable.top(), printable.width(), lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PrintTitle(QDate::currentDate()));
     // Thin chart lines and one-pixel marks stay sharp only in a lossless PDF image.
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
-    painter.drawImage(PrintedPlace(QRectF(painter.viewport()), QSizeF(picture.size())), picture);
+    painter.drawImage(PrintedPlace(printable, kTitleLines * lineHeight, QSizeF(picture.size())), picture);
     if (!painter.end())
         m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class AnalyzerFrame;
+class QDate;
 class QPrinter;
 class QWidget;
 
@@ -32,9 +33,16 @@ public:
 
     // Where the file dialog starts: the pictures folder, the file named after the caption.
     static QString SuggestedPath(const QString& caption);
+    // The line printed above the picture: the caption, what the window shows (its
+    // period, number or date) and the day it was printed.
+    QString PrintTitle(const QDate& printed) const;
+    // The name a PDF is offered under: the caption without quotes, "OVERDUE Chart.pdf",
+    // in the folder of the last picture saved, or else the current folder.
+    QString PdfName() const;
 
 private:
     AnalyzerFrame& m_frame;
     FileChooser m_fileChooser;
     PrintChooser m_printChooser;
+    QString m_lastFolder; // where the last picture was saved
 };

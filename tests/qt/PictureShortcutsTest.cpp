@@ -3,6 +3,7 @@
 #include "windowing/CommandNumbers.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -112,17 +114,40 @@ QImage EmbeddedPicture(const QString& pdf)
     return QImage(prefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
 }
 
-// The smallest rectangle holding every pixel that is not white.
+// The smallest rectangle holding every pixel that is not white, in the last band of
+// rows with ink: the picture, below the title line and the white space after it.
 QRect InkedArea(const QImage& page)
 {
+    const auto rowInked = [&page](int y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        }
+        return false;
+    };
+    int bottom = page.height() - 1;
+    while (bottom >= 0 && !rowInked(bottom))
+        --bottom;
+    int top = bottom;
+    while (top > 0 && rowInked(top - 1))
+        --top;
     QRect inked;
-    for (int y = 0; y < page.height(); ++y) {
+    for (int y = top; y <= bottom; ++y) {
         for (int x = 0; x < page.width(); ++x) {
             if (page.pixel(x, y) != qRgb(255, 255, 255))
                 inked |= QRect(x, y, 1, 1);
         }
     }
     return inked;
+}
+
+// The text of the PDF's page, as pdftotext reads it.
+std::string PageText(const QString& pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    reader.waitForFinished();
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString();
 }
 
 double MeanDifference(const QImage& one, const QImage& other)
@@ -164,6 +189,55 @@ TEST(PictureShortcuts, CtrlPPrintsThePictureToAPdfFile)
     const QImage expected = picture.scaled(inked.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(MeanDifference(page.copy(inked), expected), 4.0);
     EXPECT_TRUE(running.messages.empty());
+    // Above it, the title line: the caption, the period shown and the day printed.
+    EXPECT_EQ(PageText(pdf), running.frame.Pictures().PrintTitle(QDate::currentDate()).toStdString());
+}
+
+TEST(PictureShortcuts, ThePrintTitleSaysWhatTheWindowShows)
+{
+    struct Case {
+        const char* name;
+        std::vector<ButtonId> opening;
+        std::optional<CommandId> number;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"MainWindow", {}, {}, "Velmora 'Lotto 6/44' Analyzer"},
+        {"FrequencyPeriod", {ButtonId::FrequencyAnalyses, ButtonId::PeriodSixMonths}, {},
+         "Frequency Analyzer \u2013 Past 6 Months"},
+        {"RegressionNumber", {ButtonId::RegressionAnalyses}, NumberCommand(24), "Regression Analyzer \u2013 Number 24"},
+        {"TrendGraphNumberAndDate", {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}, NumberCommand(5),
+         "Trend Graph \u2013 Number 5 from Wednesday March 8, 1995"},
+        {"OverdueNewestDraw", {ButtonId::OverdueChart}, {}, "'OVERDUE' Chart \u2013 up to Wednesday April 2, 1997"},
+    };
+    for (const Case& testCase : cases) {
+        PictureFrame running;
+        for (ButtonId button : testCase.opening)
+            running.Click(button);
+        if (testCase.number)
+            running.Choose(*testCase.number);
+        EXPECT_EQ(running.frame.Pictures().PrintTitle(QDate(2026, 12, 25)).toStdString(),
+                  std::string(testCase.shown) + " \u2013 printed Friday December 25, 2026")
+            << testCase.name;
+    }
+}
+
+TEST(PictureShortcuts, ThePdfIsOfferedUnderTheCaptionWithoutQuotesInTheLastSavesFolder)
+{
+    PictureFrame running;
+    running.Click(ButtonId::OverdueChart);
+    EXPECT_EQ(running.frame.Pictures().PdfName(), QDir::current().filePath(QStringLiteral("OVERDUE Chart.pdf")));
+    QTemporaryDir folder;
+    running.frame.Pictures().SetFileChooser([&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.png")); });
+    running.Press(QKeySequence::Save);
+    EXPECT_EQ(running.frame.Pictures().PdfName(), folder.filePath(QStringLiteral("OVERDUE Chart.pdf")));
+    QString offered;
+    running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
+        offered = printer.outputFileName();
+        return false;
+    });
+    running.Press(QKeySequence::Print);
+    EXPECT_EQ(offered, folder.filePath(QStringLiteral("OVERDUE Chart.pdf")));
 }
 
 TEST(PictureShortcuts, CtrlPDeclinedOrUnwritablePrintsNothing)

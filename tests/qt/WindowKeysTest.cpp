@@ -12,6 +12,7 @@
 #include "reports/ReportFormats.h"
 #include "windowing/ViewWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -483,6 +484,43 @@ TEST(ContextMenu, ExportDrawsWritesTheHistoryAsCsvWhereTheDialogSays)
         }
         EXPECT_EQ(running.messages, testCase.messages) << testCase.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Accessibility, TheCanvasIsNamedByTheCaptionAndDescribedByTheFigures)
+{
+    struct Case {
+        const char* name;
+        std::vector<ButtonId> opening;
+        std::optional<CommandId> number;
+    };
+    const Case cases[] = {
+        {"MainWindowHasNoFigures", {}, {}},
+        {"Frequency", {ButtonId::FrequencyAnalyses, ButtonId::PeriodThreeMonths}, {}},
+        {"Skipping", {ButtonId::SkippingHabit}, NumberCommand(30)},
+        {"FrequencyChart", {ButtonId::FrequencyChart, ButtonId::OpenSubView}, {}},
+    };
+    for (const Case& testCase : cases) {
+        KeyFrame running;
+        for (ButtonId button : testCase.opening)
+            running.Click(button);
+        if (testCase.number)
+            running.Choose(*testCase.number);
+        QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(running.frame.CanvasWidget());
+        ASSERT_NE(canvas, nullptr) << testCase.name;
+        EXPECT_EQ(canvas->text(QAccessible::Name), running.frame.windowTitle()) << testCase.name;
+        EXPECT_EQ(canvas->text(QAccessible::Description).toStdString(), WindowFigures::Text(running.frame.Application()))
+            << testCase.name;
+        EXPECT_EQ(canvas->text(QAccessible::Description).isEmpty(), testCase.opening.empty()) << testCase.name;
+    }
+    KeyFrame running;
+    running.Click(ButtonId::FrequencyAnalyses);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(running.frame.Button(ButtonId::PeriodOneYear));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "1 Year");
 }
 
 } // namespace
