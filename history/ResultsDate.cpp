@@ -126,9 +126,12 @@ bool SameLetters(std::string_view word, std::string_view name)
 template <std::size_t N>
 int NameIndex(const std::array<std::string_view, N>& names, std::string_view word)
 {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (word.size() < 3)
+        return -1;
     for (std::size_t at = 0; at < names.size(); ++at) {
         const std::string_view name = names[at];
-        if (name.empty())
+        if (name.empty() || lower(name[0]) != lower(word[0]))
             continue;
         if (SameLetters(word, name) || SameLetters(word, name.substr(0, 3))
             || (name == "September" && SameLetters(word, "Sept")))

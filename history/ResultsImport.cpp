@@ -120,13 +120,20 @@ std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const 
     int settlerLine = 0;
     bool dayFirstDraws = true;
     bool monthFirstDraws = true;
+    int dayOnlyLine = 0;   // the first date that is a draw day read day first only
+    int monthOnlyLine = 0; // and month first only
     while (table.Next(record)) {
         const std::string field = ResultsLayout::DateText(record, columns);
         const SlashedEvidence evidence = ResultsDate::Evidence(field);
         if (evidence == SlashedEvidence::Either) {
-            dayFirstDraws = dayFirstDraws && ResultsDate::Read(field, DateOrder::DayFirst).outcome == DateOutcome::Draw;
-            monthFirstDraws =
-                monthFirstDraws && ResultsDate::Read(field, DateOrder::MonthFirst).outcome == DateOutcome::Draw;
+            const bool dayFirst = ResultsDate::Read(field, DateOrder::DayFirst).outcome == DateOutcome::Draw;
+            const bool monthFirst = ResultsDate::Read(field, DateOrder::MonthFirst).outcome == DateOutcome::Draw;
+            dayFirstDraws = dayFirstDraws && dayFirst;
+            monthFirstDraws = monthFirstDraws && monthFirst;
+            if (dayFirst && !monthFirst && dayOnlyLine == 0)
+                dayOnlyLine = record.line;
+            if (monthFirst && !dayFirst && monthOnlyLine == 0)
+                monthOnlyLine = record.line;
         }
         DateOrder says = DateOrder::Unstated;
         if (evidence == SlashedEvidence::DayFirst)
@@ -148,6 +155,12 @@ std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const 
     }
     if (order == DateOrder::Unstated && dayFirstDraws != monthFirstDraws)
         order = dayFirstDraws ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    if (order == DateOrder::Unstated && dayOnlyLine > 0 && monthOnlyLine > 0) {
+        fault = {std::max(dayOnlyLine, monthOnlyLine), "the dates disagree: the one on line " + std::to_string(dayOnlyLine)
+                             + " falls on a draw day only read day first, the one on line "
+                             + std::to_string(monthOnlyLine) + " only read month first"};
+        return std::nullopt;
+    }
     return order;
 }
 

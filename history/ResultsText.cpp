@@ -42,11 +42,19 @@ std::string FromUtf16(std::string_view bytes, Endian endian)
     std::string text;
     text.reserve(bytes.size() / 2);
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const char32_t code = unit(at);
-        if (code < 0x80) {
-            text.push_back(static_cast<char>(code));
+        // A run of ASCII, as results files are almost all, is copied in one go.
+        std::size_t run = at;
+        while (run + 1 < bytes.size() && unit(run) < 0x80)
+            run += 2;
+        if (run > at) {
+            const std::size_t start = text.size();
+            text.resize(start + (run - at) / 2);
+            for (std::size_t from = at, to = start; from < run; from += 2, ++to)
+                text[to] = static_cast<char>(unit(from));
+            at = run - 2;
             continue;
         }
+        const char32_t code = unit(at);
         if (code >= 0xD800 && code < 0xDC00 && at + 3 < bytes.size()) {
             const char32_t low = unit(at + 2);
             if (low >= 0xDC00 && low < 0xE000) {

@@ -536,6 +536,9 @@ TEST(ResultsImport, SettlesOrRefusesTheAmbiguousCases)
          ImportOutcome::Refused, "the six numbers may be in columns 1\u20136 or columns 2\u20137"},
         {"both day/month readings on draw days", "03/12/1997,5,17,21,24,25,30\n07/05/1997,1,2,3,4,5,6\n",
          ImportOutcome::Refused, "may be day/month or month/day"},
+        {"dates that are draw days in different orders", "04/05/1997,3,12,17,25,31,40\n09/04/1997,1,2,3,4,5,6\n",
+         ImportOutcome::Refused, "the dates disagree: the one on line 2 falls on a draw day only read day first, "
+                                 "the one on line 1 only read month first"},
     };
     for (const auto& c : cases) {
         const ImportPlan plan = Plan(c.text);
