@@ -48,7 +48,7 @@ tidy() {
 
 validate() {
   echo "desktop entry and AppStream metainfo"
-  desktop-file-validate resources/velmora-lotto-analyzer.desktop
+  desktop-file-validate resources/org.velmora.LottoAnalyzer.desktop
   appstreamcli validate --no-net resources/org.velmora.LottoAnalyzer.metainfo.xml
 }
 
@@ -94,7 +94,8 @@ package() {
   contents=$(dpkg-deb -c "$deb")
   for installed in usr/bin/lotto-analyzer usr/share/man/man1/lotto-analyzer.1.gz \
                    usr/share/metainfo/org.velmora.LottoAnalyzer.metainfo.xml \
-                   usr/share/applications/velmora-lotto-analyzer.desktop; do
+                   usr/share/applications/org.velmora.LottoAnalyzer.desktop \
+                   usr/share/bash-completion/completions/lotto-analyzer; do
     grep -q " \./$installed\$" <<<"$contents" || { echo "the package lacks /$installed"; return 1; }
   done
   "${sudo[@]}" apt-get install -y -q --reinstall "./$deb"

@@ -213,6 +213,8 @@ int RunWindows(int argc, char** argv, const std::optional<std::string>& file)
     NoDisplayMessage::Remove();
     NameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora 'Lotto 6/44' Analyzer"));
+    // The desktop entry's name, so a desktop matches the windows to it and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.LottoAnalyzer"));
     QCommandLineParser parser;
     AddProgramOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A results file to import."));

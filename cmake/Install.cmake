@@ -1,10 +1,13 @@
-# Installs the program with its desktop entry, icons, man page and AppStream metainfo,
+# Installs the program with its desktop entry, icons, man page, bash completion and AppStream metainfo,
 # and packages it for Debian.
 include(GNUInstallDirs)
 
 install(TARGETS lotto-analyzer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/velmora-lotto-analyzer.desktop
+# The desktop entry is named after the AppStream id, as the metainfo's launchable says.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/org.velmora.LottoAnalyzer.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/lotto-analyzer.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME lotto-analyzer)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.velmora.LottoAnalyzer.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The man page, compressed as Debian keeps them.
