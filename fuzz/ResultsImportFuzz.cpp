@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImportOptions options;
     constexpr ConflictRule kRules[] = {ConflictRule::Refuse, ConflictRule::KeepHeld, ConflictRule::Replace};
     options.conflicts = kRules[size % 3];
+    constexpr DateOrder kOrders[] = {DateOrder::Unstated, DateOrder::DayFirst, DateOrder::MonthFirst};
+    options.dateOrder = kOrders[(size / 3) % 3];
     const ImportPlan plan = ResultsImport::Plan(text, held.DrawArchive(), options);
     if (ResultsImport::Summary(plan).empty())
         std::abort();

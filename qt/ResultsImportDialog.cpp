@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -94,18 +95,13 @@ ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std
         m_dateColumn->setValue(m_plan.columns->date + 1);
         m_numbersColumn->setValue(*std::min_element(m_plan.columns->numbers.begin(), m_plan.columns->numbers.end()) + 1);
     }
-    auto* numbersEnd = new QLabel;
-    const auto showEnd = [numbersEnd](int from) { numbersEnd->setText(QStringLiteral("to %1").arg(from + 5)); };
-    showEnd(m_numbersColumn->value());
+    m_numbersEnd = new QLabel(QStringLiteral("to %1").arg(m_numbersColumn->value() + 5));
     m_columnsRow = Row({new QLabel(QStringLiteral("Date in column")), m_dateColumn,
-                        new QLabel(QStringLiteral("  numbers in columns")), m_numbersColumn, numbersEnd});
+                        new QLabel(QStringLiteral("  numbers in columns")), m_numbersColumn, m_numbersEnd});
     const bool oneField = m_plan.columns && m_plan.columns->numbersField >= 0;
     m_columnsRow->setVisible(!oneField && (m_plan.fieldCount > 7 || m_plan.unsettled == Unsettled::Columns));
     connect(m_dateColumn, &QSpinBox::valueChanged, this, [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
-    connect(m_numbersColumn, &QSpinBox::valueChanged, this, [this, showEnd] {
-        showEnd(m_numbersColumn->value());
-        ChooseColumns(m_dateColumn->value(), m_numbersColumn->value());
-    });
+    connect(m_numbersColumn, &QSpinBox::valueChanged, this, [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
 
     m_order = new QComboBox;
     m_order->addItems({QStringLiteral("Choose how they are written"), QStringLiteral("Day first (DD/MM/YYYY)"),
@@ -156,18 +152,35 @@ void ResultsImportDialog::ChooseColumns(int dateColumn, int firstNumberColumn)
     for (std::size_t place = 0; place < columns.numbers.size(); ++place)
         columns.numbers[place] = firstNumberColumn - 1 + static_cast<int>(place);
     m_options.columns = columns;
+    {
+        // The controls show the choice however it was made, without choosing again.
+        const QSignalBlocker dateBlocker(m_dateColumn);
+        const QSignalBlocker numbersBlocker(m_numbersColumn);
+        m_dateColumn->setValue(dateColumn);
+        m_numbersColumn->setValue(firstNumberColumn);
+    }
+    m_numbersEnd->setText(QStringLiteral("to %1").arg(firstNumberColumn + 5));
     Replan();
 }
 
 void ResultsImportDialog::ChooseOrder(DateOrder order)
 {
     m_options.dateOrder = order;
+    {
+        const QSignalBlocker blocker(m_order);
+        m_order->setCurrentIndex(order == DateOrder::DayFirst ? 1 : order == DateOrder::MonthFirst ? 2 : 0);
+    }
     Replan();
 }
 
 void ResultsImportDialog::ChooseConflicts(ConflictRule rule)
 {
     m_options.conflicts = rule;
+    {
+        const QSignalBlocker keepBlocker(m_keep);
+        const QSignalBlocker replaceBlocker(m_replace);
+        (rule == ConflictRule::Replace ? m_replace : m_keep)->setChecked(true);
+    }
     Replan();
 }
 

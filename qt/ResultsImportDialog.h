@@ -56,6 +56,7 @@ private:
     QWidget* m_columnsRow = nullptr;
     QSpinBox* m_dateColumn = nullptr;
     QSpinBox* m_numbersColumn = nullptr;
+    QLabel* m_numbersEnd = nullptr;
     QWidget* m_orderRow = nullptr;
     QComboBox* m_order = nullptr;
     QWidget* m_conflictsBox = nullptr;

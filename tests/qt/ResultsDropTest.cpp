@@ -287,6 +287,7 @@ TEST(ResultsDrop, AsksHowSlashedDatesAreWrittenWhenNoDateSettlesIt)
     const Case cases[] = {
         {"month first", {Order(DateOrder::MonthFirst)}, "1 row: 1 already held, 0 new"},
         {"day first", {Order(DateOrder::DayFirst)}, "no draw is given for Saturday April 5, 1997"},
+        {"the order shown once chosen", {Order(DateOrder::DayFirst)}, "Slashed dates: Day first (DD/MM/YYYY)"},
         {"cancelled", {}, ""},
     };
     for (const auto& c : cases) {
@@ -322,6 +323,7 @@ TEST(ResultsDrop, ColumnsThatFitTwoWaysAreChosenInTheDialog)
     EXPECT_NE(fixture.answered[0].find("Read: date from column 8, numbers from columns 1\u20136, column 7 left out"),
               std::string::npos)
         << fixture.answered[0];
+    EXPECT_NE(fixture.answered[0].find("Date in column 8, numbers from column 1"), std::string::npos) << fixture.answered[0];
     EXPECT_EQ(fixture.TotalDraws(), 219);
     EXPECT_EQ(fixture.running.State().history.ArchiveDraw(217), (DrawNumbers{3, 12, 17, 25, 31, 40}));
 }
