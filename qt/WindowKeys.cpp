@@ -166,7 +166,6 @@ void WindowKeys::OpenMenuBar()
     FinishNumber();
     QMenuBar* bar = m_frame.menuBar();
     if (!bar->actions().isEmpty()) {
-        bar->setFocus(Qt::MenuBarFocusReason);
         bar->setActiveAction(bar->actions().constFirst());
         return;
     }

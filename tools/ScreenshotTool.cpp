@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
@@ -117,9 +118,18 @@ private:
             QWidget* target = ActiveDialog();
             if (target == nullptr)
                 target = &m_frame;
-            const int key = words.value(1) == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return;
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(target->focusWidget() != nullptr ? target->focusWidget() : target, &press);
+            // "Escape" and "Enter" as before; any other key by its Qt name ("5", "Space", "PgUp").
+            const QString name = words.value(1);
+            const int key = name == QLatin1String("Escape") ? Qt::Key_Escape
+                : name == QLatin1String("Enter")            ? Qt::Key_Return
+                : name.isEmpty()                            ? 0
+                                                            : QKeySequence::fromString(name)[0].key();
+            if (key == 0 || key == Qt::Key_unknown) {
+                Fail(step, "no such key");
+            } else {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(target->focusWidget() != nullptr ? target->focusWidget() : target, &press);
+            }
         } else if (verb == QLatin1String("shot")) {
             QWidget* target = ActiveDialog();
             if (target == nullptr) {

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +34,14 @@
 
 namespace {
 
-enum class ActionKind { Button, Menu, Click };
+enum class ActionKind { Button, Menu, Click, Key };
+
+// The keys a window may use, typed among the clicks: digits, the number's ends, the
+// keys of the data entry and the date selectors, and closing.
+const std::vector<Qt::Key> kSoakKeys = {
+    Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
+    Qt::Key_8, Qt::Key_9, Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right,
+    Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape};
 
 struct Action {
     ActionKind kind;
@@ -47,6 +55,7 @@ std::string Describe(const Action& action)
     case ActionKind::Button: return "button " + std::to_string(action.first);
     case ActionKind::Menu: return "menu " + std::to_string(action.first);
     case ActionKind::Click: return "click " + std::to_string(action.first) + " " + std::to_string(action.second);
+    case ActionKind::Key: return "key " + QKeySequence(action.first).toString().toStdString();
     }
     return {};
 }
@@ -162,6 +171,9 @@ public:
         case ActionKind::Click:
             QTest::mouseClick(m_frame->CanvasWidget(), Qt::LeftButton, {}, QPoint(action.first, action.second));
             break;
+        case ActionKind::Key:
+            QTest::keyClick(m_frame.get(), static_cast<Qt::Key>(action.first));
+            break;
         }
         QCoreApplication::processEvents();
         m_frame->FlushPendingPaint();
@@ -244,6 +256,8 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
         } else if (roll < 70) {
             actions.push_back({ActionKind::Menu, space.commands[static_cast<std::size_t>(
                                                      pick(0, static_cast<int>(space.commands.size()) - 1))], 0});
+        } else if (roll < 82) {
+            actions.push_back({ActionKind::Key, kSoakKeys[static_cast<std::size_t>(pick(0, static_cast<int>(kSoakKeys.size()) - 1))], 0});
         } else {
             actions.push_back({ActionKind::Click, pick(0, kCanvasWidth - 1), pick(0, kCanvasHeight - 1)});
         }

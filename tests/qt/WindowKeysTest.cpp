@@ -38,9 +38,11 @@ struct KeyFrame : RunningFrame {
         QCoreApplication::processEvents();
     }
 
+    // To the widget with the focus, as the keyboard sends it, else to the frame.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(&frame, key, modifiers);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && focus->window() == &frame ? focus : &frame, key, modifiers);
         QCoreApplication::processEvents();
     }
 
@@ -521,6 +523,33 @@ TEST(Accessibility, TheCanvasIsNamedByTheCaptionAndDescribedByTheFigures)
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(running.frame.Button(ButtonId::PeriodOneYear));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(QAccessible::Name).toStdString(), "1 Year");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuBarKeys, ArrowsMoveThroughTheMenusAndEscLeavesTheKeysToTheWindow)
+{
+    KeyFrame running;
+    running.Click(ButtonId::SkippingHabit);
+    running.Press(Qt::Key_F10);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr);
+    QTest::keyClick(open, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->title().toStdString(), "Time Period");
+    QTest::keyClick(open, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (QWidget* still = QApplication::activePopupWidget())
+        QTest::keyClick(still, Qt::Key_Escape);
+    QTest::keyClick(running.frame.menuBar(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    running.Type("21");
+    EXPECT_EQ(running.State().TestedNumber, 21);
 }
 
 } // namespace
