@@ -2,6 +2,7 @@
 
 #include "qt/AnalyzerFrame.h"
 #include "qt/BrowseDrawsWindow.h"
+#include "qt/CheckNumbersDialog.h"
 #include "qt/DrawFiles.h"
 #include "qt/HistoryUndo.h"
 #include "qt/PictureShortcuts.h"
@@ -38,6 +39,7 @@ const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
         {Group::Draws, "Import results…", "Ctrl+O", [](AnalyzerFrame& frame) { frame.Files().Import(); }, nullptr},
         {Group::Draws, "Export draws…", "Ctrl+E", [](AnalyzerFrame& frame) { frame.Files().Export(); }, nullptr},
         {Group::Draws, "Browse draws…", "Ctrl+D", [](AnalyzerFrame& frame) { frame.Browser().Open(); }, nullptr},
+        {Group::Draws, "Check numbers…", "Ctrl+K", [](AnalyzerFrame& frame) { CheckNumbersDialog::Open(frame); }, nullptr},
         {Group::Draws, "Undo last change", "Ctrl+Z", [](AnalyzerFrame& frame) { frame.Undo().UndoLastChange(); }, nullptr},
         {Group::Picture, "Save picture…", "Ctrl+S", [](AnalyzerFrame& frame) { frame.Pictures().SavePicture(); }, nullptr},
         {Group::Picture, "Copy picture", "Ctrl+C", [](AnalyzerFrame& frame) { frame.Pictures().CopyPicture(); }, nullptr},

@@ -220,6 +220,11 @@ std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::string ReportCellText(const ReportCell& cell)
+{
+    return TextCell(cell);
+}
+
 std::string WriteTextColumns(const ReportTable& table)
 {
     return WriteColumns(table);

@@ -26,3 +26,5 @@ std::string WriteReport(const ReportTable& table, ReportFormat format);
 // The text form's parts: the title line that says the scope, and the columns.
 std::string ReportTitleLine(const ReportScope& scope);
 std::string WriteTextColumns(const ReportTable& table);
+// A cell as the text form writes it: a dash for no value.
+std::string ReportCellText(const ReportCell& cell);

@@ -78,7 +78,8 @@ TEST(ContextMenu, RightClickMenuKeyAndShiftF10ShowEveryEntryWithItsShortcut)
         const char* shortcut;
     };
     const Entry expected[] = {{"Import results…", "Ctrl+O"}, {"Export draws…", "Ctrl+E"},
-                              {"Browse draws…", "Ctrl+D"},   {"Undo last change", "Ctrl+Z"},
+                              {"Browse draws…", "Ctrl+D"},   {"Check numbers…", "Ctrl+K"},
+                              {"Undo last change", "Ctrl+Z"},
                               {"Save picture…", "Ctrl+S"},
                               {"Copy picture", "Ctrl+C"},    {"Copy figures", "Ctrl+Shift+C"},
                               {"Print…", "Ctrl+P"},          {"Help on this window", "F1"},
