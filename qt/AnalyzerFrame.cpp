@@ -147,8 +147,11 @@ void AnalyzerFrame::PaintWhole()
 {
     m_chartPaintPending = false;
     PaintTopWindow(*m_application, m_font, m_backing);
-    if (m_canvas != nullptr)
+    if (m_canvas != nullptr) {
         m_canvas->update();
+        CanvasAccessible::Changed(*m_canvas, QAccessible::NameChanged);
+        CanvasAccessible::Changed(*m_canvas, QAccessible::DescriptionChanged);
+    }
 }
 
 void AnalyzerFrame::TopWindowChanged()
@@ -249,16 +252,20 @@ void AnalyzerFrame::MenuStateChanged()
 void AnalyzerFrame::InvalidateChartArea()
 {
     m_chartPaintPending = true;
-    if (m_canvas != nullptr)
+    if (m_canvas != nullptr) {
         m_canvas->update();
+        CanvasAccessible::Changed(*m_canvas, QAccessible::DescriptionChanged);
+    }
 }
 
 void AnalyzerFrame::DrawNow(const std::function<void(Canvas&)>& draw)
 {
     QtCanvas canvas(m_backing, m_font);
     draw(canvas);
-    if (m_canvas != nullptr)
+    if (m_canvas != nullptr) {
         m_canvas->update();
+        CanvasAccessible::Changed(*m_canvas, QAccessible::DescriptionChanged);
+    }
 }
 
 void AnalyzerFrame::ShowDialog(CommandId command)

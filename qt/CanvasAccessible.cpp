@@ -41,6 +41,15 @@ void CanvasAccessible::Register(QWidget& canvas, const AnalyzerFrame& frame)
     QObject::connect(&canvas, &QObject::destroyed, [](QObject* gone) { Canvases().erase(gone); });
 }
 
+void CanvasAccessible::Changed(QWidget& canvas, QAccessible::Event change)
+{
+    // Without a listener the figures are not worked out at all.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&canvas, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 QString CanvasAccessible::text(QAccessible::Text kind) const
 {
     switch (kind) {

@@ -14,6 +14,9 @@ public:
     // Makes Qt's accessibility ask this type for the frame's canvas.
     static void Register(QWidget& canvas, const AnalyzerFrame& frame);
 
+    // Tells a screen reader that is listening that the canvas shows something new.
+    static void Changed(QWidget& canvas, QAccessible::Event change);
+
     QString text(QAccessible::Text kind) const override;
 
 private:

@@ -554,3 +554,43 @@ TEST(MenuBarKeys, ArrowsMoveThroughTheMenusAndEscLeavesTheKeysToTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContextMenu, CtrlDOpensTheBrowseWindowOnTheHistory)
+{
+    KeyFrame running;
+    EXPECT_FALSE(running.frame.Browser().isVisible());
+    running.Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(running.frame.Browser().isVisible());
+    EXPECT_EQ(running.frame.Browser().ShownDraws().size(), static_cast<std::size_t>(running.State().history.TotalDraws()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuBarKeys, TheMenuBarLooksAsBeforeOnceTheKeysLeaveIt)
+{
+    for (const bool loneAlt : {false, true}) {
+        KeyFrame running;
+        running.Click(ButtonId::SkippingHabit);
+        const QImage before = running.frame.menuBar()->grab().toImage();
+        if (loneAlt) {
+            QTest::keyPress(&running.frame, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(&running.frame, Qt::Key_Alt, Qt::NoModifier);
+        } else {
+            running.Press(Qt::Key_F10);
+        }
+        QCoreApplication::processEvents();
+        for (int presses = 0; presses < 2; ++presses) { // the menu, then the bar
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target != nullptr ? target : running.frame.menuBar(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(running.frame.menuBar()->grab().toImage(), before) << (loneAlt ? "Alt" : "F10");
+        EXPECT_EQ(running.ViewState(), ViewCode::SkippingHabit) << "an Esc the menus took closed nothing";
+    }
+}
+
+} // namespace
