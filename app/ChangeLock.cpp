@@ -13,6 +13,8 @@ std::string ChangeLock::Take(HistoryFileStore& store, std::string_view whileRunn
     if (locking.outcome == LockOutcome::Acquired)
         return {};
     const std::string end = ". " + std::string(nothing);
+    if (locking.outcome == LockOutcome::NoFolder)
+        return locking.problem + end;
     if (locking.outcome == LockOutcome::Unavailable)
         return "the history cannot be locked against a running analyzer: " + locking.problem + end;
     const std::string holder = store.LockHolder();

@@ -123,7 +123,7 @@ Locking HistoryFileStore::TakeLock()
         m_lockNotice = "The analyzer cannot keep your draws: its data folder" + folder + " cannot be used, since "
             + folderProblem + ".\n\nIt starts with its built-in history; the draws you enter stay in it until it "
               "closes. Set XDG_DATA_HOME to a folder you may write, then start the analyzer again.";
-        return {LockOutcome::Unavailable, "the data folder" + folder + " cannot be used: " + folderProblem};
+        return {LockOutcome::NoFolder, "the data folder" + folder + " cannot be used: " + folderProblem};
     }
     Locking locking = m_lock.Acquire();
     if (locking.outcome == LockOutcome::Acquired) {

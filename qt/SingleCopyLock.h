@@ -7,11 +7,13 @@
 
 class FileDescriptor;
 
-enum class LockOutcome : std::uint8_t { Acquired, HeldByAnotherCopy, Unavailable };
+// NoFolder: there is no data folder to lock (none can be made); Unavailable: the folder
+// is there but cannot be locked.
+enum class LockOutcome : std::uint8_t { Acquired, HeldByAnotherCopy, Unavailable, NoFolder };
 
 struct Locking {
     LockOutcome outcome = LockOutcome::Unavailable;
-    std::string problem; // why no lock could be had, when it is Unavailable
+    std::string problem; // why no lock could be had, when it is Unavailable or NoFolder
 };
 
 // One copy of the program per data folder. The lock is the folder itself, locked

@@ -81,8 +81,9 @@ TEST(BrowseDraws, FiltersByNumbersAndDates)
             browser.ToDate().setDate(testCase.to);
         const std::vector<int> shown = browser.ShownDraws();
         EXPECT_EQ(shown.size(), testCase.count) << testCase.name;
-        if (!testCase.shown.empty())
+        if (!testCase.shown.empty()) {
             EXPECT_EQ(shown, testCase.shown) << testCase.name;
+        }
         EXPECT_EQ(!browser.FilterProblem().isHidden(), testCase.problem) << testCase.name;
     }
 }

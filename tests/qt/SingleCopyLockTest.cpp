@@ -47,7 +47,7 @@ TEST(SingleCopyLock, AStoreWithoutTheLockSavesNothing)
     QTemporaryDir base;
     HistoryFileStore unlockable(FolderThatCannotBeMade(base));
     const Locking locking = unlockable.TakeLock();
-    EXPECT_EQ(locking.outcome, LockOutcome::Unavailable);
+    EXPECT_EQ(locking.outcome, LockOutcome::NoFolder);
     EXPECT_NE(locking.problem.find("plain-file is a file, not a folder"), std::string::npos) << locking.problem;
     EXPECT_NE(unlockable.LockNotice().find("cannot keep your draws"), std::string::npos) << unlockable.LockNotice();
     const HistorySaving refused = unlockable.Save(DrawHistory::BuiltIn());
