@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils
           clang-14 clang-tidy-14 libclang-rt-14-dev dpkg-dev time bc
           libspng-dev libboost-dev libcsv-dev desktop-file-utils appstream poppler-utils fonttools)
 

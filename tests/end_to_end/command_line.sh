@@ -140,4 +140,17 @@ run "an import while the analyzer runs" 1 "the analyzer (process $running) is ru
 cmp -s before.txt "$history" || fail "an import while the analyzer runs changed the history file"
 run "a dry run while the analyzer runs" 0 "1 new up to Wednesday April 9, 1997" import --dry-run next.csv
 kill $running; wait $running 2>/dev/null; running=
+
+# A results file as the only argument, what a desktop's "Open with" passes: the windows
+# open on its import dialog, seen by its title on a virtual X display, and nothing is
+# imported before the user says so.
+printf 'date,n1,n2,n3,n4,n5,n6\n1997-04-05,3,12,17,25,31,40\n1997-04-09,1,2,3,4,5,6\n' > open-with.csv
+if command -v xvfb-run > /dev/null && command -v xwininfo > /dev/null; then
+  timeout 60 xvfb-run -a sh -c '"$1" open-with.csv & analyzer=$!
+    for _ in $(seq 100); do xwininfo -root -tree 2>/dev/null | grep -q "\"Import Results" && break; sleep 0.1; done
+    xwininfo -root -tree > windows.txt 2>&1
+    kill $analyzer; wait $analyzer 2> /dev/null' sh "$program" > out 2>&1
+  grep -q '"Import Results' windows.txt || fail "FILE opened no import dialog: $(grep '"' windows.txt | head -5) $(head -3 out)"
+  cmp -s before.txt "$history" || fail "the analyzer opened on a file imported it unasked"
+fi
 echo "command line: ok"
