@@ -62,6 +62,19 @@ done
 [ "$(ls "$data/versions" | grep -c ' before ')" -eq 20 ] || fail "$(ls "$data/versions" | grep -c ' before ') versions kept"
 [ -e "$data/versions/notes.txt" ] || fail "the user's file in the versions folder went"
 
+# A versions folder that cannot be written stops the change, for a user whom its mode binds.
+if [ "$(id -u)" -eq 0 ]; then
+  cp -r "$XDG_DATA_HOME" "$work/nobody-data" && chown -R 65534:65534 "$work/nobody-data"
+  chmod 555 "$work/nobody-data/velmora-lotto-analyzer/versions"
+  cp "$work/nobody-data/velmora-lotto-analyzer/draws.txt" "$work/nobody-before.txt"
+  setpriv --reuid 65534 --regid 65534 --clear-groups env XDG_DATA_HOME="$work/nobody-data" \
+    "$program" remove-newest > out 2>&1
+  [ $? -eq 1 ] && grep -q "the version of it that lets the change be undone cannot be kept" out \
+    || fail "a read-only versions folder: $(cat out)"
+  cmp -s "$work/nobody-before.txt" "$work/nobody-data/velmora-lotto-analyzer/draws.txt" \
+    || fail "a change went ahead without its version"
+fi
+
 # While the analyzer runs on the data folder, restore and remove-newest are refused.
 QT_QPA_PLATFORM=offscreen "$program" & running=$!
 for _ in $(seq 100); do held_lock "$data" $running && break; sleep 0.1; done
