@@ -79,7 +79,15 @@ bool IsDateName(std::string_view name)
 struct ColumnShape {
     bool numbers = true; // whole numbers of one or two digits
     bool six = true;     // six such numbers in one field
+    // Every value one more, or every one one less, than the row's before: a draw's
+    // running number, never a drawn one.
+    bool counting = true;
+    int step = 0;
+    int last = -1;
 };
+
+// So many rows show that a column counts.
+constexpr std::size_t kCountingRows = 4;
 
 std::string Range(int from, int to)
 {
@@ -212,11 +220,26 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
     header = !sample.empty() && !ResultsDate::LooksLikeDate(DateText(first, columns));
 
     std::vector<ColumnShape> shapes(fieldCount);
-    for (const auto& row : rows) {
+    // The numbers are judged on every data record, the first one too when it is no header.
+    std::vector<const ResultsRecord*> data;
+    if (!header && !sample.empty())
+        data.push_back(&first);
+    for (const auto& row : rows)
+        data.push_back(&row);
+    for (const ResultsRecord* row : data) {
         for (std::size_t column = 0; column < fieldCount; ++column) {
-            const std::string_view field = column < row.fields.size() ? std::string_view(row.fields[column]) : "";
-            shapes[column].numbers = shapes[column].numbers && IsSmallWholeNumber(field);
-            shapes[column].six = shapes[column].six && HoldsSixNumbers(field);
+            const std::string_view field = column < row->fields.size() ? std::string_view(row->fields[column]) : "";
+            ColumnShape& shape = shapes[column];
+            shape.numbers = shape.numbers && IsSmallWholeNumber(field);
+            shape.six = shape.six && HoldsSixNumbers(field);
+            if (!shape.numbers)
+                continue;
+            const int value = std::stoi(std::string(field));
+            const int step = value - shape.last;
+            if (shape.last >= 0)
+                shape.counting = shape.counting && (step == 1 || step == -1) && (shape.step == 0 || step == shape.step);
+            shape.step = shape.last >= 0 ? step : 0;
+            shape.last = value;
         }
     }
     std::vector<int> candidates;
@@ -224,7 +247,9 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
     for (int column = 0; column < static_cast<int>(fieldCount); ++column) {
         if (column >= columns.date && column < columns.date + columns.dateFields)
             continue;
-        if (shapes[Column(column)].numbers && !IsBonusName(headerName(column)))
+        const ColumnShape& shape = shapes[Column(column)];
+        const bool counts = shape.counting && data.size() >= kCountingRows;
+        if (shape.numbers && !counts && !IsBonusName(headerName(column)))
             candidates.push_back(column);
         else if (shapes[Column(column)].six && sixField < 0)
             sixField = column;

@@ -153,9 +153,9 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
 std::vector<std::string> NewRows(int count)
 {
     std::vector<std::string> rows;
-    for (int at = 0; at < count; ++at) {
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int at = 0; at < count; ++at)
         rows.push_back("\"" + ResultsDate::Words(217 + at) + "\"," + std::to_string(1 + at % 38) + ",40,41,42,43,44");
-    }
     return rows;
 }
 
@@ -538,6 +538,10 @@ TEST(ResultsImport, SettlesOrRefusesTheAmbiguousCases)
          ImportOutcome::Ready, "date from column 1, numbers from columns 2\u20137, column 8 left out"},
         {"draw numbers within 1..44 before the date", "40,1997-04-02,15,18,20,41,43,44\n41,1997-04-05,3,12,17,25,31,40\n",
          ImportOutcome::Ready, "date from column 2, numbers from columns 3\u20138, column 1 left out"},
+        {"a draw number within 1..44 after the date, no header",
+         "1997-03-26,11,2,5,9,23,32,34\n1997-03-29,12,4,13,23,32,34,44\n1997-04-02,13,15,18,20,41,43,44\n"
+         "1997-04-05,14,3,12,17,25,31,40\n",
+         ImportOutcome::Ready, "date from column 1, numbers from columns 3\u20138, column 2 left out"},
         {"seven number columns before the date, no header", "15,18,20,41,43,44,7,1997-04-02\n3,12,17,25,31,40,9,1997-04-05\n",
          ImportOutcome::Refused, "the six numbers may be in columns 1\u20136 or columns 2\u20137"},
         {"both day/month readings on draw days", "03/12/1997,5,17,21,24,25,30\n07/05/1997,1,2,3,4,5,6\n",
