@@ -34,6 +34,9 @@ std::vector<ProtectedFolder>& ProtectedFolders()
 // one that another copy is still writing.
 constexpr std::string_view kOutputPrefix = ".lotto-analyzer-";
 constexpr int kMostLinks = 40;
+// How long a FIFO's reader is waited for: 50 pauses of a tenth of a second.
+constexpr int kReaderWaits = 50;
+constexpr long kReaderPauseNanoseconds = 100'000'000;
 
 std::string Reason(int error)
 {
@@ -284,11 +287,17 @@ std::string KindProblem(const struct stat& info)
 // A device, a FIFO, a terminal or what /dev/stdout names: opened and written as it is.
 std::string WriteInPlace(const std::string& path, std::string_view bytes)
 {
-    // Non-blocking first, so a FIFO without a reader is not held open with O_NONBLOCK's
-    // surprises later; without a reader yet, wait for one as any program writing it would.
+    // A FIFO opens only once a program reads it. A reader started just after the
+    // writer is waited for a while, but not for ever: the windows must not hang on a
+    // FIFO nobody reads.
     int opened = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    for (int wait = 0; opened < 0 && errno == ENXIO && wait < kReaderWaits; ++wait) {
+        const timespec pause{0, kReaderPauseNanoseconds};
+        ::nanosleep(&pause, nullptr);
+        opened = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    }
     if (opened < 0 && errno == ENXIO)
-        opened = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        return "it is a named pipe that no program reads from";
     if (opened < 0)
         return Reason(errno);
     const FileDescriptor file(opened);
@@ -308,7 +317,12 @@ std::string WriteInPlace(const std::string& path, std::string_view bytes)
     } else if (std::string problem = KindProblem(info); !problem.empty()) {
         return problem;
     }
-    if (const int error = FileWriter::WriteAll(file.Get(), bytes); error != 0)
+    // A reader that goes away part way must not end the program (SIGPIPE): the write
+    // fails with EPIPE and says so.
+    void (*const oldSignal)(int) = std::signal(SIGPIPE, SIG_IGN);
+    const int error = FileWriter::WriteAll(file.Get(), bytes);
+    std::signal(SIGPIPE, oldSignal);
+    if (error != 0)
         return Reason(error);
     return {};
 }

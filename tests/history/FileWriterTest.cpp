@@ -144,6 +144,20 @@ TEST(FileWriter, AFifoGetsTheBytesInPlace)
     reader.join();
     EXPECT_EQ(received, "date,n1\n1995-03-08,6\n");
     EXPECT_EQ(TypeOf(fifo), S_IFIFO);
+
+    // A reader that goes away part way fails the write, and the program lives on.
+    std::thread quitter([&] {
+        const int descriptor = ::open(fifo.c_str(), O_RDONLY);
+        char first = 0;
+        (void)::read(descriptor, &first, 1);
+        ::close(descriptor);
+    });
+    EXPECT_EQ(FileWriter::WriteOutput(fifo, std::string(4 << 20, 'x')), "Broken pipe");
+    quitter.join();
+
+    // Nobody reading: said so after a while, never waited for without end.
+    EXPECT_EQ(FileWriter::WriteOutput(fifo, "x"), "it is a named pipe that no program reads from");
+    EXPECT_EQ(TypeOf(fifo), S_IFIFO);
 }
 
 // Device nodes of the test's own, never the system's: a null device stays a device,
