@@ -167,6 +167,11 @@ bool SplitNamed(std::string_view field, SplitDate& date)
     } else {
         return false;
     }
+    // "8th", "1st", "22nd", "3rd": the day without its ordinal ending.
+    for (std::string_view ending : {"st", "nd", "rd", "th"}) {
+        if (dayWord.size() > 2 && SameLetters(dayWord.substr(dayWord.size() - 2), ending))
+            dayWord.remove_suffix(2);
+    }
     if (!Digits(dayWord, 1, 2, date.third) || !Year(yearWord, date.first))
         return false;
     date.second = month;
@@ -176,7 +181,8 @@ bool SplitNamed(std::string_view field, SplitDate& date)
 SplitDate Split(std::string_view field)
 {
     SplitDate date;
-    if (SplitNumeric(field, '-', true, date))
+    // The year first reads one way only, whatever joins the parts.
+    if (SplitNumeric(field, '-', true, date) || SplitNumeric(field, '.', true, date) || SplitNumeric(field, '/', true, date))
         date.shape = Shape::Iso;
     else if (field.size() == 8 && (field.starts_with("19") || field.starts_with("20")) && Digits(field.substr(0, 4), 4, 4, date.first)
              && Digits(field.substr(4, 2), 2, 2, date.second) && Digits(field.substr(6, 2), 2, 2, date.third))
@@ -237,7 +243,7 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
     switch (split.shape) {
     case Shape::Unknown:
         return Fault("the date " + QuotedField(field, kShownDateLength)
-                     + " is not a date in a known form (YYYY-MM-DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY, "
+                     + " is not a date in a known form (YYYY-MM-DD, YYYY/MM/DD, YYYYMMDD, DD.MM.YYYY, MM/DD/YYYY, DD/MM/YYYY, "
                        "\"8 March 1995\" or \"Wednesday March 8, 1995\")");
     case Shape::Iso:
     case Shape::Compact:

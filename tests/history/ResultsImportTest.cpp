@@ -86,6 +86,9 @@ TEST(ResultsImport, ReadsEveryFormOfResultsFile)
         {"a header without a date", "when,n1,n2,n3,n4,n5,n6\n1997-04-05,3,12,17,25,31,40\n", {}, 0},
         {"a header of bare places", "Date,1,2,3,4,5,6\n1997-04-05,3,12,17,25,31,40\n", {}, 0},
         {"slashed, settled by the draw days", "04/05/1997,3,12,17,25,31,40\n", {}, 0},
+        {"the year first, slashed", "1997/04/05,3,12,17,25,31,40\n", {}, 0},
+        {"the year first, dotted", "1997.04.05;3;12;17;25;31;40\n", {}, 0},
+        {"an ordinal day and a weekday cut short", "\"Sat, April 5th, 1997\",3,12,17,25,31,40\n", {}, 0},
     };
     for (const auto& c : cases) {
         const ImportPlan plan = Plan(c.text, c.options);
@@ -110,7 +113,7 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
     const std::string newRow = "1997-04-05,3,12,17,25,31,40\n";
     const Case cases[] = {
         {"a date not of the calendar", header + "1997-02-30,3,12,17,25,31,40\n", 2, "is not a day of the calendar"},
-        {"a date in no known form", "1997/04/05,3,12,17,25,31,40\n", 1, "is not a date in a known form"},
+        {"a date in no known form", "1997_04_05,3,12,17,25,31,40\n", 1, "is not a date in a known form"},
         {"not a draw day", header + newRow + "1997-04-08,1,2,3,4,5,6\n", 3,
          "\"1997-04-08\" is a Tuesday, not a draw day"},
         {"the wrong weekday", "\"Friday April 5, 1997\",3,12,17,25,31,40\n", 1, "names the wrong weekday"},
