@@ -160,8 +160,9 @@ if [ "$(id -u)" -eq 0 ]; then
   [ $? -eq 1 ] && grep -q "cannot be written" out || fail "a read-only folder: $(head -3 out)"
   [ -z "$(ls -A readonly)" ] || fail "a read-only folder holds: $(ls -A readonly)"
 fi
-if [ -w /dev/full ]; then
-  "$program" report frequency > /dev/full 2> out
+# A full output is a device node of the test's own, never the system's /dev/full.
+if [ "$(id -u)" -eq 0 ] && mknod full c 1 7; then
+  "$program" report frequency > full 2> out
   [ $? -eq 1 ] && grep -q "standard output" out || fail "a full standard output: $(head -3 out)"
 fi
 echo "report command: all cases passed"
