@@ -22,7 +22,7 @@ QString TypedOption(const QString& name, const QStringList& arguments)
 {
     for (const QString& argument : arguments.mid(1)) {
         for (const QString& dashes : {QStringLiteral("--"), QStringLiteral("-")}) {
-            const QString typed = dashes + name;
+            QString typed = dashes + name;
             if (argument == typed || argument.startsWith(typed + QLatin1Char('=')))
                 return typed;
         }

@@ -73,6 +73,7 @@ const std::array<ReportKind, 9> kReportKinds = {{
 std::vector<std::string_view> KindNameList()
 {
     std::vector<std::string_view> names;
+    names.reserve(kReportKinds.size());
     for (const ReportKind& kind : kReportKinds)
         names.emplace_back(kind.name);
     return names;

@@ -48,6 +48,7 @@ std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QStri
 std::vector<std::string_view> WindowNames()
 {
     std::vector<std::string_view> names;
+    names.reserve(kWindowKinds.size());
     for (const WindowKind& kind : kWindowKinds)
         names.emplace_back(kind.name);
     return names;
@@ -58,11 +59,11 @@ std::vector<std::string_view> WindowNames()
 // is a draw day either way is left to the user, never guessed.
 DateReading ReadOptionDate(const std::string& text)
 {
-    const DateReading reading = ResultsDate::Read(text, DateOrder::Unstated);
+    DateReading reading = ResultsDate::Read(text, DateOrder::Unstated);
     if (reading.outcome != DateOutcome::OrderUnsettled)
         return reading;
-    const DateReading dayFirst = ResultsDate::Read(text, DateOrder::DayFirst);
-    const DateReading monthFirst = ResultsDate::Read(text, DateOrder::MonthFirst);
+    DateReading dayFirst = ResultsDate::Read(text, DateOrder::DayFirst);
+    DateReading monthFirst = ResultsDate::Read(text, DateOrder::MonthFirst);
     const bool dayFirstIsDraw = dayFirst.outcome == DateOutcome::Draw;
     const bool monthFirstIsDraw = monthFirst.outcome == DateOutcome::Draw;
     if (dayFirstIsDraw && monthFirstIsDraw)

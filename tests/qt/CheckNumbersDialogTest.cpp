@@ -13,6 +13,7 @@ namespace {
 std::vector<std::string> Row(const QTableWidget& table, int row)
 {
     std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(table.columnCount()));
     for (int column = 0; column < table.columnCount(); ++column)
         cells.push_back(table.item(row, column)->text().toStdString());
     return cells;
