@@ -66,9 +66,9 @@ void WindowFigures::Copy(const AnalyzerApplication& application)
 std::string WindowFigures::Scope(const AnalyzerApplication& application)
 {
     const SharedState& state = application.State();
-    const std::string period = kPeriodNames[static_cast<std::size_t>(state.TimePeriod)];
-    const std::string number = NumberWords(state.TestedNumber);
-    const std::string date = DrawDateText(state.SelectedDraw);
+    std::string period = kPeriodNames[static_cast<std::size_t>(state.TimePeriod)];
+    std::string number = NumberWords(state.TestedNumber);
+    std::string date = DrawDateText(state.SelectedDraw);
     switch (application.ViewState()) {
     case ViewCode::FrequencyAnalyzer: return period;
     case ViewCode::RegressionAnalyzer: return number;

@@ -441,7 +441,7 @@ TEST(ContextMenu, ImportResultsHandsTheChosenFileToTheImport)
     std::vector<DrawFiles::FileUse> asked;
     running.frame.Files().SetFileChooser([&](QWidget*, const DrawFiles::FileQuestion& question) {
         asked.push_back(question.use);
-        return path;
+        return QString(path);
     });
     std::vector<std::string> questions;
     running.frame.Drop().SetDialogRunner([&](ResultsImportDialog& dialog) {
@@ -475,7 +475,7 @@ TEST(ContextMenu, ExportDrawsWritesTheHistoryAsCsvWhereTheDialogSays)
         running.frame.Files().SetFileChooser([&](QWidget*, const DrawFiles::FileQuestion& question) {
             EXPECT_EQ(question.use, DrawFiles::FileUse::Save);
             suggested = question.suggestedPath;
-            return path;
+            return QString(path);
         });
         running.Press(Qt::Key_E, Qt::ControlModifier);
         EXPECT_TRUE(suggested.endsWith(QStringLiteral("/draws.csv"))) << testCase.name << suggested.toStdString();
