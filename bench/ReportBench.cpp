@@ -73,6 +73,11 @@ BENCHMARK_CAPTURE(WriteReport, FairDrawSinceTheFirstDraw,
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WriteReport, TrendFromTheFirstDraw, [](const DrawHistory& history) { return TrendReport(history, 0, 7); })
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, NumbersSinceTheFirstDraw, [](const DrawHistory& history) { return NumbersReport(history, 6); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, TicketCheckSinceTheFirstDraw,
+                  [](const DrawHistory& history) { return TicketCountsReport(history, DrawNumbers{3, 12, 17, 25, 31, 40}, 6); })
+    ->Unit(benchmark::kMicrosecond);
 
 // The frequency chart at the newest of 9,000 draws, painted and written as PNG.
 void WritePicture(benchmark::State& state)
