@@ -130,6 +130,8 @@ Locking HistoryFileStore::TakeLock()
         m_locked = true;
         if (m_mayRemoveLeftovers)
             RemoveUnfinishedSaves();
+        // Once is enough: the lock keeps any other copy from leaving new ones meanwhile.
+        m_mayRemoveLeftovers = false;
         return locking;
     }
     m_mayRemoveLeftovers = false;
