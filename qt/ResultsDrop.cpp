@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -114,5 +115,6 @@ void ResultsDrop::Import(const QString& path)
     const ImportPlan& chosen = dialog.Plan();
     if (chosen.outcome != ImportOutcome::Ready || !chosen.ChangesHistory())
         return;
-    application.TakeImportedHistory(DrawHistory::FromArchive(chosen.merged));
+    application.TakeImportedHistory(DrawHistory::FromArchive(chosen.merged),
+                                    "import of " + QFileInfo(path).fileName().toStdString());
 }

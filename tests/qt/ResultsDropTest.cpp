@@ -150,6 +150,8 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
     QFile saved(fixture.store.FilePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("\n217 1997-04-05 3 12 17 25 31 40\n"));
+    ASSERT_EQ(fixture.store.Versions().size(), 1u);
+    EXPECT_EQ(fixture.store.Versions().front().change, "import of results.csv");
 
     fixture.Drop(path);
     EXPECT_EQ(fixture.questions.size(), 2u) << "asked again with nothing to import";
