@@ -91,6 +91,8 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)
         return false;
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && type == QEvent::KeyPress)
+        return MoveBetweenMenus(*menu, static_cast<QKeyEvent*>(event)->key());
     auto* widget = qobject_cast<QWidget*>(watched);
     // Only the frame's own widgets: a dialog, a menu and the menu bar in use keep their keys.
     if (widget == nullptr || widget->window() != &m_frame || QApplication::activePopupWidget() != nullptr
@@ -160,6 +162,49 @@ bool WindowKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
     return m_frame.Application().KeyDown(*viewKey) == KeyOutcome::Taken;
 }
 
+namespace {
+
+QMenu* HelpMenuOf(QMenuBar& bar)
+{
+    auto* help = qobject_cast<QToolButton*>(bar.cornerWidget(Qt::TopRightCorner));
+    return help != nullptr ? help->menu() : nullptr;
+}
+
+void PopUpHelp(QMenuBar& bar)
+{
+    auto* help = qobject_cast<QToolButton*>(bar.cornerWidget(Qt::TopRightCorner));
+    if (help != nullptr && help->menu() != nullptr)
+        help->menu()->popup(help->mapToGlobal(QPoint(0, help->height())));
+}
+
+} // namespace
+
+bool WindowKeys::MoveBetweenMenus(QMenu& menu, int key)
+{
+    if (key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    QMenuBar* bar = m_frame.menuBar();
+    const QList<QAction*> menus = bar->actions();
+    QMenu* help = HelpMenuOf(*bar);
+    if (menus.isEmpty() || help == nullptr)
+        return false;
+    if (&menu == help) {
+        menu.close();
+        bar->setActiveAction(key == Qt::Key_Left ? menus.constLast() : menus.constFirst());
+        return true;
+    }
+    // Right on an item with a sub-menu opens the sub-menu, as in any menu.
+    const QAction* active = menu.activeAction();
+    const bool opensSubMenu = key == Qt::Key_Right && active != nullptr && active->menu() != nullptr;
+    const bool leavesTheBar = (key == Qt::Key_Right && menu.menuAction() == menus.constLast())
+                              || (key == Qt::Key_Left && menu.menuAction() == menus.constFirst());
+    if (opensSubMenu || !leavesTheBar)
+        return false;
+    menu.close();
+    PopUpHelp(*bar);
+    return true;
+}
+
 // The first menu of the bar, or the Help menu in a window that has only that one.
 void WindowKeys::OpenMenuBar()
 {
@@ -169,7 +214,5 @@ void WindowKeys::OpenMenuBar()
         bar->setActiveAction(bar->actions().constFirst());
         return;
     }
-    auto* help = qobject_cast<QToolButton*>(bar->cornerWidget(Qt::TopRightCorner));
-    if (help != nullptr && help->menu() != nullptr)
-        help->menu()->popup(help->mapToGlobal(QPoint(0, help->height())));
+    PopUpHelp(*bar);
 }

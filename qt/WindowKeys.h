@@ -7,6 +7,7 @@
 
 class AnalyzerApplication;
 class AnalyzerFrame;
+class QMenu;
 
 // The keys of the frame that are not shortcuts: typed numbers (one or two digits, ended
 // by a pause, Space or Enter), the keys a window moves or saves with (arrows, Page
@@ -37,6 +38,8 @@ private:
     bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void FinishNumber();
     void OpenMenuBar();
+    // Left and Right in a menu of the bar reach the Help menu at the bar's right end too.
+    bool MoveBetweenMenus(QMenu& menu, int key);
 
     AnalyzerFrame& m_frame;
     NumberTyping m_typing;

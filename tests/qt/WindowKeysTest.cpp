@@ -594,3 +594,34 @@ TEST(MenuBarKeys, TheMenuBarLooksAsBeforeOnceTheKeysLeaveIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MenuBarKeys, LeftAndRightReachTheHelpMenuAtTheRightEnd)
+{
+    KeyFrame running;
+    running.Click(ButtonId::SkippingHabit);
+    running.Press(Qt::Key_F10);
+    const auto openTitle = [] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return open != nullptr ? open->title().toStdString() : std::string("none");
+    };
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        QCoreApplication::processEvents();
+    };
+    EXPECT_EQ(openTitle(), "Number to Test");
+    press(Qt::Key_Left);
+    EXPECT_EQ(openTitle(), "Help");
+    press(Qt::Key_Right);
+    EXPECT_EQ(openTitle(), "Number to Test");
+    press(Qt::Key_Right);
+    EXPECT_EQ(openTitle(), "Time Period");
+    press(Qt::Key_Right);
+    EXPECT_EQ(openTitle(), "Help");
+    press(Qt::Key_Left);
+    EXPECT_EQ(openTitle(), "Time Period");
+    press(Qt::Key_Escape);
+}
+
+} // namespace
