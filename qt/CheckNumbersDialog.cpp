@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kEveryDraw = 6;
 
+QStringList CountHeaders()
+{
+    return {QStringLiteral("Matched"), QStringLiteral("Draws"), QStringLiteral("Fair draw")};
+}
+
+QStringList MatchHeaders()
+{
+    return {QStringLiteral("Date"), QStringLiteral("Matched"), QStringLiteral("Numbers")};
+}
+
 // The report's figures as its text form writes them, so the dialog rounds as the
 // check command does; figures to the right.
 void Fill(QTableWidget& table, const ReportTable& report, const QStringList& headers)
@@ -41,9 +51,10 @@ void Fill(QTableWidget& table, const ReportTable& report, const QStringList& hea
     table.resizeColumnsToContents();
 }
 
-QTableWidget* NewTable(QWidget* parent)
+QTableWidget* NewTable(QWidget* parent, const QStringList& headers)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,8 +69,8 @@ CheckNumbersDialog::CheckNumbersDialog(AnalyzerFrame& frame)
     , m_numbers(new QLineEdit(this))
     , m_period(new QComboBox(this))
     , m_summary(new QLabel(this))
-    , m_counts(NewTable(this))
-    , m_matches(NewTable(this))
+    , m_counts(NewTable(this, CountHeaders()))
+    , m_matches(NewTable(this, MatchHeaders()))
 {
     setWindowTitle(QStringLiteral("Check Numbers"));
     m_numbers->setPlaceholderText(QStringLiteral("such as 3 12 17 25 31 40"));
@@ -116,7 +127,6 @@ void CheckNumbersDialog::Check()
     m_summary->setText(QStringLiteral("Ticket %1: %2")
                            .arg(QString::fromStdString(TicketText::Written(ticket.numbers)),
                                 QString::fromStdString(title.substr(title.find(": ") + 2)).trimmed()));
-    Fill(*m_counts, counts, {QStringLiteral("Matched"), QStringLiteral("Draws"), QStringLiteral("Fair draw")});
-    Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period),
-         {QStringLiteral("Date"), QStringLiteral("Matched"), QStringLiteral("Numbers")});
+    Fill(*m_counts, counts, CountHeaders());
+    Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period), MatchHeaders());
 }
