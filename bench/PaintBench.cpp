@@ -1,6 +1,7 @@
 // The full paint of each window into the real backing image, beside a plain fill of
 // that image, which is the floor every paint stands on.
 
+#include "bench/OffscreenBenchmarkMain.h"
 #include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
@@ -216,11 +217,5 @@ BENCHMARK(PeriodRepaint)->Arg(Code(ViewCode::FrequencyAnalyzer))->Arg(Code(ViewC
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "history/HistoryFile.h"
 #include "qt/AnalyzerFrame.h"
 #include "qt/DrawFilterModel.h"
+#include "qt/DrawTableModel.h"
 #include "qt/WindowKeys.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/ViewWindow.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QStandardItemModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 namespace {
 
 const QDate kFirstDrawDate(1995, 3, 8);
+constexpr int kRowsMeasured = 40;
 constexpr int kDaysPerWeek = 7;
 constexpr int kSaturdayOffset = 3;
 
@@ -59,22 +60,13 @@ QDate DateOf(int index)
     return {date.year, date.month, date.day};
 }
 
-QStandardItem* Cell(const QString& text, int value, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(alignment);
-    item->setData(value, DrawFilterModel::kValueRole);
-    item->setEditable(false);
-    return item;
-}
-
 } // namespace
 
 BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     : QWidget(&frame, Qt::Window)
     , m_frame(frame)
-    , m_model(new QStandardItemModel(this))
-    , m_filter(new DrawFilterModel(this))
+    , m_model(new DrawTableModel(frame.Application().State().history, this))
+    , m_filter(new DrawFilterModel(*m_model, this))
     , m_table(new QTableView(this))
     , m_summary(new QLabel(this))
     , m_problem(new QLabel(this))
@@ -87,14 +79,14 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     setWindowTitle(QStringLiteral("Browse Draws"));
     // The desktop's own style and font: this window is not one of the analyzer's fixed ones.
     setFont(QFont());
-    m_filter->setSourceModel(m_model);
-    m_filter->setSortRole(DrawFilterModel::kValueRole);
     m_table->setModel(m_filter);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(DrawFilterModel::kIndexColumn, Qt::AscendingOrder);
+    m_table->sortByColumn(DrawTableModel::kIndexColumn, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the first rows: every draw's texts are as wide as theirs.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_numbers->setPlaceholderText(QStringLiteral("e.g. 5 17"));
     m_numbers->setClearButtonEnabled(true);
     for (QDateEdit* edit : {m_from, m_to}) {
@@ -153,21 +145,7 @@ void BrowseDrawsWindow::Refresh()
 {
     const DrawHistory& history = m_frame.Application().State().history;
     const int total = history.TotalDraws();
-    m_model->clear();
-    m_model->setHorizontalHeaderLabels({QStringLiteral("Draw"), QStringLiteral("Date"), QStringLiteral("1st"),
-                                        QStringLiteral("2nd"), QStringLiteral("3rd"), QStringLiteral("4th"),
-                                        QStringLiteral("5th"), QStringLiteral("6th")});
-    for (int index = 0; index < total; ++index) {
-        const DrawDate date = DrawDateOf(index);
-        QList<QStandardItem*> row;
-        row.append(Cell(QString::number(index), index));
-        row.append(Cell(QString::fromLatin1(date.weekday.substr(0, 3).data(), 3) + QLatin1Char(' ')
-                            + QString::fromStdString(HistoryFile::DateField(index)),
-                        index, Qt::AlignLeft | Qt::AlignVCenter));
-        for (const auto number : history.ArchiveDraw(index))
-            row.append(Cell(QString::number(number), number));
-        m_model->appendRow(row);
-    }
+    m_model->Reset();
     m_table->resizeColumnsToContents();
     const QString newest = QString::fromStdString(DrawDateText(total - 1)).simplified();
     m_summary->setText(QStringLiteral("%1 draws, the newest on %2").arg(total).arg(newest));
@@ -210,7 +188,7 @@ std::vector<int> BrowseDrawsWindow::ShownDraws() const
 {
     std::vector<int> draws;
     for (int row = 0; row < m_filter->rowCount(); ++row)
-        draws.push_back(m_filter->index(row, DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt());
+        draws.push_back(m_filter->DrawAt(row));
     return draws;
 }
 
@@ -219,7 +197,7 @@ std::string BrowseDrawsWindow::RowsCsv(const std::vector<int>& shownRows) const
     const DrawHistory& history = m_frame.Application().State().history;
     std::string csv = "index,date,n1,n2,n3,n4,n5,n6\n";
     for (const int row : shownRows) {
-        const int index = m_filter->index(row, DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt();
+        const int index = m_filter->DrawAt(row);
         csv += std::to_string(index) + ',' + HistoryFile::DateField(index);
         for (const auto number : history.ArchiveDraw(index))
             csv += ',' + std::to_string(number);
@@ -242,7 +220,7 @@ void BrowseDrawsWindow::CopySelectedRows() const
 
 void BrowseDrawsWindow::EditShownRow(int shownRow)
 {
-    const int index = m_filter->index(shownRow, DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt();
+    const int index = m_filter->DrawAt(shownRow);
     AnalyzerApplication& application = m_frame.Application();
     SharedState& state = application.State();
     // The data entry reaches the newest 208 draws, as its date selector does.
@@ -275,7 +253,7 @@ void BrowseDrawsWindow::SelectionChanged()
     const DrawHistory& history = m_frame.Application().State().history;
     std::set<int> draws;
     for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes())
-        draws.insert(m_filter->index(index.row(), DrawFilterModel::kIndexColumn).data(DrawFilterModel::kValueRole).toInt());
+        draws.insert(m_filter->DrawAt(index.row()));
     m_remove->setEnabled(draws == std::set<int>{history.TotalDraws() - 1}
                          && history.TotalDraws() > DrawHistory::kMinTotalDraws);
 }

@@ -10,11 +10,11 @@
 
 class AnalyzerFrame;
 class DrawFilterModel;
+class DrawTableModel;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 // Every recorded draw in a table of the desktop's own style: index, date with its
@@ -60,7 +60,7 @@ private:
     void SelectionChanged();
 
     AnalyzerFrame& m_frame;
-    QStandardItemModel* m_model = nullptr;
+    DrawTableModel* m_model = nullptr;
     DrawFilterModel* m_filter = nullptr;
     QTableView* m_table = nullptr;
     QLabel* m_summary = nullptr;

@@ -1,6 +1,17 @@
 #include "qt/DrawFilterModel.h"
 
+#include "history/DrawHistory.h"
+#include "qt/DrawTableModel.h"
+
 #include <algorithm>
+
+DrawFilterModel::DrawFilterModel(DrawTableModel& draws, QObject* parent)
+    : QSortFilterProxyModel(parent)
+    , m_draws(draws)
+{
+    setSourceModel(&draws);
+    setSortRole(DrawTableModel::kValueRole);
+}
 
 void DrawFilterModel::SetNumbers(std::vector<int> numbers)
 {
@@ -15,17 +26,18 @@ void DrawFilterModel::SetIndexRange(int first, int last)
     invalidateFilter();
 }
 
-bool DrawFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+int DrawFilterModel::DrawAt(int row) const
 {
-    const QAbstractItemModel* source = sourceModel();
-    const int index = source->index(sourceRow, kIndexColumn, sourceParent).data(kValueRole).toInt();
-    if (index < m_first || index > m_last)
+    return mapToSource(index(row, DrawTableModel::kIndexColumn)).row();
+}
+
+// The draws are read from the history itself: a row is its draw's index.
+bool DrawFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    if (sourceRow < m_first || sourceRow > m_last || sourceRow >= m_draws.History().TotalDraws())
         return false;
-    return std::all_of(m_numbers.begin(), m_numbers.end(), [&](int wanted) {
-        for (int column = kFirstNumberColumn; column < kFirstNumberColumn + kNumberColumns; ++column) {
-            if (source->index(sourceRow, column, sourceParent).data(kValueRole).toInt() == wanted)
-                return true;
-        }
-        return false;
+    const DrawNumbers& numbers = m_draws.History().ArchiveDraw(sourceRow);
+    return std::all_of(m_numbers.begin(), m_numbers.end(), [&numbers](int wanted) {
+        return std::find(numbers.begin(), numbers.end(), wanted) != numbers.end();
     });
 }
