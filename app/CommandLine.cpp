@@ -139,11 +139,25 @@ int Answer(const QString& text)
     return static_cast<int>(ExitCode::Success);
 }
 
+QtMessageHandler g_qtMessages = nullptr;
+
+// A command paints without a display and never needs the runtime folder that Qt
+// notes it lacks; the note would break the one style of every message the command
+// line writes. Anything else Qt says goes on as before.
+void PassOnQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: ")) && message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    if (g_qtMessages != nullptr)
+        g_qtMessages(type, context, message);
+}
+
 std::unique_ptr<QCoreApplication> HeadlessApplication(int& argc, char** argv, const SubCommand* command)
 {
     if (command == nullptr || command->needs == CommandNeeds::Core)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_qtMessages = qInstallMessageHandler(PassOnQtMessages);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -69,6 +69,10 @@ grep -q '^1997-04-05,3,12,17,25,31,40$' from-fifo.csv || fail "the FIFO's reader
 [ "$(head -c 4 dash.png | od -An -c | tr -d ' ')" = "211PNG" ] || fail "picture - wrote no PNG to standard output"
 [ -e ./- ] && fail "picture - wrote a file named -"
 
+# Without a runtime folder a picture says nothing of it: the command needs none.
+env -u XDG_RUNTIME_DIR "$program" picture main quiet.png > out 2>&1 || fail "a picture without XDG_RUNTIME_DIR: $(cat out)"
+[ -s out ] && fail "a picture without XDG_RUNTIME_DIR said: $(cat out)"
+
 # A size limit fails every output with the system's reason and leaves no file.
 # The messages go through a pipe, which no size limit binds.
 for output in "export" "report frequency" "picture main"; do
