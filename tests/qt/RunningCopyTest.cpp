@@ -113,8 +113,10 @@ TEST(RunningCopy, ARequestFromAnotherUsersProgramIsIgnored)
         QCoreApplication::processEvents();
     const QByteArray said = other.readAllStandardOutput();
     EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
-    // Connected, then dropped unanswered.
-    EXPECT_TRUE(said.trimmed() == "b''" || said.contains("reset by peer")) << said.toStdString();
+    // Connected, then dropped unanswered: the request is cut off (a broken pipe) when
+    // the drop comes before it is sent, the answer (reset or empty) when after.
+    EXPECT_TRUE(said.trimmed() == "b''" || said.contains("reset by peer") || said.contains("Broken pipe"))
+        << said.toStdString();
     EXPECT_EQ(raised, 0);
 }
 
