@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -30,6 +31,7 @@ namespace {
 
 const QDate kFirstDrawDate(1995, 3, 8);
 constexpr int kRowsMeasured = 40;
+constexpr int kRowPadding = 6;
 constexpr int kDaysPerWeek = 7;
 constexpr int kSaturdayOffset = 3;
 
@@ -84,7 +86,8 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     m_table->sortByColumn(DrawTableModel::kIndexColumn, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Rows as high as a line of the desktop's font, so many draws show at once.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + kRowPadding);
     // Column widths from the first rows: every draw's texts are as wide as theirs.
     m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_numbers->setPlaceholderText(QStringLiteral("e.g. 5 17"));
@@ -108,10 +111,15 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     }
     layout->addWidget(m_problem, 2, 0, 1, 6);
     layout->addWidget(m_table, 3, 0, 1, 6);
+    layout->setColumnStretch(1, 1); // the numbers' field takes the room the dates leave
     m_remove->setToolTip(QStringLiteral("Select the newest draw to remove it; a version of the history is kept first"));
     m_remove->setEnabled(false);
-    layout->addWidget(m_remove, 4, 4);
-    layout->addWidget(copy, 4, 5);
+    // The buttons in a row of their own, so their widths leave the fields' columns alone.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_remove);
+    buttons->addWidget(copy);
+    layout->addLayout(buttons, 4, 0, 1, 6);
     m_problem->hide();
     resize(620, 560);
 
