@@ -32,7 +32,7 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     frame.move(0, 0);
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
-    const RunningCopy running(frame, HistoryFileStore::UserDataFolder());
+    new RunningCopy(frame, HistoryFileStore::UserDataFolder()); // the frame owns it
     frame.show();
     QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {
         if (!message.empty())

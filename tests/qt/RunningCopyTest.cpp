@@ -18,15 +18,23 @@ namespace {
 // A runtime folder and a data folder of the test's own.
 struct Folders {
     Folders()
-        : oldRuntime(qgetenv("XDG_RUNTIME_DIR"))
+        : hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        , oldRuntime(qgetenv("XDG_RUNTIME_DIR"))
     {
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                                   | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QDir().mkpath(data.path());
     }
-    ~Folders() { qputenv("XDG_RUNTIME_DIR", oldRuntime); }
+    ~Folders()
+    {
+        if (hadRuntime)
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
 
+    bool hadRuntime;
     QByteArray oldRuntime;
     QTemporaryDir runtime;
     QTemporaryDir data;
