@@ -48,4 +48,31 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r name expected steps <<< "$entry"
   run_case "$name" "$expected" "$steps"
 done
+
+# The Menu key and Shift+F10 open the context menu, F10 and a lone Alt the menu bar's
+# first menu: each opens one window of its own over the analyzer's, which Esc closes.
+rm -rf "$data"
+timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  program=$1; keys=$2; work=$3
+  "$program" 2> /dev/null & first=$!
+  for _ in $(seq 100); do xwininfo -root -tree 2>/dev/null | grep -q "Velmora" && break; sleep 0.1; done
+  sleep 0.5
+  $keys click320,150 sleep0.3
+  # The windows on the screen: a menu closed may keep its window, unmapped.
+  windows() {
+    for id in $(xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p"); do
+      xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && echo "$id"
+    done | wc -l
+  }
+  before=$(windows)
+  for key in Menu Shift_L+F10 F10 Alt_L; do
+    $keys $key sleep0.5
+    echo "$key $(( $(windows) - before ))" >> "$work/menus.txt"
+    $keys Escape sleep0.3 Escape sleep0.3
+  done
+  kill $first
+' sh "$program" "$keys" "$work" > "$work/xvfb.out" 2>&1
+for key in Menu Shift_L+F10 F10 Alt_L; do
+  grep -qx "$key 1" "$work/menus.txt" || fail "$key opened no menu: $(cat "$work/menus.txt")"
+done
 echo "keyboard: ok"
