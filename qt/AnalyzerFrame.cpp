@@ -110,7 +110,10 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
 
 AnalyzerFrame::~AnalyzerFrame()
 {
-    // The windows go before the widgets they reach through this frame.
+    // The browse window shows the application's history, so it goes first; then the
+    // windows go before the widgets they reach through this frame.
+    delete m_browser;
+    m_browser = nullptr;
     m_application.reset();
 }
 
