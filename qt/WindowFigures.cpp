@@ -32,16 +32,21 @@ std::optional<ReportTable> WindowFigures::Report(const AnalyzerApplication& appl
     const int period = state.TimePeriod;
     const int number = state.TestedNumber;
     const bool chartPeriod = period <= kLastChartPeriod;
+    // Named as the report command names the same report, so the copy says what it is.
+    const auto named = [](const char* kind, ReportTable table) {
+        table.scope.kind = kind;
+        return std::optional(std::move(table));
+    };
     switch (application.ViewState()) {
     case ViewCode::FrequencyAnalyzer:
-        return chartPeriod ? std::optional(FrequencyReport(history, period)) : std::nullopt;
-    case ViewCode::RegressionAnalyzer: return RegressionReport(history, number);
+        return chartPeriod ? named("frequency", FrequencyReport(history, period)) : std::nullopt;
+    case ViewCode::RegressionAnalyzer: return named("regression", RegressionReport(history, number));
     case ViewCode::ConjunctionAnalyzer:
-        return chartPeriod ? std::optional(ConjunctionReport(history, period, number)) : std::nullopt;
-    case ViewCode::OverdueChart: return OverdueReport(history);
-    case ViewCode::SkippingHabit: return SkippingReport(history, number, period);
-    case ViewCode::FrequencyChart: return FrequencyChartReport(history, state.SelectedDraw);
-    case ViewCode::TrendGraph: return TrendReport(history, state.SelectedDraw, number);
+        return chartPeriod ? named("conjunction", ConjunctionReport(history, period, number)) : std::nullopt;
+    case ViewCode::OverdueChart: return named("overdue", OverdueReport(history));
+    case ViewCode::SkippingHabit: return named("skipping", SkippingReport(history, number, period));
+    case ViewCode::FrequencyChart: return named("frequency-chart", FrequencyChartReport(history, state.SelectedDraw));
+    case ViewCode::TrendGraph: return named("trend", TrendReport(history, state.SelectedDraw, number));
     default: return std::nullopt;
     }
 }

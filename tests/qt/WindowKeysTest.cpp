@@ -422,10 +422,14 @@ TEST(ContextMenu, CopyFiguresPutsTheWindowsReportOnTheClipboardWithItsCsv)
     running.Type("24");
     QGuiApplication::clipboard()->clear();
     running.Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const ReportTable report = ConjunctionReport(running.State().history, 2, 24);
+    // What `lotto-analyzer report conjunction --period 1-year --number 24` writes.
+    ReportTable report = ConjunctionReport(running.State().history, 2, 24);
+    report.scope.kind = "conjunction";
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text().toStdString(), WriteReport(report, ReportFormat::Text));
+    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("conjunction report, number 24, Past Year (1-year):")))
+        << copied->text().toStdString();
     EXPECT_EQ(copied->data(QStringLiteral("text/csv")).toStdString(), WriteReport(report, ReportFormat::Csv));
 }
 
