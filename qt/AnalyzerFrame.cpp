@@ -17,6 +17,7 @@
 #include "qt/WindowPicture.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +107,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_drop = new ResultsDrop(*this);
     m_browser = new BrowseDrawsWindow(*this);
     m_undo = new HistoryUndo(*this);
+    m_quitAsker = ResultsDrop::FrameAsker(*this);
 }
 
 AnalyzerFrame::~AnalyzerFrame()
@@ -288,4 +290,24 @@ void AnalyzerFrame::ShowMessage(MessageKind kind, const std::string& title, cons
 void AnalyzerFrame::Quit()
 {
     close();
+}
+
+void AnalyzerFrame::closeEvent(QCloseEvent* event)
+{
+    // Draws that a failed save left only in memory are not lost without a word.
+    while (m_application && !m_application->UnsavedProblem().empty()) {
+        const int choice = m_quitAsker("Draws not saved",
+                                       "Draws you entered are not saved to disk:\n\n" + m_application->UnsavedProblem()
+                                           + "\n\nClosing the analyzer now loses them.",
+                                       {"Save Again", "Quit Without Saving"});
+        if (choice == 1)
+            break;
+        if (choice != 0) {
+            event->ignore();
+            return;
+        }
+        if (m_application->SaveHistory() == SaveOutcome::Saved)
+            break;
+    }
+    QMainWindow::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/ResultsDrop.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/WindowSystem.h"
 
@@ -73,8 +74,13 @@ public:
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) override;
     void Quit() override;
 
+    // Asked when the program is closed with draws a failed save left only in memory:
+    // 0 saves again, 1 quits without them, -1 stays. The frame's is a message box.
+    void SetQuitAsker(ResultsDrop::Asker asker) { m_quitAsker = std::move(asker); }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void RebuildMenu();
@@ -86,6 +92,7 @@ private:
     QWidget* m_canvas = nullptr;
     ResultsDrop* m_drop = nullptr;
     HistoryUndo* m_undo = nullptr;
+    ResultsDrop::Asker m_quitAsker;
     std::vector<QMenu*> m_menus;
     std::map<CommandId, QAction*> m_actions;
     std::map<ButtonId, QPushButton*> m_buttons;

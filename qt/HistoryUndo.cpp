@@ -36,8 +36,11 @@ void HistoryUndo::UndoLastChange()
     }
     const HistoryDifference difference =
         HistoryDifference::Between(newest.history->DrawArchive(), application.State().history.DrawArchive());
+    const std::string unsaved = application.UnsavedProblem().empty()
+        ? std::string()
+        : "\n\nThe draws entered since the last save that failed are not on disk, and the undo drops them.";
     const std::string question = "Undo the " + newest.change + ", saved " + newest.time + ": " + difference.Words()
-        + "?\n\nThe undo can itself be undone. Open views close, since the history under them changes.";
+        + "?\n\nThe undo can itself be undone. Open views close, since the history under them changes." + unsaved;
     if (m_asker(kTitle, question, {"Undo"}) != 0)
         return;
     const HistorySaving saving = store->Restore(newest, "undo of " + newest.change);

@@ -239,6 +239,13 @@ int main(int argc, char** argv)
         std::printf("message: %s: %s\n", title.c_str(), text.c_str());
         std::fflush(stdout);
     });
+    // A script that ends with draws a failed save left in memory ends without them, as
+    // the question's second answer does; the question is printed as a message is.
+    frame.SetQuitAsker([](const std::string& title, const std::string& text, const std::vector<std::string>& choices) {
+        std::printf("question: %s: %s -> %s\n", title.c_str(), text.c_str(), choices.back().c_str());
+        std::fflush(stdout);
+        return static_cast<int>(choices.size()) - 1;
+    });
     if (!loading.message.empty())
         frame.ShowMessage(MessageKind::Warning, "History file not used", loading.message);
     if (!store.LockNotice().empty())

@@ -30,6 +30,7 @@ SaveOutcome AnalyzerApplication::SaveHistory()
     if (m_store == nullptr)
         return SaveOutcome::Saved;
     const HistorySaving saving = m_store->Save(m_state.history);
+    m_unsavedProblem = saving.outcome == SaveOutcome::Saved ? std::string() : saving.problem;
     if (saving.outcome == SaveOutcome::Saved)
         return SaveOutcome::Saved;
     m_windowSystem.ShowMessage(MessageKind::Error, "The draw was not saved to disk",
@@ -63,6 +64,7 @@ void AnalyzerApplication::ShowChangedHistory(DrawHistory history)
         Close(*m_stack[1]);
     ReleaseClosedWindows();
     m_state.history = std::move(history);
+    m_unsavedProblem.clear();
     m_windowSystem.TopWindowChanged();
 }
 

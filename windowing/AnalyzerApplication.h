@@ -48,6 +48,9 @@ public:
     // Runs on a history the store already holds (an undo), every view closed.
     void ShowChangedHistory(DrawHistory history);
     HistoryStore* Store() const { return m_store; }
+    // Why the running history differs from the one on disk (the last save failed), or
+    // empty when every draw entered is saved.
+    const std::string& UnsavedProblem() const { return m_unsavedProblem; }
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
@@ -89,6 +92,7 @@ private:
     WindowSystem& m_windowSystem;
     RandomSource& m_random;
     HistoryStore* m_store = nullptr;
+    std::string m_unsavedProblem;
     SharedState m_state;
     std::vector<std::unique_ptr<ViewWindow>> m_stack;
     std::vector<std::unique_ptr<ViewWindow>> m_closed;
