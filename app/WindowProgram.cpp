@@ -1,6 +1,7 @@
 #include "app/WindowProgram.h"
 
 #include "app/StandardStreams.h"
+#include "history/ShownName.h"
 
 #include "qt/AnalyzerFrame.h"
 #include "qt/FirstFrameQuit.h"
@@ -11,6 +12,8 @@
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resultsFile)
@@ -18,10 +21,19 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     const Locking locking = store.TakeLock();
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
-        if (RunningCopy::AskToRaise(HistoryFileStore::UserDataFolder()) == RunningCopy::RaiseOutcome::Unreachable)
-            StandardStreams::WriteError("lotto-analyzer: a copy is already running on "
-                                        + HistoryFileStore::UserDataFolder().toStdString() + "\n");
-        return 0;
+        // The running copy imports a file given here, in its own import dialog.
+        const QString file = resultsFile ? QFileInfo(*resultsFile).absoluteFilePath() : QString();
+        if (RunningCopy::AskToRaise(HistoryFileStore::UserDataFolder(), file) == RunningCopy::RaiseOutcome::Raised)
+            return 0;
+        const std::string folder = ShownName(QFile::encodeName(HistoryFileStore::UserDataFolder()).toStdString());
+        if (!resultsFile) {
+            StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder + "\n");
+            return 0;
+        }
+        StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder + " and cannot be reached; "
+                                    + ShownName(QFile::encodeName(*resultsFile).toStdString())
+                                    + " was not imported: drop it onto that copy's window\n");
+        return 1;
     }
 
     ClockRandomSource random;
@@ -32,7 +44,8 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     frame.move(0, 0);
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
-    new RunningCopy(frame, HistoryFileStore::UserDataFolder()); // the frame owns it
+    auto* running = new RunningCopy(frame, HistoryFileStore::UserDataFolder()); // the frame owns it
+    running->SetImporter([&frame](const QString& path) { frame.Drop().Import(path); });
     frame.show();
     QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {
         if (!message.empty())

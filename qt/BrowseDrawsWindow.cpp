@@ -3,12 +3,14 @@
 #include "history/DrawCalendar.h"
 #include "history/HistoryFile.h"
 #include "qt/AnalyzerFrame.h"
+#include "qt/ContextMenu.h"
 #include "qt/DrawFilterModel.h"
 #include "qt/DrawTableModel.h"
 #include "qt/WindowKeys.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/ViewWindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -137,6 +139,9 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Its question says Ctrl+Z puts a removed draw back: the key works here too.
+    if (QAction* undo = frame.ContextMenus().Action("Undo last change"))
+        addAction(undo);
     connect(m_table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { EditShownRow(index.row()); });
 }

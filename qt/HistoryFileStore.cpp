@@ -339,8 +339,8 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
     const VersionFolder::Kept kept = versions.Keep(before, what);
     if (!kept.problem.empty())
         return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: the version of it that lets "
-                                         "the change be undone cannot be kept in " + ShownName(versions.Path()) + " ("
-                                         + kept.problem + "), so the file is left as it was."};
+                                         "the change be undone cannot be kept in " + ShownName(versions.Path()) + ": "
+                                         + kept.problem + "; the file is left as it was."};
     const std::string path = QFile::encodeName(FilePath()).toStdString();
     if (const std::string problem = FileWriter::ReplaceFile(path, text, kSavingPrefix); !problem.empty()) {
         versions.Discard(kept.name);

@@ -4,6 +4,8 @@
 #include "qt/AnalyzerFrame.h"
 #include "windowing/AnalyzerApplication.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kTitle = "Undo last change";
@@ -28,14 +30,25 @@ void HistoryUndo::UndoLastChange()
                             "saved, and none has been kept yet.");
         return;
     }
-    const HistoryVersion& newest = versions.front();
+    // A version whose draws are the ones running now stands for a change that never
+    // took effect (a save cut off after its version was kept): undoing it would do
+    // nothing, so the undo reaches back to the change before it.
+    const auto current = application.State().history.DrawArchive();
+    const auto undoable = std::find_if(versions.begin(), versions.end(), [current](const HistoryVersion& version) {
+        return !version.history || !HistoryDifference::Between(version.history->DrawArchive(), current).IsEmpty();
+    });
+    if (undoable == versions.end()) {
+        m_frame.ShowMessage(MessageKind::Information, kTitle,
+                            "There is no change to undo: every kept version holds the draws the analyzer has now.");
+        return;
+    }
+    const HistoryVersion& newest = *undoable;
     if (!newest.history) {
         m_frame.ShowMessage(MessageKind::Warning, kTitle,
                             "The last change cannot be undone: " + newest.problem + ".\n\nThe history is unchanged.");
         return;
     }
-    const HistoryDifference difference =
-        HistoryDifference::Between(newest.history->DrawArchive(), application.State().history.DrawArchive());
+    const HistoryDifference difference = HistoryDifference::Between(newest.history->DrawArchive(), current);
     const std::string unsaved = application.UnsavedProblem().empty()
         ? std::string()
         : "\n\nThe draws entered since the last save that failed are not on disk, and the undo drops them.";

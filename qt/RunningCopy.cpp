@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/socket.h>
@@ -12,6 +14,9 @@
 namespace {
 
 const QByteArray kRequest = "raise\n";
+// "import PATH\n": raise, then open the import dialog on the file.
+const QByteArray kImportRequest = "import ";
+constexpr qint64 kLongestRequest = 4096 + 8;
 const QByteArray kAnswer = "raised\n";
 constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 3000;
@@ -43,7 +48,7 @@ QString RunningCopy::SocketPath(const QString& dataFolder)
                                       .arg(QString::fromLatin1(hash.left(kHashCharacters))));
 }
 
-RunningCopy::RaiseOutcome RunningCopy::AskToRaise(const QString& dataFolder)
+RunningCopy::RaiseOutcome RunningCopy::AskToRaise(const QString& dataFolder, const QString& resultsFile)
 {
     const QString path = SocketPath(dataFolder);
     if (path.isEmpty())
@@ -52,7 +57,7 @@ RunningCopy::RaiseOutcome RunningCopy::AskToRaise(const QString& dataFolder)
     socket.connectToServer(path);
     if (!socket.waitForConnected(kConnectMs))
         return RaiseOutcome::Unreachable;
-    socket.write(kRequest);
+    socket.write(resultsFile.isEmpty() ? kRequest : kImportRequest + QFile::encodeName(resultsFile) + '\n');
     if (!socket.waitForBytesWritten(kConnectMs))
         return RaiseOutcome::Unreachable;
     QByteArray answer;
@@ -98,12 +103,14 @@ void RunningCopy::Accept()
 void RunningCopy::Answer(QLocalSocket& peer)
 {
     if (!peer.canReadLine()) {
-        // A request is one short line; anything longer is no request.
-        if (peer.bytesAvailable() > kRequest.size())
+        // A request is one line, a path at the longest; anything longer is no request.
+        if (peer.bytesAvailable() > kLongestRequest)
             peer.abort();
         return;
     }
-    if (peer.readLine() != kRequest) {
+    const QByteArray line = peer.readLine(kLongestRequest + 1);
+    const bool importing = line.startsWith(kImportRequest) && line.endsWith('\n') && line.size() > kImportRequest.size() + 1;
+    if (line != kRequest && !importing) {
         peer.abort();
         return;
     }
@@ -111,4 +118,9 @@ void RunningCopy::Answer(QLocalSocket& peer)
     peer.write(kAnswer);
     peer.flush();
     peer.disconnectFromServer();
+    if (importing && m_importer) {
+        // After the answer, since the import dialog runs an event loop of its own.
+        const QString path = QFile::decodeName(line.mid(kImportRequest.size(), line.size() - kImportRequest.size() - 1));
+        QTimer::singleShot(0, this, [this, path] { m_importer(path); });
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "history/HistoryFile.h"
 #include "qt/BrowseDrawsWindow.h"
+#include "qt/ContextMenu.h"
 #include "qt/HistoryFileStore.h"
 
 #include <QClipboard>
@@ -185,6 +186,8 @@ TEST(BrowseDraws, RemovesTheNewestDrawOnlyOnceConfirmed)
     EXPECT_EQ(browser.ShownDraws().size(), 216u);
     ASSERT_EQ(store.Versions().size(), 1u);
     EXPECT_EQ(store.Versions().front().change, "removal of the newest draw (1997-04-02)");
+    EXPECT_TRUE(browser.actions().contains(running.frame.ContextMenus().Action("Undo last change")))
+        << "Ctrl+Z, which the question names, works in this window too";
 }
 
 } // namespace

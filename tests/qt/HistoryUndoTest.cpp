@@ -103,3 +103,27 @@ TEST(HistoryUndo, ClosesTheOpenViews)
 }
 
 } // namespace
+
+namespace {
+
+// A version kept for a save that was then cut off holds the draws running now; the
+// undo passes over it to the change before.
+TEST(HistoryUndo, PassesOverAVersionOfAChangeThatNeverTookEffect)
+{
+    UndoFixture fixture;
+    fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    const QByteArray file = ReadAll(fixture.store.FilePath());
+    // What a kill between keeping the version and the rename leaves.
+    QFile stray(QDir(fixture.folder.filePath(QStringLiteral("versions")))
+                    .filePath(QStringLiteral("2099-01-01T00-00-00 before import of never.csv.txt")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write(file);
+    stray.close();
+
+    fixture.running.frame.Undo().UndoLastChange();
+    ASSERT_EQ(fixture.questions.size(), 1u);
+    EXPECT_NE(fixture.questions[0].find("Undo the new draw of 1997-04-05"), std::string::npos) << fixture.questions[0];
+    EXPECT_EQ(fixture.running.State().history.TotalDraws(), 217);
+}
+
+} // namespace

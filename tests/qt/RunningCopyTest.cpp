@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <future>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,9 +42,10 @@ struct Folders {
 };
 
 // Asks from another thread, as a second start would, while this one answers.
-RunningCopy::RaiseOutcome AskMeanwhile(const QString& dataFolder)
+RunningCopy::RaiseOutcome AskMeanwhile(const QString& dataFolder, const QString& resultsFile = {})
 {
-    auto asking = std::async(std::launch::async, [dataFolder] { return RunningCopy::AskToRaise(dataFolder); });
+    auto asking = std::async(std::launch::async,
+                             [dataFolder, resultsFile] { return RunningCopy::AskToRaise(dataFolder, resultsFile); });
     while (asking.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents();
     return asking.get();
@@ -64,6 +66,28 @@ TEST(RunningCopy, ASecondStartRaisesTheWindowOfTheCopyOnItsDataFolder)
     // The socket is the user's alone.
     const QFile::Permissions others = QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup;
     EXPECT_EQ(QFileInfo(RunningCopy::SocketPath(folders.data.path())).permissions() & others, QFile::Permissions());
+}
+
+// A second start given a results file (a desktop's "Open with") hands it to the
+// running copy, which imports it once the request is answered.
+TEST(RunningCopy, AResultsFileGivenToASecondStartReachesTheRunningCopy)
+{
+    Folders folders;
+    QWidget window;
+    RunningCopy running(window, folders.data.path());
+    int raised = 0;
+    std::vector<QString> imported;
+    running.SetRaiser([&raised] { ++raised; });
+    running.SetImporter([&imported](const QString& path) { imported.push_back(path); });
+    const QString path = QStringLiteral("/tmp/results of the week \u00e9.csv");
+    EXPECT_EQ(AskMeanwhile(folders.data.path(), path), RunningCopy::RaiseOutcome::Raised);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(imported.size(), 1u);
+    EXPECT_EQ(imported.front(), path);
+    EXPECT_EQ(AskMeanwhile(folders.data.path()), RunningCopy::RaiseOutcome::Raised);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(imported.size(), 1u) << "a plain raise imports nothing";
 }
 
 TEST(RunningCopy, AnotherFolderOrNoRuntimeFolderReachesNoCopy)
