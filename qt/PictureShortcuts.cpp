@@ -47,6 +47,8 @@ QRectF PrintedPlace(const QRectF& printable, double titleHeight, const QSizeF& p
 }
 
 constexpr double kTitlePoints = 11;
+constexpr double kSmallestTitlePoints = 7;
+constexpr double kTitleStepPoints = 0.5;
 // The title's line and the space below it, in lines of its font.
 constexpr double kTitleLines = 2;
 
@@ -129,12 +131,20 @@ void PictureShortcuts::PrintPicture()
     const QImage& picture = m_frame.BackingImage();
     QFont titleFont = m_frame.font();
     titleFont.setPointSizeF(kTitlePoints);
-    painter.setFont(titleFont);
     const QRectF printable(painter.viewport());
-    const double lineHeight = QFontMetricsF(titleFont, &printer).height();
+    // A long title is set smaller until it fits the page's width, and cut short only
+    // where even the smallest size does not fit.
+    const QString title = PrintTitle(QDate::currentDate());
+    while (QFontMetricsF(titleFont, &printer).horizontalAdvance(title) > printable.width()
+           && titleFont.pointSizeF() > kSmallestTitlePoints)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - kTitleStepPoints);
+    painter.setFont(titleFont);
+    const QFontMetricsF titleMetrics(titleFont, &printer);
+    const double lineHeight = titleMetrics.height();
     painter.setPen(Qt::black);
     painter.drawText(QRectF(printable.left(), printable.top(), printable.width(), lineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PrintTitle(QDate::currentDate()));
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     titleMetrics.elidedText(title, Qt::ElideRight, printable.width()));
     // Thin chart lines and one-pixel marks stay sharp only in a lossless PDF image.
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter.drawImage(PrintedPlace(printable, kTitleLines * lineHeight, QSizeF(picture.size())), picture);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QProcess>
+#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -190,6 +191,31 @@ TEST(PictureShortcuts, CtrlPPrintsThePictureToAPdfFile)
     EXPECT_LT(MeanDifference(page.copy(inked), expected), 4.0);
     EXPECT_TRUE(running.messages.empty());
     // Above it, the title line: the caption, the period shown and the day printed.
+    EXPECT_EQ(PageText(pdf), running.frame.Pictures().PrintTitle(QDate::currentDate()).toStdString());
+}
+
+// The longest title, the data entry's date selector's, is set small enough to stay on
+// the page whole.
+TEST(PictureShortcuts, ALongPrintTitleStaysOnThePage)
+{
+    PictureFrame running;
+    running.Click(ButtonId::EnterData);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("entry.pdf"));
+    running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    running.Press(QKeySequence::Print);
+    const QImage page = RenderedPage(pdf);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm drew no page";
+    // The picture fills the printable width; the title above it stays inside that width.
+    const QRect picture = InkedArea(page);
+    const QRect title = InkedArea(page.copy(0, 0, page.width(), picture.top()));
+    ASSERT_FALSE(title.isEmpty()) << "no title above the picture";
+    EXPECT_LE(title.right(), picture.right()) << "the title runs past the printable width";
     EXPECT_EQ(PageText(pdf), running.frame.Pictures().PrintTitle(QDate::currentDate()).toStdString());
 }
 
