@@ -164,18 +164,25 @@ double MeanDifference(const QImage& one, const QImage& other)
     return sum / (3.0 * one.width() * one.height());
 }
 
+// Ctrl+P, the print dialog answered with an A4 PDF file at `pdf`.
+void PrintToPdf(PictureFrame& running, const QString& pdf)
+{
+    running.frame.Pictures().SetPrintChooser([pdf](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    running.Press(QKeySequence::Print);
+}
+
 TEST(PictureShortcuts, CtrlPPrintsThePictureToAPdfFile)
 {
     PictureFrame running;
     running.Click(ButtonId::FrequencyAnalyses);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
-    running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
-    running.Press(QKeySequence::Print);
+    PrintToPdf(running, pdf);
     ASSERT_TRUE(QFile::exists(pdf));
     const QImage page = RenderedPage(pdf);
     ASSERT_FALSE(page.isNull()) << "pdftoppm drew no page";
@@ -202,13 +209,7 @@ TEST(PictureShortcuts, ALongPrintTitleStaysOnThePage)
     running.Click(ButtonId::EnterData);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("entry.pdf"));
-    running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return true;
-    });
-    running.Press(QKeySequence::Print);
+    PrintToPdf(running, pdf);
     const QImage page = RenderedPage(pdf);
     ASSERT_FALSE(page.isNull()) << "pdftoppm drew no page";
     // The picture fills the printable width; the title above it stays inside that width.

@@ -198,57 +198,57 @@ struct FailingStore final : HistoryStore {
     int saved = 0;
 };
 
+// The real frame saving into a store whose saves fail, with a draw a failed save left
+// only in memory; the quit question answered in turn as told (stay when no answer is left).
+struct UnsavedFrame : KeyFrame {
+    UnsavedFrame()
+    {
+        frame.Application().SetHistoryStore(&store);
+        frame.SetQuitAsker([this](const std::string&, const std::string& text, const std::vector<std::string>&) {
+            questions.push_back(text);
+            const int answer = answers.empty() ? -1 : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return answer;
+        });
+        State().history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+        EXPECT_EQ(frame.Application().SaveHistory(), SaveOutcome::Failed);
+    }
+
+    FailingStore store;
+    std::vector<int> answers;
+    std::vector<std::string> questions;
+};
+
 // Quitting with a draw that a failed save left only in memory asks first: staying,
 // saving again, or quitting without it, never losing it without a word.
 TEST(WindowKeys, QuittingWithUnsavedDrawsAsksFirst)
 {
-    KeyFrame running;
-    FailingStore store;
-    running.frame.Application().SetHistoryStore(&store);
-    std::vector<int> answers;
-    std::vector<std::string> questions;
-    running.frame.SetQuitAsker([&](const std::string&, const std::string& text, const std::vector<std::string>&) {
-        questions.push_back(text);
-        const int answer = answers.empty() ? -1 : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return answer;
-    });
-    running.State().history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
-    ASSERT_EQ(running.frame.Application().SaveHistory(), SaveOutcome::Failed);
-
+    UnsavedFrame running;
     running.Press(Qt::Key_Q, Qt::ControlModifier);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_NE(questions[0].find("No space left on device"), std::string::npos) << questions[0];
+    ASSERT_EQ(running.questions.size(), 1u);
+    EXPECT_NE(running.questions[0].find("No space left on device"), std::string::npos) << running.questions[0];
     EXPECT_TRUE(running.frame.isVisible()) << "cancelled, the analyzer stays with the draw";
 
-    answers = {0, 0};
+    running.answers = {0, 0};
     running.Press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(questions.size(), 4u) << "saving again failed twice, so it asked again, then stayed";
+    EXPECT_EQ(running.questions.size(), 4u) << "saving again failed twice, so it asked again, then stayed";
     EXPECT_TRUE(running.frame.isVisible());
 
-    store.full = false;
-    answers = {0};
+    running.store.full = false;
+    running.answers = {0};
     running.Press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(store.saved, 218) << "saved again, with the draw";
+    EXPECT_EQ(running.store.saved, 218) << "saved again, with the draw";
     EXPECT_FALSE(running.frame.isVisible());
 }
 
 // The window's own close button goes the same way as Ctrl+Q.
 TEST(WindowKeys, QuittingWithoutSavingIsAChoice)
 {
-    KeyFrame running;
-    FailingStore store;
-    running.frame.Application().SetHistoryStore(&store);
-    int asked = 0;
-    running.frame.SetQuitAsker([&](const std::string&, const std::string&, const std::vector<std::string>&) {
-        ++asked;
-        return 1;
-    });
-    running.State().history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
-    ASSERT_EQ(running.frame.Application().SaveHistory(), SaveOutcome::Failed);
+    UnsavedFrame running;
+    running.answers = {1};
     running.frame.close();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(running.questions.size(), 1u);
     EXPECT_FALSE(running.frame.isVisible());
 }
 
