@@ -21,6 +21,10 @@
 
 namespace {
 
+// What every message about a history file not used ends with.
+const QString kStartsOnBuiltIn =
+    QStringLiteral("The analyzer starts with its built-in history (217 draws, to Wednesday April 2, 1997).");
+
 std::string Text(const QString& text)
 {
     return text.toStdString();
@@ -221,7 +225,7 @@ HistoryLoading HistoryFileStore::RejectFile(const QString& problem)
                                                 "Move or mend that file, then start the analyzer again.")
                                      .arg(path, problem));
     }
-    what += QStringLiteral("\nThe analyzer starts with its built-in history (217 draws, to Wednesday April 2, 1997).");
+    what += QStringLiteral("\n") + kStartsOnBuiltIn;
     return {LoadOutcome::Damaged, DrawHistory::BuiltIn(), Text(what)};
 }
 
@@ -229,17 +233,14 @@ HistoryLoading HistoryFileStore::LeaveUnreadFile(const QString& problem)
 {
     // Renaming cannot make a file readable; it stays where the user can mend it.
     const QString path = QString::fromStdString(Shown(FilePath()));
-    if (m_saveBlocked.empty())
-        m_saveBlocked = Text(QStringLiteral("The history file %1 was not used when the analyzer started (%2), "
-                                            "so the analyzer does not write over it. Make it readable, then start "
-                                            "the analyzer again.")
-                                 .arg(path, problem));
-    const QString what = QStringLiteral("The history file\n%1\ncannot be used: %2.\n\nIt stays where it is, and the "
-                                        "analyzer will not save over it. Make it readable, then start the analyzer "
-                                        "again.\n\nThe analyzer starts with its built-in history (217 draws, to "
-                                        "Wednesday April 2, 1997).")
-                             .arg(path, problem);
-    return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), Text(what)};
+    return LeaveInPlace(QStringLiteral("The history file %1 was not used when the analyzer started (%2), so the "
+                                       "analyzer does not write over it. Make it readable, then start the analyzer "
+                                       "again.")
+                            .arg(path, problem),
+                        QStringLiteral("The history file\n%1\ncannot be used: %2.\n\nIt stays where it is, and the "
+                                       "analyzer will not save over it. Make it readable, then start the analyzer "
+                                       "again.")
+                            .arg(path, problem));
 }
 
 QString HistoryFileStore::KeptName() const
@@ -260,18 +261,22 @@ HistoryLoading HistoryFileStore::LeaveDanglingLink(const QString& target)
     // once the drive is back; so nothing is saved in this run.
     const QString path = QString::fromStdString(Shown(FilePath()));
     const QString where = QString::fromStdString(Shown(target));
+    return LeaveInPlace(QStringLiteral("The history file %1 is a link to %2, which was not there when the analyzer "
+                                       "started, so the analyzer saves nothing in this run. Connect the drive or "
+                                       "folder it points to, then start the analyzer again.")
+                            .arg(path, where),
+                        QStringLiteral("The history file\n%1\nis a link to\n%2\nwhich is not there (is the drive it "
+                                       "lies on connected?).\n\nThe analyzer saves nothing in this run, so the link "
+                                       "stays as it is. Connect the drive or folder it points to, then start the "
+                                       "analyzer again.")
+                            .arg(path, where));
+}
+
+HistoryLoading HistoryFileStore::LeaveInPlace(const QString& saveRefusal, const QString& message)
+{
     if (m_saveBlocked.empty())
-        m_saveBlocked = Text(QStringLiteral("The history file %1 is a link to %2, which was not there when the "
-                                            "analyzer started, so the analyzer saves nothing in this run. Connect "
-                                            "the drive or folder it points to, then start the analyzer again.")
-                                 .arg(path, where));
-    const QString what = QStringLiteral("The history file\n%1\nis a link to\n%2\nwhich is not there (is the drive "
-                                        "it lies on connected?).\n\nThe analyzer saves nothing in this run, so the "
-                                        "link stays as it is. Connect the drive or folder it points to, then start "
-                                        "the analyzer again.\n\nThe analyzer starts with its built-in history (217 "
-                                        "draws, to Wednesday April 2, 1997).")
-                             .arg(path, where);
-    return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), Text(what)};
+        m_saveBlocked = Text(saveRefusal);
+    return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), Text(message + QStringLiteral("\n\n") + kStartsOnBuiltIn)};
 }
 
 HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_view change)

@@ -71,6 +71,8 @@ private:
     HistoryLoading RejectFile(const QString& problem);
     HistoryLoading LeaveUnreadFile(const QString& problem);
     HistoryLoading LeaveDanglingLink(const QString& target);
+    // A file neither used nor moved away: saves are refused in this run for `saveRefusal`.
+    HistoryLoading LeaveInPlace(const QString& saveRefusal, const QString& message);
     QString KeptName() const;
 
     QString m_folder;

@@ -64,7 +64,10 @@ run "export into a FIFO with a reader" 0 "" export fifo
 wait $reader
 [ -p fifo ] || fail "the FIFO was replaced"
 grep -q '^1997-04-05,3,12,17,25,31,40$' from-fifo.csv || fail "the FIFO's reader got no export"
-"$program" export /dev/stdout | grep -q '^1995-03-08,6,8,17,19,34,41$' || fail "export /dev/stdout into a pipe"
+# What /dev/stdout is, a link to the process's own descriptor 1, made here.
+ln -s /proc/self/fd/1 own-stdout
+"$program" export own-stdout | grep -q '^1995-03-08,6,8,17,19,34,41$' || fail "export through a link to /proc/self/fd/1 into a pipe"
+[ -L own-stdout ] || fail "the link to standard output was replaced"
 "$program" picture main - > dash.png 2> out || fail "picture -: $(cat out)"
 [ "$(head -c 4 dash.png | od -An -c | tr -d ' ')" = "211PNG" ] || fail "picture - wrote no PNG to standard output"
 [ -e ./- ] && fail "picture - wrote a file named -"
