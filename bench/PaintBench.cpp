@@ -1,5 +1,6 @@
 // The full paint of each window into the real backing image, beside a plain fill of
-// that image, which is the floor every paint stands on.
+// that image, which is the floor every paint stands on, and beside the same paint by
+// the reference painter, which the canvas's shortcuts must equal.
 
 #include "bench/OffscreenBenchmarkMain.h"
 #include "views/WindowRegistry.h"
@@ -46,8 +47,10 @@ enum class TextCells : std::uint8_t { Warm, Empty, NoGlyphs };
 // Paints the top window whole, on an erased image, as uncovering it would: warm, with
 // every text cell already rendered, or as the first paint of the window, with none
 // (the glyphs they are composed from kept, as Qt's glyph cache is) or, as the first
-// paint with text after the program's start, with no glyphs either.
-void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, TextCells cells = TextCells::Warm)
+// paint with text after the program's start, with no glyphs either. The reference
+// painting takes none of the canvas's shortcuts: what they buy is the difference.
+void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, TextCells cells = TextCells::Warm,
+                  QtCanvas::Painting painting = QtCanvas::Painting::Fast)
 {
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     const QFont font = ProgramFont();
@@ -59,20 +62,20 @@ void RepaintWhole(benchmark::State& state, AnalyzerApplication& application, Tex
                 GlyphComposer::Shared().Clear();
             state.ResumeTiming();
         }
-        PaintTopWindow(application, font, image);
+        PaintTopWindow(application, font, image, painting);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
 // Opens the main window (0), one of the ten views (1..10) or a sub-view (11..13, at
 // its selector's start position) and repaints it whole.
-void OpenWindow(benchmark::State& state, TextCells cells)
+void OpenWindow(benchmark::State& state, TextCells cells, QtCanvas::Painting painting = QtCanvas::Painting::Fast)
 {
     ClockRandomSource random(1);
     AnalyzerFrame frame(random, DrawHistory::BuiltIn());
     Open(frame.Application(), state.range(0));
     state.SetLabel(frame.Application().TopWindow().Caption());
-    RepaintWhole(state, frame.Application(), cells);
+    RepaintWhole(state, frame.Application(), cells, painting);
 }
 
 void PaintWindow(benchmark::State& state)
@@ -87,9 +90,14 @@ void FirstPaintWithoutGlyphs(benchmark::State& state)
 {
     OpenWindow(state, TextCells::NoGlyphs);
 }
+void ReferencePaintWindow(benchmark::State& state)
+{
+    OpenWindow(state, TextCells::Warm, QtCanvas::Painting::Reference);
+}
 BENCHMARK(PaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 BENCHMARK(FirstPaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 BENCHMARK(FirstPaintWithoutGlyphs)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
+BENCHMARK(ReferencePaintWindow)->DenseRange(Code(ViewCode::MainOnly), Code(ViewCode::DataEntry));
 
 // A history of the given size: the built-in draws over and over.
 DrawHistory HistoryOfSize(int size)

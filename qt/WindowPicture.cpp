@@ -4,17 +4,18 @@
 #include "qt/QtCanvas.h"
 #include "windowing/AnalyzerApplication.h"
 
-void PaintTopWindow(const AnalyzerApplication& application, const QFont& font, QImage& image)
+void PaintTopWindow(const AnalyzerApplication& application, const QFont& font, QImage& image,
+                    QtCanvas::Painting painting)
 {
-    QtCanvas canvas(image, font);
+    QtCanvas canvas(image, font, QRect(0, 0, kCanvasWidth, kCanvasHeight), painting);
     canvas.Erase();
     application.Paint(canvas);
 }
 
-QImage TopWindowPicture(const AnalyzerApplication& application, qreal ratio)
+QImage TopWindowPicture(const AnalyzerApplication& application, qreal ratio, QtCanvas::Painting painting)
 {
     QImage picture(QSize(kCanvasWidth, kCanvasHeight) * ratio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    PaintTopWindow(application, ProgramFont(), picture);
+    PaintTopWindow(application, ProgramFont(), picture, painting);
     return picture;
 }
