@@ -1,13 +1,13 @@
 #include "analysis/ConjunctionCounts.h"
 
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 ConjunctionCounts ConjunctionCountsOf(const DrawHistory& history, int period, int tested)
 {
     ConjunctionCounts result;
-    if (period < kFirstPeriod || period > 5)
+    if (period < kFirstPeriod || period > kLastRecentPeriod)
         return result;
-    for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws[static_cast<std::size_t>(period)])) {
+    for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws(period))) {
         if (Contains(draw, tested))
             CountDraw(result.together, draw);
     }

@@ -11,5 +11,5 @@ struct ConjunctionCounts {
     int drawn = 0;             // how many draws of the period contain the tested number
 };
 
-// Over RecentDraws rows PeriodStart[period]..208; all zero for a period outside 1..5.
+// Over RecentDraws rows 209 - PeriodDraws(period)..208; all zero for a period outside 1..5.
 ConjunctionCounts ConjunctionCountsOf(const DrawHistory& history, int period, int tested);

@@ -1,12 +1,12 @@
 #include "analysis/OverdueRatings.h"
 
 #include "analysis/DrawCountTable.h"
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 namespace {
 
 constexpr double kExpectedFrequency = 6.0 / 44.0;
-constexpr int kSegments = 5;
+constexpr int kSegments = kLastRecentPeriod;
 
 // Different draw histories give scores at least 1/312 apart (the divisors of the
 // segments share the multiple 312); anything closer is rounding, and the scores are
@@ -20,13 +20,13 @@ OverdueScoreTable OverdueScores(const DrawHistory& history)
     OverdueScoreTable scores{};
     for (int segment = 1; segment <= kSegments; ++segment) {
         // Segment p holds the draws of period p that period p + 1 leaves out.
-        const auto segmentIndex = static_cast<std::size_t>(segment);
-        const int newer = segment < kSegments ? PeriodDraws[segmentIndex + 1] : 0;
+        const PeriodFacts& period = PeriodNumbered(segment);
+        const int newer = segment < kSegments ? PeriodDraws(segment + 1) : 0;
         DrawCountTable counts{};
-        for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws[segmentIndex]).first(
-                 static_cast<std::size_t>(PeriodDraws[segmentIndex] - newer)))
+        for (const DrawNumbers& draw :
+             history.NewestDraws(period.draws).first(static_cast<std::size_t>(period.draws - newer)))
             CountDraw(counts, draw);
-        const double divisor = PeriodHalf[segmentIndex];
+        const double divisor = period.Half();
         for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
             const auto index = static_cast<std::size_t>(number);
             scores[index] -= (counts[index] / divisor - kExpectedFrequency) * segment;

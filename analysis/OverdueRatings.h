@@ -11,8 +11,8 @@
 
 using OverdueScoreTable = std::array<double, kHighestNumber + 1>; // element 0 unused
 
-// Sum over the segments p = 1..5 (rows PeriodStart[p]..PeriodStart[p + 1] - 1) of
-// p * (6/44 - c / PeriodHalf[p]), where c is the number of the segment's draws that
+// Sum over the segments p = 1..5 (the draws of period p that period p + 1 leaves out) of
+// p * (6/44 - c / half the draws of p), where c is the number of the segment's draws that
 // contain the number.
 OverdueScoreTable OverdueScores(const DrawHistory& history);
 

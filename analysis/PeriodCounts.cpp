@@ -1,13 +1,13 @@
 #include "analysis/PeriodCounts.h"
 
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 DrawCountTable PeriodCounts(const DrawHistory& history, int period)
 {
     DrawCountTable counts{};
-    if (period < kFirstPeriod || period > 5)
+    if (period < kFirstPeriod || period > kLastRecentPeriod)
         return counts;
-    for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws[static_cast<std::size_t>(period)]))
+    for (const DrawNumbers& draw : history.NewestDraws(PeriodDraws(period)))
         CountDraw(counts, draw);
     return counts;
 }

@@ -1,6 +1,6 @@
 #include "analysis/PeriodRegression.h"
 
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 #include <cmath>
 
@@ -18,10 +18,11 @@ HitSeries HitSeriesOf(const DrawHistory& history, int number)
 PeriodRegression RegressionOf(const HitSeries& hits, int period)
 {
     PeriodRegression r;
-    if (period < kFirstPeriod || period > 5)
+    if (period < kFirstPeriod || period > kLastRecentPeriod)
         return r;
-    r.first = PeriodStart[static_cast<std::size_t>(period)];
-    r.count = PeriodDraws[static_cast<std::size_t>(period)];
+    r.count = PeriodDraws(period);
+    // The period ends at the newest row, 208.
+    r.first = DrawHistory::kRingSlots + 1 - r.count;
     const auto hit = [&](int k) { return static_cast<double>(hits[static_cast<std::size_t>(r.first + k - 1)]); };
     double sumX = 0;
     double sumY = 0;

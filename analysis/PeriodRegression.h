@@ -34,7 +34,7 @@ struct PeriodRegression {
     double endValue = 0;   // the line at x = count
 };
 
-// The regression of TimePeriod 1..5 (rows PeriodStart[period]..208); all zero for
+// The regression of TimePeriod 1..5 (rows 209 - PeriodDraws(period)..208); all zero for
 // any other period.
 PeriodRegression RegressionOf(const HitSeries& hits, int period);
 

@@ -1,13 +1,13 @@
 #include "analysis/SkipTable.h"
 
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 namespace {
 
 int PeriodLength(const DrawHistory& history, int timePeriod)
 {
-    if (timePeriod >= kFirstPeriod && timePeriod < kLastPeriod)
-        return PeriodDraws[static_cast<std::size_t>(timePeriod)];
+    if (timePeriod >= kFirstPeriod && timePeriod <= kLastRecentPeriod)
+        return PeriodDraws(timePeriod);
     return history.TotalDraws();
 }
 

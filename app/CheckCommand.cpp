@@ -5,6 +5,7 @@
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
+#include "history/Period.h"
 #include "history/ShownName.h"
 #include "history/TextFile.h"
 #include "history/TicketText.h"
@@ -27,7 +28,7 @@ void AddOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("N1 .. N6"), QStringLiteral("The ticket's six numbers, 1..44, all different."),
                                  QStringLiteral("[N1 N2 N3 N4 N5 N6]"));
-    AddPeriodOption(parser, "all");
+    AddPeriodOption(parser, FactsOf(Period::SinceFirstDraw).option);
     parser.addOption({kFile, QStringLiteral("Check every ticket of the file, six numbers per line; # starts a comment line."),
                       QStringLiteral("FILE")});
 }

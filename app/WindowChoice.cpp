@@ -4,8 +4,8 @@
 
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
+#include "history/Period.h"
 #include "history/ResultsDate.h"
-#include "reports/ReportScope.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
 
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -131,10 +132,19 @@ std::string UnknownWindowProblem(const std::string& name)
 
 void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith)
 {
-    parser.addOption({kPeriod,
-                      QString::fromStdString("The period: 2-years, 1-year, 6-months, 3-months, 6-weeks, or all (since March 8, "
-                                             "1995); " + std::string(startingWith) + " when left out."),
-                      QStringLiteral("PERIOD")});
+    // "The period: 2-years, 1-year, ..., or all (since March 8, 1995)".
+    std::string text = "The period: ";
+    for (const PeriodFacts& period : kPeriods) {
+        if (period.IsWholeHistory()) {
+            std::string words(period.words);
+            words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+            text += "or " + std::string(period.option) + " (" + words + ")";
+        } else {
+            text += std::string(period.option) + ", ";
+        }
+    }
+    text += "; " + std::string(startingWith) + " when left out.";
+    parser.addOption({kPeriod, QString::fromStdString(text), QStringLiteral("PERIOD")});
 }
 
 WindowOptions PeriodOptionOf(const QCommandLineParser& parser)
@@ -144,7 +154,7 @@ WindowOptions PeriodOptionOf(const QCommandLineParser& parser)
 
 void AddSettingOptions(QCommandLineParser& parser)
 {
-    AddPeriodOption(parser, "2-years");
+    AddPeriodOption(parser, FactsOf(Period::TwoYears).option);
     parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
     parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
 }
@@ -162,7 +172,9 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
     if (options.period) {
         if (lastPeriod == 0)
             return {{}, subject + " takes no period"};
-        const auto names = ReportScope::PeriodNames(lastPeriod);
+        std::vector<std::string_view> names;
+        for (int period = kFirstPeriod; period <= lastPeriod; ++period)
+            names.push_back(PeriodNumbered(period).option);
         const auto found = std::find(names.begin(), names.end(), *options.period);
         if (found == names.end())
             return {{}, "--period '" + *options.period + "' is not a period " + subject + " offers" +

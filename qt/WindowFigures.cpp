@@ -1,6 +1,7 @@
 #include "qt/WindowFigures.h"
 
 #include "history/DrawCalendar.h"
+#include "history/Period.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "windowing/AnalyzerApplication.h"
@@ -9,14 +10,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include <array>
 
 namespace {
 
-// The "Time Period" menu's words for TimePeriod 1..6.
-constexpr std::array<const char*, 7> kPeriodNames = {
-    "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks", "Since March 8, 1995"};
-constexpr int kLastChartPeriod = 5;
 
 std::string NumberWords(int number)
 {
@@ -31,7 +27,7 @@ std::optional<ReportTable> WindowFigures::Report(const AnalyzerApplication& appl
     const DrawHistory& history = state.history;
     const int period = state.TimePeriod;
     const int number = state.TestedNumber;
-    const bool chartPeriod = period <= kLastChartPeriod;
+    const bool chartPeriod = period <= kLastRecentPeriod;
     // Named as the report command names the same report, so the copy says what it is.
     const auto named = [](const char* kind, ReportTable table) {
         table.scope.kind = kind;
@@ -71,7 +67,7 @@ void WindowFigures::Copy(const AnalyzerApplication& application)
 std::string WindowFigures::Scope(const AnalyzerApplication& application)
 {
     const SharedState& state = application.State();
-    std::string period = kPeriodNames[static_cast<std::size_t>(state.TimePeriod)];
+    std::string period(PeriodNumbered(state.TimePeriod).words);
     std::string number = NumberWords(state.TestedNumber);
     std::string date = DrawDateText(state.SelectedDraw);
     switch (application.ViewState()) {

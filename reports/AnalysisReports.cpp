@@ -12,7 +12,7 @@
 #include "analysis/TrendSeries.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 #include <array>
 #include <cmath>
@@ -21,9 +21,8 @@
 
 namespace {
 
-constexpr int kLastRecentPeriod = 5;
 // The regression and the 'OVERDUE' chart read the newest two years.
-constexpr int kTwoYears = DrawHistory::kRingSlots;
+constexpr int kTwoYears = FactsOf(Period::TwoYears).draws;
 
 ReportCell Whole(int value)
 {
@@ -132,8 +131,8 @@ ReportTable TrendReport(const DrawHistory& history, int firstDraw, int number)
 
 ReportTable FairDrawReport(const DrawHistory& history, int period)
 {
-    const bool everyDraw = period == kLastPeriod;
-    const int draws = everyDraw ? history.TotalDraws() : PeriodDraws[static_cast<std::size_t>(period)];
+    const bool everyDraw = PeriodNumbered(period).IsWholeHistory();
+    const int draws = everyDraw ? history.TotalDraws() : PeriodDraws(period);
     const DrawCountTable counts = everyDraw ? CountsToDate(history, history.TotalDraws() - 1) : PeriodCounts(history, period);
     const FairDrawFit fit = FitFairDraw(counts, draws);
     return {{"period", "draws", "expected", "chi_square", "degrees_of_freedom", "p_value", "meaning"},

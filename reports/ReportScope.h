@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +29,4 @@ struct ReportScope {
     static std::string_view PeriodNameOf(int period);
     // "Past 2 Years" .. "Since March 8, 1995", as the windows title them.
     static std::string_view PeriodWordsOf(int period);
-    // The names of the periods 1..lastPeriod.
-    static std::span<const std::string_view> PeriodNames(int lastPeriod);
 };

@@ -1,5 +1,6 @@
 #include "views/CountChart.h"
 
+#include "history/Period.h"
 #include "windowing/NumberText.h"
 
 #include <array>
@@ -8,9 +9,9 @@
 
 namespace CountChart {
 
-const char* PeriodTitle(int period)
+std::string_view PeriodTitle(int period)
 {
-    return period >= 1 && period <= 5 ? kPeriodTitles[period] : kPeriodTitles[0];
+    return period >= kFirstPeriod && period <= kLastRecentPeriod ? PeriodNumbered(period).title : std::string_view();
 }
 
 int WholePixelScale(int fullHeight, int range)

@@ -4,6 +4,7 @@
 #include "windowing/Canvas.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The bar chart layout that the frequency analyzer, the conjunction analyzer, the
 // overdue chart and the frequency chart share: a red frame, the dark green axes, the
@@ -21,15 +22,8 @@ constexpr int kUnitsRowY = 376;
 constexpr int kLabelStepHeight = 16;   // labelled steps are more than this many pixels apart
 constexpr int kLabelCellHeight = 14;   // a label's text cell, its opaque background, from its top
 
-// The titles of the five periods that end at the newest draw, by TimePeriod 1..5.
-constexpr const char* kPeriodTitles[] = {"",
-                                         "Past 2 Years - 208 Draws",
-                                         "Past Year - 104 Draws",
-                                         "Past 6 Months - 52 Draws",
-                                         "Past 3 Months - 26 Draws",
-                                         "Past 6 Weeks - 12 Draws"};
 // The title of TimePeriod 1..5; an empty text for any other value.
-const char* PeriodTitle(int period);
+std::string_view PeriodTitle(int period);
 
 constexpr int LabelColumn(int number) { return 13 * number + 40; }
 constexpr int BarColumn(int number) { return 13 * number + 44; }

@@ -1,5 +1,6 @@
 #include "views/RegressionAnalyzerView.h"
 
+#include "history/Period.h"
 #include "windowing/NumberText.h"
 
 #include <cmath>
@@ -17,18 +18,13 @@ constexpr int DrawColumn(int row) { return 3 * row + 6; }
 constexpr int RowY(int period) { return 15 * period + 3; }
 constexpr int LineBase(int period) { return 365 - 34 * (period + 1); }
 
-struct PeriodLook {
-    const char* label;
-    Colour colour;
-};
-constexpr PeriodLook kPeriods[] = {
-    {"", Colour::Black},
-    {"Past 2 Years", Colour::Blue},
-    {"Past Year", Colour::DarkGreen},
-    {"Past 6 Months", Colour::Grey},
-    {"Past 3 Months", Colour::Red},
-    {"Past 6 Weeks", Colour::Magenta},
-};
+// The colour of each period's row and line, by TimePeriod 1..5.
+constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::DarkGreen, Colour::Grey, Colour::Red, Colour::Magenta};
+
+constexpr Colour PeriodColour(int period)
+{
+    return kPeriodColours[period - kFirstPeriod];
+}
 
 constexpr const char* kNoCorrelation = "--.---";
 constexpr const char* kNoFactor = " ---.--";
@@ -60,18 +56,18 @@ void DrawMarks(Canvas& canvas, const HitSeries& hits)
 
 void DrawPeriodRow(Canvas& canvas, int period, const PeriodRegression& regression)
 {
-    const PeriodLook& look = kPeriods[period];
+    const Colour colour = PeriodColour(period);
     const int y = RowY(period);
     const auto texts = RegressionAnalyzerView::RowTextsOf(regression);
-    canvas.DrawText(10, y, look.label, look.colour);
-    canvas.DrawText(280, y, "Cor=", look.colour);
-    canvas.DrawText(310, y, texts.correlation, look.colour);
-    canvas.DrawText(370, y, texts.determination, look.colour);
-    canvas.DrawText(130, y, "Reg.Factor=", look.colour);
-    canvas.DrawText(205, y, texts.factor, look.colour);
-    canvas.DrawText(470, y, "Freq=", look.colour);
-    canvas.DrawText(510, y, texts.frequency, look.colour);
-    canvas.DrawText(570, y, kExpectedFrequency, look.colour);
+    canvas.DrawText(10, y, PeriodNumbered(period).words, colour);
+    canvas.DrawText(280, y, "Cor=", colour);
+    canvas.DrawText(310, y, texts.correlation, colour);
+    canvas.DrawText(370, y, texts.determination, colour);
+    canvas.DrawText(130, y, "Reg.Factor=", colour);
+    canvas.DrawText(205, y, texts.factor, colour);
+    canvas.DrawText(470, y, "Freq=", colour);
+    canvas.DrawText(510, y, texts.frequency, colour);
+    canvas.DrawText(570, y, kExpectedFrequency, colour);
 }
 
 // The line ends on the period's own baseline at the right; its left end lies as many
@@ -82,7 +78,7 @@ void DrawRegressionLine(Canvas& canvas, int period, const PeriodRegression& regr
     const int end = static_cast<int>(regression.endValue * kHitHeight);
     const int base = LineBase(period);
     canvas.DrawLine(DrawColumn(regression.first), base + (end - start), kLineRight, base, LineStyle::Solid, 3,
-                    kPeriods[period].colour);
+                    PeriodColour(period));
 }
 
 } // namespace
@@ -122,7 +118,7 @@ void RegressionAnalyzerView::Paint(Canvas& canvas) const
     const HitSeries hits = HitSeriesOf(State().history, State().TestedNumber);
     canvas.DrawText(610, 3, RightAlignedText(State().TestedNumber, 2), Colour::Yellow);
     DrawMarks(canvas, hits);
-    for (int period = 1; period <= 5; ++period) {
+    for (int period = kFirstPeriod; period <= kLastRecentPeriod; ++period) {
         const PeriodRegression regression = RegressionOf(hits, period);
         DrawPeriodRow(canvas, period, regression);
         DrawRegressionLine(canvas, period, regression);

@@ -1,9 +1,10 @@
 #include "views/SkippingHabitView.h"
 
 #include "analysis/SkipTable.h"
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -21,16 +22,20 @@ constexpr int CellTextY(int row) { return 70 + 30 * row; }
 constexpr int kCountEraseWidth = 25;
 constexpr int kCountEraseHeight = 14;
 
-// The blanks let every title cover a longer one drawn before it.
-constexpr const char* kPeriodTitles[] = {
-    "",
-    "  Past 2 Years - 208 Draws       ",
-    "     Past Year - 104 Draws         ",
-    "  Past 6 Months - 52 Draws       ",
-    "  Past 3 Months - 26 Draws       ",
-    "  Past 6 Weeks - 12 Draws        ",
-    "  Draws since March 8, 1995",
+// The blanks around the period's title, by TimePeriod 1..6: they let every title
+// cover a longer one drawn before it.
+struct TitleBlanks {
+    int before;
+    int after;
 };
+constexpr TitleBlanks kTitleBlanks[] = {{2, 7}, {5, 9}, {2, 7}, {2, 7}, {2, 8}, {2, 0}};
+
+std::string PaddedTitle(int period)
+{
+    const TitleBlanks blanks = kTitleBlanks[period - kFirstPeriod];
+    return std::string(static_cast<std::size_t>(blanks.before), ' ') + std::string(PeriodNumbered(period).title) +
+           std::string(static_cast<std::size_t>(blanks.after), ' ');
+}
 
 } // namespace
 
@@ -94,8 +99,8 @@ void SkippingHabitView::DrawTable(Canvas& canvas) const
     }
 
     canvas.DrawText(kDrawCountX, kTitleY, "          ", Colour::Blue);
-    canvas.DrawText(kTitleX, kTitleY, kPeriodTitles[state.TimePeriod], Colour::Blue);
-    if (state.TimePeriod == kLastPeriod) {
+    canvas.DrawText(kTitleX, kTitleY, PaddedTitle(state.TimePeriod), Colour::Blue);
+    if (PeriodNumbered(state.TimePeriod).IsWholeHistory()) {
         std::snprintf(text, sizeof text, "%d", static_cast<int>(state.history.TotalDraws()));
         canvas.DrawText(kDrawCountX, kTitleY, text, Colour::Yellow);
     }

@@ -1,5 +1,6 @@
 #include "views/WindowRegistry.h"
 
+#include "history/Period.h"
 #include "views/ConjunctionAnalyzerView.h"
 #include "views/DataEntryView.h"
 #include "views/DateSelectorView.h"
@@ -30,14 +31,14 @@ std::unique_ptr<ViewWindow> Make(AnalyzerApplication& application, ViewWindow* o
 // analyzers.
 std::vector<ButtonSpec> PeriodButtons()
 {
-    return {
-        {ButtonId::PeriodTwoYears, "2 Years", 7, 395, 104, 40},
-        {ButtonId::PeriodOneYear, "1 Year", 111, 395, 104, 40},
-        {ButtonId::PeriodSixMonths, "6 Months", 215, 395, 104, 40},
-        {ButtonId::PeriodThreeMonths, "3 Months", 319, 395, 104, 40},
-        {ButtonId::PeriodSixWeeks, "6 Weeks", 423, 395, 104, 40},
-        {ButtonId::ExitView, "Exit", 527, 395, 105, 40},
-    };
+    constexpr int kLeft = 7;
+    constexpr int kWidth = 104;
+    std::vector<ButtonSpec> buttons;
+    for (int period = kFirstPeriod; period <= kLastRecentPeriod; ++period)
+        buttons.push_back({PeriodButton(period), std::string(PeriodNumbered(period).button),
+                           kLeft + kWidth * (period - kFirstPeriod), 395, kWidth, 40});
+    buttons.push_back({ButtonId::ExitView, "Exit", 527, 395, 105, 40});
+    return buttons;
 }
 
 // The number buttons and the Exit button of the regression analyzer, the skipping

@@ -1,5 +1,6 @@
 #include "windowing/MenuResources.h"
 
+#include "history/Period.h"
 #include "windowing/CommandNumbers.h"
 
 #include <algorithm>
@@ -44,14 +45,10 @@ MenuPopup NumberToTestPopup()
 
 MenuPopup TimePeriodPopup()
 {
-    return {"Time Period",
-            {{PeriodCommand(1), "Past 2 Years"},
-             {PeriodCommand(2), "Past Year"},
-             {PeriodCommand(3), "Past 6 Months"},
-             {PeriodCommand(4), "Past 3 Months"},
-             {PeriodCommand(5), "Past 6 Weeks"},
-             {PeriodCommand(6), "Since March 8, 1995"}},
-            {}};
+    MenuPopup popup{"Time Period", {}, {}};
+    for (const PeriodFacts& period : kPeriods)
+        popup.items.push_back({PeriodCommand(period.Number()), std::string(period.words)});
+    return popup;
 }
 
 MenuPopup GoPopup(const char* caption, CommandId (*command)(int step))

@@ -1,6 +1,6 @@
 #include "windowing/ViewWindow.h"
 
-#include "history/PeriodTables.h"
+#include "history/Period.h"
 #include "windowing/DialogResources.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"

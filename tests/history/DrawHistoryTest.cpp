@@ -1,5 +1,4 @@
 #include "history/DrawHistory.h"
-#include "history/PeriodTables.h"
 #include "history/TestDraws.h"
 
 #include <gtest/gtest.h>
@@ -122,18 +121,6 @@ TEST(DrawHistory, CorrectingAnOldDrawChangesAllForms)
     history.StoreDraw(1, Draw(7, 8, 9, 10, 11, 12));
     EXPECT_EQ(history.ArchiveDraw(9), Draw(7, 8, 9, 10, 11, 12));
     ExpectFormsAgree(history);
-}
-
-TEST(PeriodTables, PeriodsEndAtTheNewestRow)
-{
-    for (int period = 1; period <= 5; ++period) {
-        EXPECT_EQ(PeriodDraws[period], 209 - PeriodStart[period]) << "period " << period;
-        EXPECT_EQ(PeriodHalf[period], PeriodDraws[period] / 2) << "period " << period;
-    }
-    int visited = 0;
-    for (int row = PeriodStart[6]; row <= 208; ++row)
-        ++visited;
-    EXPECT_EQ(visited, 0);
 }
 
 } // namespace

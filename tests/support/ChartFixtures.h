@@ -99,7 +99,7 @@ inline DrawHistory SegmentedHistory()
 
 // Counts per segment that give every number the same score: numbers 1..12, 13..24,
 // 25..40 and 41..44 are drawn in the five segments 0 8 32 4 / 1 2 14 13 / 2 1 6 6 /
-// 0 0 4 5 / 3 3 0 0 times. Weighted by p / PeriodHalf[p] each group sums to the same.
+// 0 0 4 5 / 3 3 0 0 times. Weighted by p over half the draws of p each group sums to the same.
 inline DrawHistory EqualScores()
 {
     struct Segment {
