@@ -1,7 +1,6 @@
 #include "views/DataEntryView.h"
 
 #include "history/DrawCalendar.h"
-#include "windowing/AnalyzerApplication.h"
 #include "windowing/NumberText.h"
 #include "windowing/WindowSystem.h"
 
@@ -77,7 +76,7 @@ KeyOutcome DataEntryView::KeyDown(ViewKey key)
 {
     switch (key) {
     case ViewKey::Enter:
-        Application().PressButton(ButtonId::SaveEntry);
+        PressButton(ButtonId::SaveEntry);
         return KeyOutcome::Taken;
     case ViewKey::Backspace: {
         // A draw loaded for correction has no order of choosing: its last place goes first.
@@ -174,7 +173,7 @@ void DataEntryView::Save()
         return;
     const int slot = state.EntrySlot;
     if (state.history.StoreDraw(slot, state.EntrySet) == StoreOutcome::HistoryFull) {
-        Application().Windows().ShowMessage(
+        ShowMessage(
             MessageKind::Warning, "The draw was not stored",
             "The history holds " + std::to_string(state.history.TotalDraws())
                 + " draws, the most this analyzer can show with right dates. No new draw can be added; "
@@ -185,5 +184,5 @@ void DataEntryView::Save()
     if (slot == DrawHistory::kNextDrawRow)
         state.EntrySlot = DrawHistory::kRingSlots;
     Execute(NumberOf(ButtonId::LeaveSubView));
-    Application().SaveHistory();
+    SaveHistory();
 }

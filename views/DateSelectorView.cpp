@@ -2,7 +2,6 @@
 
 #include "history/DrawCalendar.h"
 #include "views/WindowRegistry.h"
-#include "windowing/AnalyzerApplication.h"
 #include "windowing/NumberText.h"
 
 #include <array>
@@ -91,7 +90,7 @@ KeyOutcome DateSelectorView::KeyDown(ViewKey key)
             // A kind without the button (the entry selector's first draw) leaves the key.
             if (!HasEntry(NumberOf(binding.button)))
                 return KeyOutcome::Ignored;
-            Application().PressButton(binding.button);
+            PressButton(binding.button);
             return KeyOutcome::Taken;
         }
     }
@@ -245,5 +244,5 @@ void DateSelectorView::OpenSubView()
         for (int step = 0; step < kGoSteps; ++step)
             SetMenuItemEnabled(GoForwardCommand(step), false);
     }
-    Application().Open(SubViewOf(Descriptor().code), *this);
+    Open(SubViewOf(Descriptor().code));
 }

@@ -1,7 +1,6 @@
 #include "views/MainWindow.h"
 
 #include "views/WindowRegistry.h"
-#include "windowing/AnalyzerApplication.h"
 
 MainWindow::MainWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
@@ -12,7 +11,7 @@ MainWindow::MainWindow(AnalyzerApplication& application, ViewWindow* owner, cons
     }
     SetEntry(ButtonId::ExitProgram, [this] {
         if (!IsCovered())
-            Application().Quit();
+            Quit();
     });
 }
 
@@ -28,5 +27,5 @@ void MainWindow::OpenView(const WindowDescriptor& view)
     SetMenuItemEnabled(CommandId::About, false);
     for (int item = 0; item < kMainHelpItems; ++item)
         SetMenuItemEnabled(MainHelpCommand(item), false);
-    Application().Open(view, *this);
+    Open(view);
 }

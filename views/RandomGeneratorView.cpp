@@ -1,6 +1,5 @@
 #include "views/RandomGeneratorView.h"
 
-#include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 
 
@@ -55,7 +54,7 @@ RandomGeneratorView::RandomGeneratorView(AnalyzerApplication& application, ViewW
     : ViewWindow(application, owner, kind)
 {
     SetEntry(ButtonId::GenerateRandom, [this] {
-        GenerateRandomSet(Application().Random(), State().RandomSet);
+        GenerateRandomSet(Random(), State().RandomSet);
         SortRandomSet(State().RandomSet);
         InvalidateChartArea();
     });

@@ -54,8 +54,6 @@ public:
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
-    RandomSource& Random() { return m_random; }
-    WindowSystem& Windows() { return m_windowSystem; }
 
     ViewWindow& TopWindow() const { return *m_stack.back(); }
     ViewWindow& MainWindowOf() const { return *m_stack.front(); }
@@ -73,19 +71,23 @@ public:
     void TypeNumber(int number);
     KeyOutcome KeyDown(ViewKey key);
     void Paint(Canvas& canvas) const;
+    // Sends a command along the command path: the window on top, then its owners.
+    void SendCommand(CommandId command);
 
-    // Services for the windows.
+private:
+    // The services of the windows, which reach them through their own protected members.
+    friend class ViewWindow;
+    RandomSource& Random() { return m_random; }
+    WindowSystem& Windows() { return m_windowSystem; }
     // Opens a window of the kind above owner.
     void Open(const WindowDescriptor& kind, ViewWindow& owner);
     void Close(ViewWindow& window);
-    void SendCommand(CommandId command);
     void InvalidateChartArea(const ViewWindow& window);
     void DrawNow(const ViewWindow& window, const std::function<void(Canvas&)>& draw);
     void ShowDialog(CommandId command);
     void MenuStateChanged(const ViewWindow& window);
     void Quit();
 
-private:
     // Windows closed by their own handler are destroyed once the input is handled.
     void ReleaseClosedWindows();
 

@@ -5,6 +5,8 @@
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 
+#include <algorithm>
+
 ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : m_application(application)
     , m_owner(owner)
@@ -74,6 +76,38 @@ void ViewWindow::SendCommand(CommandId command)
 bool ViewWindow::IsCovered() const
 {
     return &m_application.TopWindow() != this;
+}
+
+void ViewWindow::Open(const WindowDescriptor& kind)
+{
+    m_application.Open(kind, *this);
+}
+
+void ViewWindow::PressButton(ButtonId id)
+{
+    const auto& buttons = Buttons();
+    if (std::any_of(buttons.begin(), buttons.end(), [id](const ButtonSpec& button) { return button.id == id; }))
+        Execute(NumberOf(id));
+}
+
+void ViewWindow::ShowMessage(MessageKind kind, const std::string& title, const std::string& text)
+{
+    m_application.Windows().ShowMessage(kind, title, text);
+}
+
+void ViewWindow::SaveHistory()
+{
+    m_application.SaveHistory();
+}
+
+RandomSource& ViewWindow::Random()
+{
+    return m_application.Random();
+}
+
+void ViewWindow::Quit()
+{
+    m_application.Quit();
 }
 
 void ViewWindow::AddSharedEntries()

@@ -5,6 +5,7 @@
 #include "windowing/SharedState.h"
 #include "windowing/ViewKey.h"
 #include "windowing/WindowDescriptor.h"
+#include "windowing/WindowSystem.h"
 
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class AnalyzerApplication;
+class RandomSource;
 
 // The one window type of the program: the main window and every view. A window has
 // its kind (caption, menu, push buttons), an owner, a paint and a command table keyed
@@ -54,7 +56,6 @@ public:
 protected:
     SharedState& State();
     const SharedState& State() const;
-    AnalyzerApplication& Application() const { return m_application; }
 
     void SetEntry(ButtonId id, Handler handler) { m_table[NumberOf(id)] = std::move(handler); }
     void SetEntry(CommandId command, Handler handler) { m_table[NumberOf(command)] = std::move(handler); }
@@ -69,6 +70,20 @@ protected:
     virtual void ShowNewSetting() { InvalidateChartArea(); }
     // True while a window stands above this one.
     bool IsCovered() const;
+
+    // What a window asks of the program around it; the rest of the application stays
+    // out of a view's reach.
+    // Opens a window of the kind above this one.
+    void Open(const WindowDescriptor& kind);
+    // Presses one of this window's push buttons as a click on it would; a button the
+    // window does not show does nothing.
+    void PressButton(ButtonId id);
+    void ShowMessage(MessageKind kind, const std::string& title, const std::string& text);
+    // Saves the whole history; a failure is reported to the user and the draws stay in
+    // memory.
+    void SaveHistory();
+    RandomSource& Random();
+    void Quit();
 
 private:
     void AddSharedEntries();
