@@ -55,8 +55,7 @@ BENCHMARK(ReadHistoryFile)->Unit(benchmark::kMicrosecond);
 // The reports that read the whole archive, each written as CSV.
 void WriteReport(benchmark::State& state, ReportTable (*build)(const DrawHistory&))
 {
-    DrawHistory history = NineThousandDraws();
-    history.BuildRecentDraws();
+    const DrawHistory history = NineThousandDraws();
     for (auto _ : state) {
         const std::string text = WriteReport(build(history), ReportFormat::Csv);
         benchmark::DoNotOptimize(text.data());

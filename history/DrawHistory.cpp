@@ -2,6 +2,7 @@
 
 #include "history/BuiltInDraws.h"
 
+#include <algorithm>
 #include <utility>
 
 DrawHistory DrawHistory::BuiltIn()
@@ -14,46 +15,27 @@ DrawHistory DrawHistory::FromArchive(std::vector<DrawNumbers> draws)
 {
     DrawHistory history;
     history.m_archive = std::move(draws);
-    const int total = static_cast<int>(history.m_archive.size());
-    for (int index = total - kRingSlots; index < total; ++index)
-        history.m_ring[static_cast<std::size_t>(RingSlotOf(index))] = history.m_archive[static_cast<std::size_t>(index)];
-    history.m_ringPosition = static_cast<std::uint8_t>(RingSlotOf(total - 1));
-    history.m_ringWraps = static_cast<std::uint8_t>((total - 1) / kRingSlots);
-    history.BuildRecentDraws();
+    history.CopyNewestDraws();
     return history;
 }
 
-void DrawHistory::BuildRecentDraws()
+void DrawHistory::CopyNewestDraws()
 {
-    m_totalDraws = static_cast<std::int16_t>(m_ringWraps * kRingSlots + m_ringPosition);
-    int slot = m_ringPosition;
-    for (int row = 1; row <= kRingSlots; ++row) {
-        slot = slot + 1;
-        if (slot > kRingSlots)
-            slot = 1;
-        m_recent[static_cast<std::size_t>(row)] = m_ring[static_cast<std::size_t>(slot)];
-    }
+    std::copy(m_archive.end() - kRingSlots, m_archive.end(), m_recent.begin() + 1);
     m_recent[kNextDrawRow] = DrawNumbers{};
 }
 
 StoreOutcome DrawHistory::StoreDraw(int row, const DrawNumbers& numbers)
 {
     if (row < kNextDrawRow) {
-        const int index = m_totalDraws - kNextDrawRow + row;
+        const int index = TotalDraws() - kNextDrawRow + row;
         m_archive[static_cast<std::size_t>(index)] = numbers;
-        m_ring[static_cast<std::size_t>(RingSlotOf(index))] = numbers;
         m_recent[static_cast<std::size_t>(row)] = numbers;
         return StoreOutcome::Stored;
     }
     if (!CanAppendDraw())
         return StoreOutcome::HistoryFull;
     m_archive.push_back(numbers);
-    m_ringPosition = static_cast<std::uint8_t>(m_ringPosition + 1);
-    if (m_ringPosition > kRingSlots) {
-        m_ringPosition = 1;
-        m_ringWraps = static_cast<std::uint8_t>(m_ringWraps + 1);
-    }
-    m_ring[m_ringPosition] = numbers;
-    BuildRecentDraws();
+    CopyNewestDraws();
     return StoreOutcome::Stored;
 }

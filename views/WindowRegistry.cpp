@@ -115,7 +115,6 @@ std::array<WindowDescriptor, 14> BuildKinds()
         {ViewCode::MainOnly, "Velmora 'Lotto 6/44' Analyzer", "menum", CommandId::About, MainButtons(), std::nullopt,
          ViewCode::MainOnly,
          [](SharedState& state, RandomSource& random) {
-             state.history.BuildRecentDraws();
              GenerateRandomSet(random, state.RandomSet);
              state.TestedNumber = 1;
          },

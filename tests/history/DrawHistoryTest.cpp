@@ -19,11 +19,9 @@ void ExpectFormsAgree(const DrawHistory& history)
 {
     const int total = history.TotalDraws();
     ASSERT_EQ(total, static_cast<int>(history.DrawArchive().size()));
-    EXPECT_EQ(total, history.RingWraps() * 208 + history.RingPosition());
     for (int row = 1; row <= 208; ++row) {
         const int index = total - 209 + row;
         EXPECT_EQ(history.RecentDraws()[row], history.ArchiveDraw(index)) << "row " << row;
-        EXPECT_EQ(history.RingSlot(DrawHistory::RingSlotOf(index)), history.ArchiveDraw(index)) << "index " << index;
     }
     EXPECT_EQ(history.RecentDraws()[209], DrawNumbers{});
 }
@@ -32,15 +30,9 @@ TEST(DrawHistory, BuiltInHistoryIsConsistentAndValid)
 {
     const DrawHistory history = DrawHistory::BuiltIn();
     EXPECT_EQ(history.TotalDraws(), 217);
-    EXPECT_EQ(history.RingPosition(), 9);
-    EXPECT_EQ(history.RingWraps(), 1);
     for (int index = 0; index < 217; ++index)
         EXPECT_TRUE(IsValidDraw(history.ArchiveDraw(index))) << "draw " << index;
-    // The ring holds archive draws 9..216, slot 10 the oldest and slot 9 the newest.
-    EXPECT_EQ(history.RingSlot(10), history.ArchiveDraw(9));
-    EXPECT_EQ(history.RingSlot(208), history.ArchiveDraw(207));
-    EXPECT_EQ(history.RingSlot(1), history.ArchiveDraw(208));
-    EXPECT_EQ(history.RingSlot(9), history.ArchiveDraw(216));
+    // The rows hold archive draws 9..216.
     EXPECT_EQ(history.RecentDraws()[1], history.ArchiveDraw(9));
     EXPECT_EQ(history.RecentDraws()[208], history.ArchiveDraw(216));
     ExpectFormsAgree(history);
@@ -61,33 +53,22 @@ TEST(DrawHistory, BuiltInHistoryKeepsTheRecordedEnds)
         EXPECT_EQ(history.ArchiveDraw(draw.index), draw.numbers) << "draw " << draw.index;
 }
 
-TEST(DrawHistory, RingSlotOfWrapsEvery208Draws)
+// Sizes around whole multiples of the 208 rows, where an off-by-one in the rows'
+// start would show first.
+TEST(DrawHistory, RowsAreTheNewestDrawsBeforeAndAfterANewOne)
 {
-    EXPECT_EQ(DrawHistory::RingSlotOf(216), 9);
-    EXPECT_EQ(DrawHistory::RingSlotOf(208), 1);
-    EXPECT_EQ(DrawHistory::RingSlotOf(207), 208);
-    EXPECT_EQ(DrawHistory::RingSlotOf(0), 1);
-}
-
-TEST(DrawHistory, RingAtSlot208UnrollsFromSlot1)
-{
-    const DrawHistory history = DrawHistory::FromArchive(NumberedDraws(416));
-    EXPECT_EQ(history.RingPosition(), 208);
-    EXPECT_EQ(history.RecentDraws()[1], history.RingSlot(1));
-    EXPECT_EQ(history.RecentDraws()[208], history.RingSlot(208));
-    ExpectFormsAgree(history);
-}
-
-TEST(DrawHistory, NewDrawAtRingEndWrapsTheRing)
-{
-    DrawHistory history = DrawHistory::FromArchive(NumberedDraws(416));
-    const int wraps = history.RingWraps();
-    history.StoreDraw(209, Draw(1, 2, 3, 4, 5, 6));
-    EXPECT_EQ(history.RingPosition(), 1);
-    EXPECT_EQ(history.RingWraps(), wraps + 1);
-    EXPECT_EQ(history.TotalDraws(), history.RingWraps() * 208 + 1);
-    EXPECT_EQ(history.RecentDraws()[208], Draw(1, 2, 3, 4, 5, 6));
-    ExpectFormsAgree(history);
+    for (const int total : {208, 209, 217, 415, 416, 417, 9358}) {
+        SCOPED_TRACE("total " + std::to_string(total));
+        DrawHistory history = DrawHistory::FromArchive(NumberedDraws(total));
+        EXPECT_EQ(history.RecentDraws()[1], history.ArchiveDraw(total - 208));
+        ExpectFormsAgree(history);
+        const DrawNumbers oldRow2 = history.RecentDraws()[2];
+        ASSERT_EQ(history.StoreDraw(209, Draw(1, 2, 3, 4, 5, 6)), StoreOutcome::Stored);
+        EXPECT_EQ(history.TotalDraws(), total + 1);
+        EXPECT_EQ(history.RecentDraws()[1], oldRow2);
+        EXPECT_EQ(history.RecentDraws()[208], Draw(1, 2, 3, 4, 5, 6));
+        ExpectFormsAgree(history);
+    }
 }
 
 TEST(DrawHistory, NewDrawMovesEveryRowTowardsTheOldest)
@@ -99,23 +80,22 @@ TEST(DrawHistory, NewDrawMovesEveryRowTowardsTheOldest)
     EXPECT_EQ(history.RecentDraws()[1], oldRow2);
     EXPECT_EQ(history.RecentDraws()[208], Draw(3, 12, 17, 25, 31, 40));
     EXPECT_EQ(history.ArchiveDraw(217), Draw(3, 12, 17, 25, 31, 40));
-    // The draw pushed out of the ring stays in the archive.
+    // The draw pushed out of the rows stays in the archive.
     EXPECT_EQ(history.ArchiveDraw(9), DrawHistory::BuiltIn().ArchiveDraw(9));
     ExpectFormsAgree(history);
 }
 
-TEST(DrawHistory, CorrectingTheNewestDrawChangesAllForms)
+TEST(DrawHistory, CorrectingTheNewestDrawChangesBothForms)
 {
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(208, Draw(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(history.TotalDraws(), 217);
     EXPECT_EQ(history.ArchiveDraw(216), Draw(1, 2, 3, 4, 5, 6));
-    EXPECT_EQ(history.RingSlot(history.RingPosition()), Draw(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(history.RecentDraws()[208], Draw(1, 2, 3, 4, 5, 6));
     ExpectFormsAgree(history);
 }
 
-TEST(DrawHistory, CorrectingAnOldDrawChangesAllForms)
+TEST(DrawHistory, CorrectingAnOldDrawChangesBothForms)
 {
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(1, Draw(7, 8, 9, 10, 11, 12));

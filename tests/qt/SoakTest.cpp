@@ -114,8 +114,6 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
         const int index = history.TotalDraws() - DrawHistory::kRingSlots + row - 1;
         if (recent[static_cast<std::size_t>(row)] != archive[static_cast<std::size_t>(index)])
             return "RecentDraws row " + std::to_string(row) + " differs from archive draw " + std::to_string(index);
-        if (history.RingSlot(DrawHistory::RingSlotOf(index)) != archive[static_cast<std::size_t>(index)])
-            return "ring slot of archive draw " + std::to_string(index) + " differs";
     }
     if (recent[DrawHistory::kNextDrawRow] != DrawNumbers{})
         return "RecentDraws row 209 is not empty";
