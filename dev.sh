@@ -37,8 +37,11 @@ build() {
 
 tidy() {
   echo "clang-tidy over the project's code"
+  # The folders of layers.txt, and the tests.
+  local folders
+  folders=$(grep -oE '^[a-z]+:' layers.txt | tr -d ':' | paste -sd '|')
   run-clang-tidy-14 -p build -quiet -j "$(nproc)" \
-    "$PWD/(history|analysis|windowing|views|qt|app|reports|tools|bench|tests)/" >build/clang-tidy.log 2>&1 || {
+    "$PWD/($folders|tests)/" >build/clang-tidy.log 2>&1 || {
     grep -E 'warning:|error:' build/clang-tidy.log | head -50
     echo "clang-tidy found problems: build/clang-tidy.log"
     return 1

@@ -1,7 +1,7 @@
 #include "app/ChangeLock.h"
 
-#include "history/ShownName.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/ShownName.h"
+#include "storage/HistoryFileStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
 #include "history/Period.h"
-#include "history/ShownName.h"
-#include "history/TextFile.h"
+#include "storage/ShownName.h"
+#include "storage/TextFile.h"
 #include "history/TicketText.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/HistoryFileStore.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 
@@ -95,7 +95,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const TicketsReading tickets = ReadTickets(parser, arguments);
     if (tickets.code != ExitCode::Success)
         return {tickets.code, tickets.problem};
-    const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
+    const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; nothing checked"};
     const SettingReading reading = ReadSetting(PeriodOptionOf(parser), kEveryDraw, false, DateRange::None, *held.history, "the check");

@@ -5,7 +5,7 @@
 #include "app/NameSuggestion.h"
 #include "app/StandardStreams.h"
 #include "app/WindowProgram.h"
-#include "qt/NoDisplayMessage.h"
+#include "frame/NoDisplayMessage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,7 +3,7 @@
 #include "app/HeldHistory.h"
 #include "app/TextOutput.h"
 #include "history/ResultsExport.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
 
@@ -20,7 +20,7 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
     if (arguments.size() > 1)
         return {ExitCode::Usage, "export takes at most one file"};
     const QString target = arguments.isEmpty() ? QStringLiteral("-") : arguments.front();
-    const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
+    const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; nothing exported"};
     return WriteTextOutput(target, ResultsExport::Text(*held.history));

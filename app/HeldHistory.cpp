@@ -1,8 +1,8 @@
 #include "app/HeldHistory.h"
 
 #include "history/HistoryFile.h"
-#include "history/ShownName.h"
-#include "history/TextFile.h"
+#include "storage/ShownName.h"
+#include "storage/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
 #include "history/ResultsImport.h"
-#include "history/ShownName.h"
-#include "history/TextFile.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/ShownName.h"
+#include "storage/TextFile.h"
+#include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
 #include <QDir>

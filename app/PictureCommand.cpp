@@ -5,9 +5,9 @@
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
 #include "views/WindowRegistry.h"
-#include "qt/HistoryFileStore.h"
-#include "qt/PngFile.h"
-#include "qt/WindowPicture.h"
+#include "storage/HistoryFileStore.h"
+#include "render/PngFile.h"
+#include "render/WindowPicture.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 
@@ -49,7 +49,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (!seedRead)
         return {ExitCode::Usage, "--seed '" + parser.value(kSeed).toStdString() + "' is not a whole number"};
 
-    const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
+    const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; no picture written"};
     const SettingReading reading = ReadSetting(SettingOptionsOf(parser), kind->lastPeriod, kind->takesNumber, kind->dates, *held.history,
@@ -67,7 +67,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         written = WriteTextOutput(arguments[1], bytes);
         return written.message;
     });
-    if (saving.outcome == SaveOutcome::Failed)
+    if (saving.outcome == PngOutcome::Failed)
         return {ExitCode::Refused, saving.problem.toStdString()};
     return {};
 }

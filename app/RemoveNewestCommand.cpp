@@ -5,7 +5,7 @@
 #include "app/StandardStreams.h"
 #include "history/HistoryFile.h"
 #include "history/ResultsDate.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
 

@@ -5,7 +5,7 @@
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/HistoryFileStore.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportSort.h"
@@ -113,7 +113,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json" +
                                      NameSuggestion::DidYouMean(formatName, kFormatNames)};
 
-    const HeldHistory held = HeldHistory::Read(HistoryFileStore(HistoryFileStore::UserDataFolder()).FilePath());
+    const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; no report written"};
     const SettingReading reading =

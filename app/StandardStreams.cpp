@@ -1,6 +1,6 @@
 #include "app/StandardStreams.h"
 
-#include "history/FileWriter.h"
+#include "storage/FileWriter.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "app/StandardStreams.h"
 #include "history/HistoryFile.h"
-#include "qt/HistoryFileStore.h"
+#include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
 

@@ -1,14 +1,14 @@
 #include "app/WindowProgram.h"
 
 #include "app/StandardStreams.h"
-#include "history/ShownName.h"
+#include "storage/ShownName.h"
 
-#include "qt/AnalyzerFrame.h"
-#include "qt/FirstFrameQuit.h"
-#include "qt/HistoryFileStore.h"
-#include "qt/ProgramStyle.h"
-#include "qt/ResultsDrop.h"
-#include "qt/RunningCopy.h"
+#include "frame/AnalyzerFrame.h"
+#include "frame/FirstFrameQuit.h"
+#include "storage/HistoryFileStore.h"
+#include "frame/ProgramStyle.h"
+#include "frame/ResultsDrop.h"
+#include "frame/RunningCopy.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>

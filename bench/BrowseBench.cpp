@@ -5,8 +5,8 @@
 #include "bench/OffscreenBenchmarkMain.h"
 #include "history/DrawHistory.h"
 #include "history/ResultsExport.h"
-#include "qt/AnalyzerFrame.h"
-#include "qt/BrowseDrawsWindow.h"
+#include "frame/AnalyzerFrame.h"
+#include "frame/BrowseDrawsWindow.h"
 #include "windowing/RandomSource.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The floor for the start-up benchmark: a Qt Widgets program that shows one empty
 // 640 x 480 window and ends after its first frame.
 
-#include "qt/FirstFrameQuit.h"
+#include "frame/FirstFrameQuit.h"
 
 #include <QApplication>
 #include <QWidget>

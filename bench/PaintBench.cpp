@@ -7,14 +7,14 @@
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
-#include "qt/AnalyzerFrame.h"
-#include "qt/GlyphComposer.h"
-#include "qt/HistoryFileStore.h"
-#include "qt/PngFile.h"
-#include "qt/ProgramResources.h"
-#include "qt/QtCanvas.h"
-#include "qt/TextCellCache.h"
-#include "qt/WindowPicture.h"
+#include "frame/AnalyzerFrame.h"
+#include "render/GlyphComposer.h"
+#include "storage/HistoryFileStore.h"
+#include "render/PngFile.h"
+#include "render/ProgramResources.h"
+#include "render/QtCanvas.h"
+#include "render/TextCellCache.h"
+#include "render/WindowPicture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

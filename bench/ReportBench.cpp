@@ -5,8 +5,8 @@
 #include "app/HeadlessWindowSystem.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
-#include "qt/PngFile.h"
-#include "qt/WindowPicture.h"
+#include "render/PngFile.h"
+#include "render/WindowPicture.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "views/WindowRegistry.h"
@@ -90,7 +90,7 @@ void WritePicture(benchmark::State& state)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chart.png"));
     for (auto _ : state) {
-        if (SavePng(TopWindowPicture(application, 1), path).outcome != SaveOutcome::Saved)
+        if (SavePng(TopWindowPicture(application, 1), path).outcome != PngOutcome::Written)
             state.SkipWithError("the picture was not written");
     }
 }

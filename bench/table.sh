@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The performance table of the README, from one run: every window's warm repaint as a
+# The performance table of docs/performance.md, from one run: every window's warm repaint as a
 # ratio to one plain fill of the backing image (and in microseconds), then as ratios to
 # that warm repaint its first paint (text cells empty), its first paint in a fresh program
 # (no glyph kept either) and its repaint by the reference painter (none of the canvas's

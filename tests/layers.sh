@@ -1,29 +1,81 @@
 #!/usr/bin/env bash
-# Includes point downward only, and Qt stays in the Qt layer and the programs on it.
-# The layers from the bottom up; a folder may include its own layer and those below.
+# Every include follows the graph in layers.txt: a folder includes its own headers and
+# those of the folders its line names, and Qt's only where its line says Qt. A test
+# folder tests/NAME may include what NAME may, NAME itself, and tests/support with what
+# that may. .clang-tidy's header filter names exactly the graph's folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(history analysis windowing views reports qt app)
+declare -A below
+folders=()
+while read -r key rest; do
+  key=${key%:}
+  below[$key]=" $rest "
+  [[ $key == */* ]] || folders+=("$key")
+done < <(grep -E '^[a-z/]+:' layers.txt)
+
+allowed_for() {
+  local folder=$1
+  if [[ -n ${below[$folder]+set} ]]; then
+    local own=$folder
+    [[ $folder == tests/* ]] && own="${folder#tests/} support ${below[tests/support]}"
+    echo " $own ${below[$folder]} "
+  elif [[ $folder == tests/* ]]; then
+    local name=${folder#tests/}
+    echo " $name ${below[$name]-} support ${below[tests/support]} "
+  fi
+}
+
 status=0
-for ((i = 0; i < ${#layers[@]}; ++i)); do
-  folder=${layers[i]}
-  [ -d "$folder" ] || continue
-  allowed=" ${layers[*]:0:i+1} "
+known=" ${folders[*]} support "
+check_folder() {
+  local folder=$1 allowed
+  allowed=$(allowed_for "$folder")
   while IFS= read -r line; do
-    file=${line%%:*}
-    included=${line#*\"}
+    local file=${line%%:*} included=${line#*\"}
     included=${included%%\"*}
-    top=${included%%/*}
-    case " ${layers[*]} " in *" $top "*) ;; *) continue ;; esac
-    if [[ "$allowed" != *" $top "* ]]; then
-      echo "$file includes $included, a layer above $folder"
+    local top=${included%%/*}
+    [[ $known == *" $top "* ]] || continue
+    if [[ $allowed != *" $top "* ]]; then
+      echo "$file includes $included: layers.txt does not let $folder include $top"
       status=1
     fi
   done < <(grep -rHE '^#include "' --include='*.h' --include='*.cpp' "$folder" || true)
+  if [[ $allowed != *" Qt "* ]]; then
+    while IFS= read -r file; do
+      echo "$file includes Qt: layers.txt does not let $folder include Qt"
+      status=1
+    done < <(grep -rlE '^#include <Q' --include='*.h' --include='*.cpp' "$folder" || true)
+  fi
+}
+
+for folder in "${folders[@]}"; do
+  [ -d "$folder" ] || { echo "layers.txt names $folder, which is not a folder"; status=1; continue; }
+  check_folder "$folder"
 done
-# Qt belongs to qt/ and what links it: app/, tools/, bench/ and the tests of the real frame.
-while IFS= read -r file; do
-  echo "$file includes Qt outside the Qt layer"
+for test_folder in tests/*/; do
+  test_folder=${test_folder%/}
+  case $test_folder in tests/end_to_end) continue ;; esac
+  name=${test_folder#tests/}
+  if [[ -z ${below[$name]+set} && -z ${below[$test_folder]+set} ]]; then
+    echo "$test_folder tests no folder of layers.txt; give it a line of its own there"
+    status=1
+    continue
+  fi
+  check_folder "$test_folder"
+done
+for folder in */; do
+  folder=${folder%/}
+  case " ${folders[*]} tests docs resources cmake build " in *" $folder "*) continue ;; esac
+  [[ $folder == build* ]] && continue
+  if compgen -G "$folder/*.cpp" >/dev/null || compgen -G "$folder/*.h" >/dev/null; then
+    echo "$folder holds code but has no line in layers.txt"
+    status=1
+  fi
+done
+
+filter="^(?!.*/build).*/($(IFS='|'; echo "${folders[*]}|tests"))/"
+if ! grep -qxF "HeaderFilterRegex: '$filter'" .clang-tidy; then
+  echo ".clang-tidy's HeaderFilterRegex should read: '$filter'"
   status=1
-done < <(grep -rlE '^#include <Q' --include='*.h' --include='*.cpp' history analysis windowing views reports tests/history tests/analysis tests/windowing tests/views tests/support 2>/dev/null || true)
+fi
 exit $status

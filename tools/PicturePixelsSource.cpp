@@ -1,7 +1,7 @@
 // Writes a PNG file's pixels, as ReadPng gives them, as a C++ source defining one
 // PicturePixels constant:
 //   lotto-picture-pixels PICTURE.png OUTPUT.cpp NAME
-#include "qt/PngFile.h"
+#include "render/PngFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,7 +17,7 @@ bool WriteSource(const QImage& image, const char* name, const char* path)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "// Made at build time by lotto-picture-pixels: do not edit.\n"
-        << "#include \"qt/PicturePixels.h\"\n\n"
+        << "#include \"render/PicturePixels.h\"\n\n"
         << "namespace {\n\n"
         << "alignas(16) constexpr std::uint32_t kPixels[] = {\n";
     char word[16];

@@ -1,13 +1,13 @@
 // Runs the real analyzer offscreen, performs a script of actions and writes PNGs of
-// the window, its title bar included. See the README for the script format.
+// the window, its title bar included. docs/architecture.md gives the script format.
 
 #include "windowing/RandomSource.h"
-#include "qt/AnalyzerFrame.h"
-#include "qt/HistoryFileStore.h"
-#include "qt/NoDisplayMessage.h"
-#include "qt/PngFile.h"
-#include "qt/ProgramResources.h"
-#include "qt/ProgramStyle.h"
+#include "frame/AnalyzerFrame.h"
+#include "storage/HistoryFileStore.h"
+#include "frame/NoDisplayMessage.h"
+#include "render/PngFile.h"
+#include "render/ProgramResources.h"
+#include "frame/ProgramStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,7 +149,7 @@ private:
     void Write(const QString& step, const QImage& picture, const QString& path)
     {
         const PngSaving saving = SavePng(picture, path);
-        if (saving.outcome == SaveOutcome::Failed)
+        if (saving.outcome == PngOutcome::Failed)
             Fail(step, qPrintable(saving.problem));
     }
 

@@ -8,7 +8,7 @@
 // process-wide settings and the DrawHistory) and a stack of ViewWindows, this main
 // window at the bottom. Each ViewWindow is plain C++: its WindowDescriptor from the
 // registry (caption, menu resource, button specs), a command table and a Paint that
-// draws through the Canvas interface. The Qt frame (qt/) shows the window on top of
+// draws through the Canvas interface. The Qt frame (frame/) shows the window on top of
 // the stack: its menu, its buttons and a backing image the window paints into; it
 // turns clicks, button presses and menu choices into calls on AnalyzerApplication,
 // which hands them to the top window. A handler changes the state, then either

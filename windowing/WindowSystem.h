@@ -11,7 +11,7 @@ class ViewWindow;
 enum class MessageKind : std::uint8_t { Information, Warning, Error };
 
 // What the application needs of the platform that shows its windows. The frame in
-// qt/ implements it; core tests use a fake.
+// frame/ implements it; core tests use a fake.
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;

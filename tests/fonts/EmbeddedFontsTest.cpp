@@ -2,8 +2,8 @@
 // starts), so every text is drawn by the program's embedded faces, as on a machine
 // without DejaVu of its own.
 
-#include "qt/EmbeddedFonts.h"
-#include "qt/ProgramResources.h"
+#include "render/EmbeddedFonts.h"
+#include "render/ProgramResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,20 @@
+# The layers of the program, as layers.txt draws them: every folder with a library of its
+# own (lotto_FOLDER) sees the project's folders as include roots and links the libraries
+# of the folders it may include. Called once every library is declared.
+function(lotto_link_layers)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/layers.txt lines REGEX "^[a-z]+:")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([a-z]+):(.*)$" matched "${line}")
+    set(library lotto_${CMAKE_MATCH_1})
+    if(NOT TARGET ${library})
+      continue()
+    endif()
+    separate_arguments(below UNIX_COMMAND "${CMAKE_MATCH_2}")
+    target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR})
+    foreach(folder IN LISTS below)
+      if(TARGET lotto_${folder})
+        target_link_libraries(${library} PUBLIC lotto_${folder})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,132 @@
+#include "frame/CheckNumbersDialog.h"
+
+#include "history/TicketText.h"
+#include "frame/AnalyzerFrame.h"
+#include "reports/AnalysisReports.h"
+#include "reports/ReportFormats.h"
+#include "windowing/AnalyzerApplication.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEveryDraw = 6;
+
+QStringList CountHeaders()
+{
+    return {QStringLiteral("Matched"), QStringLiteral("Draws"), QStringLiteral("Fair draw")};
+}
+
+QStringList MatchHeaders()
+{
+    return {QStringLiteral("Date"), QStringLiteral("Matched"), QStringLiteral("Numbers")};
+}
+
+// The report's figures as its text form writes them, so the dialog rounds as the
+// check command does; figures to the right.
+void Fill(QTableWidget& table, const ReportTable& report, const QStringList& headers)
+{
+    table.clearContents();
+    table.setRowCount(static_cast<int>(report.rows.size()));
+    table.setColumnCount(headers.size());
+    table.setHorizontalHeaderLabels(headers);
+    for (std::size_t row = 0; row < report.rows.size(); ++row) {
+        for (std::size_t column = 0; column < report.columns.size(); ++column) {
+            const QString text = QString::fromStdString(ReportCellText(report.rows[row][column]));
+            auto* item = new QTableWidgetItem(text);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            if (!std::holds_alternative<std::string>(report.rows[row][column]))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table.setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
+QTableWidget* NewTable(QWidget* parent, const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return table;
+}
+
+} // namespace
+
+CheckNumbersDialog::CheckNumbersDialog(AnalyzerFrame& frame)
+    : QDialog(&frame)
+    , m_frame(frame)
+    , m_numbers(new QLineEdit(this))
+    , m_period(new QComboBox(this))
+    , m_summary(new QLabel(this))
+    , m_counts(NewTable(this, CountHeaders()))
+    , m_matches(NewTable(this, MatchHeaders()))
+{
+    setWindowTitle(QStringLiteral("Check Numbers"));
+    m_numbers->setPlaceholderText(QStringLiteral("such as 3 12 17 25 31 40"));
+    for (int period = 1; period <= kEveryDraw; ++period)
+        m_period->addItem(QString::fromUtf8(ReportScope::PeriodWordsOf(period).data()), period);
+    m_period->setCurrentIndex(kEveryDraw - 1);
+    m_summary->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Six &numbers, 1 to 44:"), m_numbers);
+    form->addRow(QStringLiteral("&Period:"), m_period);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* check = buttons->addButton(QStringLiteral("&Check"), QDialogButtonBox::ApplyRole);
+    check->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_counts);
+    layout->addWidget(new QLabel(QStringLiteral("Draws that matched 4 or more numbers:"), this));
+    layout->addWidget(m_matches);
+    layout->addWidget(buttons);
+    resize(440, 480);
+
+    connect(check, &QPushButton::clicked, this, &CheckNumbersDialog::Check);
+    connect(m_numbers, &QLineEdit::returnPressed, this, &CheckNumbersDialog::Check);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+}
+
+CheckNumbersDialog& CheckNumbersDialog::Open(AnalyzerFrame& frame)
+{
+    auto* dialog = frame.findChild<CheckNumbersDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (dialog == nullptr)
+        dialog = new CheckNumbersDialog(frame);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return *dialog;
+}
+
+void CheckNumbersDialog::Check()
+{
+    const TicketReading ticket = TicketText::Read(m_numbers->text().toStdString());
+    if (!ticket.problem.empty()) {
+        m_summary->setText(QStringLiteral("Not checked: %1.").arg(QString::fromStdString(ticket.problem)));
+        m_counts->setRowCount(0);
+        m_matches->setRowCount(0);
+        return;
+    }
+    const DrawHistory& history = m_frame.Application().State().history;
+    const int period = m_period->currentData().toInt();
+    ReportTable counts = TicketCountsReport(history, ticket.numbers, period);
+    counts.scope.kind = "check";
+    const std::string title = ReportTitleLine(counts.scope);
+    m_summary->setText(QStringLiteral("Ticket %1: %2")
+                           .arg(QString::fromStdString(TicketText::Written(ticket.numbers)),
+                                QString::fromStdString(title.substr(title.find(": ") + 2)).trimmed()));
+    Fill(*m_counts, counts, CountHeaders());
+    Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period), MatchHeaders());
+}

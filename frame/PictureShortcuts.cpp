@@ -1,0 +1,153 @@
+#include "frame/PictureShortcuts.h"
+
+#include "frame/AnalyzerFrame.h"
+#include "render/PngFile.h"
+#include "frame/WindowFigures.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+QString ChooseFile(QWidget* owner, const QString& suggestedPath)
+{
+    QFileDialog dialog(owner, QStringLiteral("Save Picture"), suggestedPath,
+                       QStringLiteral("PNG pictures (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool ChoosePrinter(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The picture as large as the printable area below the title allows, its shape kept,
+// at the left.
+QRectF PrintedPlace(const QRectF& printable, double titleHeight, const QSizeF& picture)
+{
+    const QRectF below = printable.adjusted(0, titleHeight, 0, 0);
+    const double scale = std::min(below.width() / picture.width(), below.height() / picture.height());
+    return {below.topLeft(), picture * scale};
+}
+
+constexpr double kTitlePoints = 11;
+constexpr double kSmallestTitlePoints = 7;
+constexpr double kTitleStepPoints = 0.5;
+// The title's line and the space below it, in lines of its font.
+constexpr double kTitleLines = 2;
+
+} // namespace
+
+PictureShortcuts::PictureShortcuts(AnalyzerFrame& frame)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_fileChooser(ChooseFile)
+    , m_printChooser(ChoosePrinter)
+{
+}
+
+QString PictureShortcuts::SuggestedPath(const QString& caption)
+{
+    QString name = caption.toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    name.remove(QRegularExpression(QStringLiteral("^-+|-+$")));
+    if (name.isEmpty())
+        name = QStringLiteral("picture");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".png"));
+}
+
+void PictureShortcuts::SavePicture()
+{
+    const QString path = m_fileChooser(&m_frame, SuggestedPath(m_frame.windowTitle()));
+    if (path.isEmpty())
+        return;
+    const PngSaving saving = SavePng(m_frame.BackingImage(), path);
+    if (saving.outcome == PngOutcome::Failed)
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not saved", saving.problem.toStdString());
+    else
+        m_lastFolder = QFileInfo(path).absolutePath();
+}
+
+QString PictureShortcuts::PrintTitle(const QDate& printed) const
+{
+    QString title = m_frame.windowTitle();
+    const std::string scope = WindowFigures::Scope(m_frame.Application());
+    if (!scope.empty())
+        title += QStringLiteral(" \u2013 ") + QString::fromStdString(scope).simplified();
+    return title + QStringLiteral(" \u2013 printed ") + QLocale::c().toString(printed, QStringLiteral("dddd MMMM d, yyyy"));
+}
+
+QString PictureShortcuts::PdfName() const
+{
+    QString name = m_frame.windowTitle();
+    name.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+    name = name.simplified();
+    const QString folder = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+void PictureShortcuts::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(m_frame.BackingImage());
+}
+
+void PictureShortcuts::PrintPicture()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdfName = PdfName();
+    // The print dialog offers the file as the document's name in the current folder.
+    printer.setDocName(QFileInfo(pdfName).completeBaseName());
+    if (!m_lastFolder.isEmpty())
+        printer.setOutputFileName(pdfName);
+    if (!m_printChooser(&m_frame, printer))
+        return;
+    const QString problem = printer.outputFileName().isEmpty()
+                                ? QStringLiteral("The printer %1 did not take the picture.").arg(printer.printerName())
+                                : QStringLiteral("%1 cannot be written.").arg(printer.outputFileName());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
+        return;
+    }
+    const QImage& picture = m_frame.BackingImage();
+    QFont titleFont = m_frame.font();
+    titleFont.setPointSizeF(kTitlePoints);
+    const QRectF printable(painter.viewport());
+    // A long title is set smaller until it fits the page's width, and cut short only
+    // where even the smallest size does not fit.
+    const QString title = PrintTitle(QDate::currentDate());
+    while (QFontMetricsF(titleFont, &printer).horizontalAdvance(title) > printable.width()
+           && titleFont.pointSizeF() > kSmallestTitlePoints)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - kTitleStepPoints);
+    painter.setFont(titleFont);
+    const QFontMetricsF titleMetrics(titleFont, &printer);
+    const double lineHeight = titleMetrics.height();
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(printable.left(), printable.top(), printable.width(), lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     titleMetrics.elidedText(title, Qt::ElideRight, printable.width()));
+    // Thin chart lines and one-pixel marks stay sharp only in a lossless PDF image.
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    painter.drawImage(PrintedPlace(printable, kTitleLines * lineHeight, QSizeF(picture.size())), picture);
+    if (!painter.end())
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
+}

@@ -1,0 +1,88 @@
+#include "frame/WindowFigures.h"
+
+#include "history/DrawCalendar.h"
+#include "history/Period.h"
+#include "reports/AnalysisReports.h"
+#include "reports/ReportFormats.h"
+#include "windowing/AnalyzerApplication.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+
+namespace {
+
+
+std::string NumberWords(int number)
+{
+    return "Number " + std::to_string(number);
+}
+
+} // namespace
+
+std::optional<ReportTable> WindowFigures::Report(const AnalyzerApplication& application)
+{
+    const SharedState& state = application.State();
+    const DrawHistory& history = state.history;
+    const int period = state.TimePeriod;
+    const int number = state.TestedNumber;
+    const bool chartPeriod = period <= kLastRecentPeriod;
+    // Named as the report command names the same report, so the copy says what it is.
+    const auto named = [](const char* kind, ReportTable table) {
+        table.scope.kind = kind;
+        return std::optional(std::move(table));
+    };
+    switch (application.ViewState()) {
+    case ViewCode::FrequencyAnalyzer:
+        return chartPeriod ? named("frequency", FrequencyReport(history, period)) : std::nullopt;
+    case ViewCode::RegressionAnalyzer: return named("regression", RegressionReport(history, number));
+    case ViewCode::ConjunctionAnalyzer:
+        return chartPeriod ? named("conjunction", ConjunctionReport(history, period, number)) : std::nullopt;
+    case ViewCode::OverdueChart: return named("overdue", OverdueReport(history));
+    case ViewCode::SkippingHabit: return named("skipping", SkippingReport(history, number, period));
+    case ViewCode::FrequencyChart: return named("frequency-chart", FrequencyChartReport(history, state.SelectedDraw));
+    case ViewCode::TrendGraph: return named("trend", TrendReport(history, state.SelectedDraw, number));
+    default: return std::nullopt;
+    }
+}
+
+std::string WindowFigures::Text(const AnalyzerApplication& application)
+{
+    const std::optional<ReportTable> report = Report(application);
+    return report ? WriteReport(*report, ReportFormat::Text) : std::string();
+}
+
+void WindowFigures::Copy(const AnalyzerApplication& application)
+{
+    const std::optional<ReportTable> report = Report(application);
+    if (!report)
+        return;
+    auto* figures = new QMimeData;
+    figures->setText(QString::fromStdString(WriteReport(*report, ReportFormat::Text)));
+    figures->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(WriteReport(*report, ReportFormat::Csv)));
+    QGuiApplication::clipboard()->setMimeData(figures);
+}
+
+std::string WindowFigures::Scope(const AnalyzerApplication& application)
+{
+    const SharedState& state = application.State();
+    std::string period(PeriodNumbered(state.TimePeriod).words);
+    std::string number = NumberWords(state.TestedNumber);
+    std::string date = DrawDateText(state.SelectedDraw);
+    switch (application.ViewState()) {
+    case ViewCode::FrequencyAnalyzer: return period;
+    case ViewCode::RegressionAnalyzer: return number;
+    case ViewCode::ConjunctionAnalyzer: return number + ", " + period;
+    case ViewCode::OverdueChart: return "up to " + DrawDateText(state.history.TotalDraws() - 1);
+    case ViewCode::Patterns: return number + " indicated";
+    case ViewCode::SkippingHabit: return number + ", " + period;
+    case ViewCode::FrequencyChartSelector:
+    case ViewCode::TrendGraphSelector:
+    case ViewCode::EntrySelector:
+    case ViewCode::DataEntry: return date;
+    case ViewCode::FrequencyChart: return "up to " + date;
+    case ViewCode::TrendGraph: return number + " from " + date;
+    default: return {};
+    }
+}

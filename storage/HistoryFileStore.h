@@ -1,0 +1,95 @@
+#pragma once
+
+#include "history/DrawHistory.h"
+#include "history/HistoryStore.h"
+#include "storage/TextFile.h"
+#include "storage/VersionFolder.h"
+#include "storage/SingleCopyLock.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <ctime>
+#include <span>
+#include <string>
+#include <string_view>
+
+enum class LoadOutcome : std::uint8_t { Loaded, Missing, Damaged, Unreadable };
+
+struct HistoryLoading {
+    LoadOutcome outcome = LoadOutcome::Missing;
+    DrawHistory history;
+    std::string message; // for the user when the file could not be used
+};
+
+// The user's history file, draws.txt in the user's data folder. Loading falls back
+// to the built-in history; a file that fails validation, or is no regular file, is
+// renamed out of the way, never used and never overwritten, and one that cannot be
+// read stays where it is and is never overwritten either. Every save writes the
+// whole file atomically: a temporary file of the store's own beside it, written,
+// flushed to the disk, then renamed over the old one.
+//
+// A program that saves takes the lock first (TakeLock), so no two copies ever save
+// into one folder: a copy that cannot have the lock saves nothing.
+class HistoryFileStore final : public HistoryStore {
+public:
+    static constexpr const char* kFileName = "draws.txt";
+    // The store's temporary files are this prefix and six characters from mkstemp.
+    static constexpr const char* kSavingPrefix = ".draws.txt.saving-";
+    // A file that was set aside is kept under this prefix and the time it was found.
+    static constexpr const char* kKeptPrefix = "draws.damaged-";
+
+    // The folder QStandardPaths gives the application's data: under XDG_DATA_HOME
+    // when that is an absolute path, ~/.local/share otherwise. Empty when there is no
+    // home folder to keep it in (HOME unset or the root folder, and no account's home).
+    static QString UserDataFolder();
+    // The history file in that folder, for a run that only reads it: empty without a
+    // data folder. Its folder's names become the store's own for the run, so no output
+    // of the run is written over the history, though no store is made and no lock taken.
+    static QString UserHistoryPath();
+
+    // The names the store keeps in its folder, which no output may be written over.
+    static bool OwnsName(std::string_view name);
+
+    explicit HistoryFileStore(QString folder);
+
+    const QString& Folder() const { return m_folder; }
+    // Empty when there is no data folder.
+    QString FilePath() const;
+    Locking TakeLock();
+    // For the user, when the lock could not be had and saves are refused; else empty.
+    const std::string& LockNotice() const { return m_lockNotice; }
+    // Who holds the lock when another copy does, in words; empty when unknown.
+    std::string LockHolder() const;
+    HistoryLoading Load();
+    HistorySaving Save(const DrawHistory& history, std::string_view change = {}) override;
+    std::vector<HistoryVersion> Versions() const override;
+    HistorySaving Restore(const HistoryVersion& version, std::string_view change) override;
+
+private:
+    VersionFolder VersionsFolder() const;
+    HistorySaving SaveRefusal() const;
+    HistorySaving Replace(const FileReading& replaced, const std::string& text, std::span<const DrawNumbers> draws,
+                          std::string_view change);
+    void RemoveUnfinishedSaves() const;
+    // Every name the store keeps in folder becomes its own for the run: no output is
+    // written over one.
+    static void ProtectFolder(const QString& folder);
+    HistoryLoading RejectFile(const QString& problem);
+    HistoryLoading LeaveUnreadFile(const QString& problem);
+    HistoryLoading LeaveDanglingLink(const QString& target);
+    // A file neither used nor moved away: saves are refused in this run for `saveRefusal`.
+    HistoryLoading LeaveInPlace(const QString& saveRefusal, const QString& message);
+    QString KeptName() const;
+
+    QString m_folder;
+    SingleCopyLock m_lock;
+    // Earlier than any temporary file of a save this store makes.
+    std::timespec m_created{};
+    // Why saves are refused: a file left in place would be overwritten, or another
+    // copy may be saving into the folder. Empty while saves go ahead.
+    std::string m_saveBlocked;
+    std::string m_lockNotice;
+    bool m_mayRemoveLeftovers = true;
+    bool m_locked = false;
+};
