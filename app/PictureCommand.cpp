@@ -36,7 +36,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (arguments.size() != 2)
         return {ExitCode::Usage, "picture takes a window and a file"};
     const std::string name = arguments[0].toStdString();
-    const WindowKind* kind = WindowKindNamed(name);
+    const WindowDescriptor* kind = DescriptorNamed(name);
     if (kind == nullptr)
         return {ExitCode::Usage, UnknownWindowProblem(name)};
     bool scaleRead = false;

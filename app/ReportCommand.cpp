@@ -5,10 +5,12 @@
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
-#include "storage/HistoryFileStore.h"
+#include "history/Period.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportSort.h"
+#include "storage/HistoryFileStore.h"
+#include "views/WindowRegistry.h"
 
 #include <QCommandLineParser>
 
@@ -32,50 +34,66 @@ struct ReportSetting {
     int draw = 0;
 };
 
-struct ReportKind {
-    const char* name;
-    const char* window; // named in a message
+// What a report offers on the command line. A window's report is named after the window
+// and offers what the window offers, so the two cannot drift apart.
+struct ReportOffer {
+    std::string_view name;
     int lastPeriod;
-    int startPeriod;
     bool takesNumber;
     DateRange dates;
-    bool newestDrawFirst;
-    ReportTable (*build)(const DrawHistory& history, const ReportSetting& setting);
 };
 
-const std::array<ReportKind, 9> kReportKinds = {{
-    {"frequency", "the frequency report", 5, 1, false, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyReport(history, setting.period); }},
-    {"regression", "the regression report", 0, 1, true, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting& setting) { return RegressionReport(history, setting.number); }},
-    {"conjunction", "the conjunction report", 5, 1, true, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting& setting) {
-         return ConjunctionReport(history, setting.period, setting.number);
-     }},
-    {"overdue", "the overdue report", 0, 1, false, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting&) { return OverdueReport(history); }},
-    {"skipping", "the skipping report", 6, 1, true, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting& setting) {
-         return SkippingReport(history, setting.number, setting.period);
-     }},
-    {"frequency-chart", "the frequency-chart report", 0, 1, false, DateRange::Archive, true,
-     [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyChartReport(history, setting.draw); }},
-    {"trend", "the trend report", 0, 1, true, DateRange::Archive, false,
-     [](const DrawHistory& history, const ReportSetting& setting) {
-         return TrendReport(history, setting.draw, setting.number);
-     }},
-    {"fair-draw", "the fair-draw report", 6, 1, false, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting& setting) { return FairDrawReport(history, setting.period); }},
-    {"numbers", "the numbers report", 6, 6, false, DateRange::None, false,
-     [](const DrawHistory& history, const ReportSetting& setting) { return NumbersReport(history, setting.period); }},
-}};
+ReportOffer WindowOffer(ViewCode window)
+{
+    const WindowDescriptor& kind = DescriptorOf(window);
+    return {kind.name, kind.lastPeriod, kind.takesNumber, kind.dates};
+}
+
+struct ReportKind {
+    ReportOffer offer;
+    int startPeriod;
+    bool newestDrawFirst;
+    ReportTable (*build)(const DrawHistory& history, const ReportSetting& setting);
+
+    std::string Subject() const { return "the " + std::string(offer.name) + " report"; }
+};
+
+const std::vector<ReportKind>& ReportKinds()
+{
+    static const std::vector<ReportKind> kinds = {
+        {WindowOffer(ViewCode::FrequencyAnalyzer), 1, false,
+         [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyReport(history, setting.period); }},
+        {WindowOffer(ViewCode::RegressionAnalyzer), 1, false,
+         [](const DrawHistory& history, const ReportSetting& setting) { return RegressionReport(history, setting.number); }},
+        {WindowOffer(ViewCode::ConjunctionAnalyzer), 1, false,
+         [](const DrawHistory& history, const ReportSetting& setting) {
+             return ConjunctionReport(history, setting.period, setting.number);
+         }},
+        {WindowOffer(ViewCode::OverdueChart), 1, false,
+         [](const DrawHistory& history, const ReportSetting&) { return OverdueReport(history); }},
+        {WindowOffer(ViewCode::SkippingHabit), 1, false,
+         [](const DrawHistory& history, const ReportSetting& setting) {
+             return SkippingReport(history, setting.number, setting.period);
+         }},
+        {WindowOffer(ViewCode::FrequencyChart), 1, true,
+         [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyChartReport(history, setting.draw); }},
+        {WindowOffer(ViewCode::TrendGraph), 1, false,
+         [](const DrawHistory& history, const ReportSetting& setting) {
+             return TrendReport(history, setting.draw, setting.number);
+         }},
+        {{"fair-draw", kLastPeriod, false, DateRange::None}, 1, false,
+         [](const DrawHistory& history, const ReportSetting& setting) { return FairDrawReport(history, setting.period); }},
+        {{"numbers", kLastPeriod, false, DateRange::None}, kLastPeriod, false,
+         [](const DrawHistory& history, const ReportSetting& setting) { return NumbersReport(history, setting.period); }},
+    };
+    return kinds;
+}
 
 std::vector<std::string_view> KindNameList()
 {
     std::vector<std::string_view> names;
-    names.reserve(kReportKinds.size());
-    for (const ReportKind& kind : kReportKinds)
-        names.emplace_back(kind.name);
+    for (const ReportKind& kind : ReportKinds())
+        names.emplace_back(kind.offer.name);
     return names;
 }
 
@@ -103,9 +121,10 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (arguments.isEmpty() || arguments.size() > 2)
         return {ExitCode::Usage, "report takes a kind and at most one file"};
     const std::string name = arguments[0].toStdString();
-    const auto kind = std::find_if(kReportKinds.begin(), kReportKinds.end(),
-                                   [&name](const ReportKind& candidate) { return name == candidate.name; });
-    if (kind == kReportKinds.end())
+    const auto& kinds = ReportKinds();
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&name](const ReportKind& candidate) { return name == candidate.offer.name; });
+    if (kind == kinds.end())
         return {ExitCode::Usage, "unknown report '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
     const std::string formatName = parser.value(kFormat).toStdString();
     const auto format = ReportFormatNamed(formatName);
@@ -117,7 +136,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; no report written"};
     const SettingReading reading =
-        ReadSetting(SettingOptionsOf(parser), kind->lastPeriod, kind->takesNumber, kind->dates, *held.history, kind->window);
+        ReadSetting(SettingOptionsOf(parser), kind->offer.lastPeriod, kind->offer.takesNumber, kind->offer.dates,
+                    *held.history, kind->Subject());
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
     ReportSetting setting;
@@ -126,13 +146,13 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
     ReportTable table = kind->build(*held.history, setting);
-    table.scope.kind = kind->name;
+    table.scope.kind = kind->offer.name;
     if (parser.isSet(kSort)) {
         const std::string column = parser.value(kSort).toStdString();
         const auto found = std::find(table.columns.begin(), table.columns.end(), column);
         if (found == table.columns.end()) {
             const std::vector<std::string_view> columns(table.columns.begin(), table.columns.end());
-            return {ExitCode::Usage, "--sort '" + column + "' is not a column of " + kind->window +
+            return {ExitCode::Usage, "--sort '" + column + "' is not a column of " + kind->Subject() +
                                          NameSuggestion::DidYouMeanOrOneOf(column, columns)};
         }
         SortReportRows(table, static_cast<std::size_t>(found - table.columns.begin()));

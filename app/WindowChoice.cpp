@@ -6,36 +6,18 @@
 #include "history/HistoryFile.h"
 #include "history/Period.h"
 #include "history/ResultsDate.h"
+#include "views/WindowRegistry.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
 
 #include <QCommandLineParser>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <vector>
 
 namespace {
-
-
-constexpr std::array<WindowKind, 14> kWindowKinds = {{
-    {"main", std::nullopt, false, 0, false, DateRange::None},
-    {"frequency", ButtonId::FrequencyAnalyses, false, 5, false, DateRange::None},
-    {"regression", ButtonId::RegressionAnalyses, false, 0, true, DateRange::None},
-    {"conjunction", ButtonId::ConjunctionAnalyses, false, 5, true, DateRange::None},
-    {"overdue", ButtonId::OverdueChart, false, 0, false, DateRange::None},
-    {"frequency-chart-dates", ButtonId::FrequencyChart, false, 0, false, DateRange::Archive},
-    {"frequency-chart", ButtonId::FrequencyChart, true, 0, false, DateRange::Archive},
-    {"patterns", ButtonId::Patterns, false, 0, true, DateRange::None},
-    {"skipping", ButtonId::SkippingHabit, false, 6, true, DateRange::None},
-    {"trend-dates", ButtonId::ArchivesAndTrend, false, 0, false, DateRange::Archive},
-    {"trend", ButtonId::ArchivesAndTrend, true, 0, true, DateRange::Archive},
-    {"entry-dates", ButtonId::EnterData, false, 0, false, DateRange::RecentRows},
-    {"entry", ButtonId::EnterData, true, 0, false, DateRange::RecentRows},
-    {"random", ButtonId::RandomGenerator, false, 0, false, DateRange::None},
-}};
 
 const QString kPeriod = QStringLiteral("period");
 const QString kNumber = QStringLiteral("number");
@@ -49,8 +31,7 @@ std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QStri
 std::vector<std::string_view> WindowNames()
 {
     std::vector<std::string_view> names;
-    names.reserve(kWindowKinds.size());
-    for (const WindowKind& kind : kWindowKinds)
+    for (const WindowDescriptor& kind : WindowDescriptors())
         names.emplace_back(kind.name);
     return names;
 }
@@ -107,18 +88,6 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
 }
 
 } // namespace
-
-std::span<const WindowKind> WindowKinds()
-{
-    return kWindowKinds;
-}
-
-const WindowKind* WindowKindNamed(std::string_view name)
-{
-    const auto found = std::find_if(kWindowKinds.begin(), kWindowKinds.end(),
-                                    [name](const WindowKind& kind) { return name == kind.name; });
-    return found == kWindowKinds.end() ? nullptr : &*found;
-}
 
 std::string WindowKindNames()
 {
@@ -202,10 +171,11 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
     return reading;
 }
 
-void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const WindowSetting& setting)
+void OpenWindow(AnalyzerApplication& application, const WindowDescriptor& kind, const WindowSetting& setting)
 {
-    if (kind.openButton)
-        application.PressButton(*kind.openButton);
+    const std::vector<ButtonId> presses = PressesToOpen(kind.code);
+    if (!presses.empty())
+        application.PressButton(presses.front());
     SharedState& state = application.State();
     if (setting.draw) {
         // What the date selector's navigation leaves once it reached the draw.
@@ -213,7 +183,7 @@ void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const 
         if (kind.dates == DateRange::RecentRows)
             state.EntrySlot = static_cast<std::int16_t>(*setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow);
     }
-    if (kind.subView)
+    if (kind.IsSubView())
         application.PressButton(ButtonId::OpenSubView);
     if (setting.number)
         application.SendCommand(NumberCommand(*setting.number));

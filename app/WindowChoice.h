@@ -1,9 +1,8 @@
 #pragma once
 
-#include "windowing/CommandNumbers.h"
+#include "windowing/WindowDescriptor.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,23 +10,12 @@ class AnalyzerApplication;
 class DrawHistory;
 class QCommandLineParser;
 
-// The windows a picture can show and the settings they offer, read from the options
-// --period, --number and --date as the windows offer them: a period by its name
-// (2-years .. 6-weeks, and all for "Since March 8, 1995" where the window has it),
-// a tested number 1..44, the date of a draw the window can choose.
-enum class DateRange : std::uint8_t { None, Archive, RecentRows };
+// The windows a picture can show, by the names their descriptors give them, and the
+// settings they offer, read from the options --period, --number and --date as their
+// descriptors say: a period by its name (2-years .. 6-weeks, and all for "Since March
+// 8, 1995" where the window has it), a tested number 1..44, the date of a draw the
+// window can choose.
 
-struct WindowKind {
-    const char* name;
-    std::optional<ButtonId> openButton; // the main window's button that opens it (or its date selector); none for the main window
-    bool subView;     // opened from the date selector with its open button
-    int lastPeriod;   // the periods 1..lastPeriod it offers; 0 for none
-    bool takesNumber;
-    DateRange dates;
-};
-
-std::span<const WindowKind> WindowKinds();
-const WindowKind* WindowKindNamed(std::string_view name);
 // "main, frequency, ..." for a message.
 std::string WindowKindNames();
 // "unknown window 'graph'", with the window meant or the list of them.
@@ -67,4 +55,4 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
 
 // Opens the window through the main window's buttons, as a user would, and gives it
 // the setting through the commands its menus and buttons send.
-void OpenWindow(AnalyzerApplication& application, const WindowKind& kind, const WindowSetting& setting);
+void OpenWindow(AnalyzerApplication& application, const WindowDescriptor& kind, const WindowSetting& setting);

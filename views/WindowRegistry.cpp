@@ -109,74 +109,173 @@ void FirstPeriod(SharedState& state, RandomSource&)
     state.TimePeriod = 1;
 }
 
+// In the order the command line lists them: each date selector before the window it opens.
 std::array<WindowDescriptor, 14> BuildKinds()
 {
     return {{
-        {ViewCode::MainOnly, "Velmora 'Lotto 6/44' Analyzer", "menum", CommandId::About, MainButtons(), std::nullopt,
-         ViewCode::MainOnly,
-         [](SharedState& state, RandomSource& random) {
-             GenerateRandomSet(random, state.RandomSet);
-             state.TestedNumber = 1;
-         },
-         Make<MainWindow>},
-        {ViewCode::FrequencyAnalyzer, "Frequency Analyzer", "menu1", CommandId::HelpFrequencyAnalyzer, PeriodButtons(),
-         ButtonId::FrequencyAnalyses, ViewCode::MainOnly, FirstPeriod, Make<FrequencyAnalyzerView>},
-        {ViewCode::RegressionAnalyzer, "Regression Analyzer", "menu2", CommandId::HelpRegressionAnalyzer,
-         NumberButtons("Number DOWN", ButtonId::ExitView), ButtonId::RegressionAnalyses, ViewCode::MainOnly,
-         FirstPeriod, Make<RegressionAnalyzerView>},
-        {ViewCode::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3", CommandId::HelpConjunctionAnalyzer,
-         PeriodButtons(), ButtonId::ConjunctionAnalyses, ViewCode::MainOnly,
-         [](SharedState& state, RandomSource&) {
-             state.TimePeriod = 1;
-             state.ConjunctionClickX = ConjunctionAnalyzerView::kNoClick;
-         },
-         Make<ConjunctionAnalyzerView>},
-        {ViewCode::OverdueChart, "'OVERDUE' Chart", "menu4", CommandId::HelpOverdueChart,
-         {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}}, ButtonId::OverdueChart, ViewCode::MainOnly, FirstPeriod,
-         Make<OverdueChartView>},
-        {ViewCode::FrequencyChartSelector, "Frequency Chart - Select Date", "menu5",
-         CommandId::HelpFrequencyChartSelector, SelectorButtons("View Chart", false), ButtonId::FrequencyChart,
-         ViewCode::MainOnly,
-         [](SharedState& state, RandomSource&) {
-             state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
-         },
-         Make<DateSelectorView>},
-        {ViewCode::Patterns, "Patterns", "menu6", CommandId::HelpPatterns,
-         {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}}, ButtonId::Patterns, ViewCode::MainOnly,
-         [](SharedState& state, RandomSource&) {
-             state.LastClickY = PatternsView::kNoClick;
-             state.TimePeriod = 1;
-         },
-         Make<PatternsView>},
-        {ViewCode::EntrySelector, "Enter New or Change Old Data - Select Date", "menu7", CommandId::HelpEntrySelector,
-         SelectorButtons("Enter/Change Data", true), ButtonId::EnterData, ViewCode::MainOnly,
-         [](SharedState& state, RandomSource&) {
-             state.EntrySlot = DrawHistory::kRingSlots;
-             state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
-         },
-         Make<DateSelectorView>},
-        {ViewCode::TrendGraphSelector, "Archives - Trend Graph Select Date", "menu8", CommandId::HelpTrendSelector,
-         SelectorButtons("View Graph", false), ButtonId::ArchivesAndTrend, ViewCode::MainOnly,
-         [](SharedState& state, RandomSource&) { state.SelectedDraw = 0; }, Make<DateSelectorView>},
-        {ViewCode::SkippingHabit, "Skipping Habit Table", "menu9", CommandId::HelpSkippingHabit,
-         NumberButtons("Number DN", ButtonId::ExitView), ButtonId::SkippingHabit, ViewCode::MainOnly, FirstPeriod,
-         Make<SkippingHabitView>},
-        {ViewCode::RandomGenerator, "Random Numbers Generator", "menu0", CommandId::HelpRandomGenerator,
-         {{ButtonId::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
-          {ButtonId::ExitView, "Exit", 417, 386, 215, 50}},
-         ButtonId::RandomGenerator, ViewCode::MainOnly,
+        {.code = ViewCode::MainOnly,
+         .name = "main",
+         .caption = "Velmora 'Lotto 6/44' Analyzer",
+         .menu = MainMenu(),
+         .help = CommandId::About,
+         .buttons = MainButtons(),
+         .resetOnOpening =
+             [](SharedState& state, RandomSource& random) {
+                 GenerateRandomSet(random, state.RandomSet);
+                 state.TestedNumber = 1;
+             },
+         .make = Make<MainWindow>},
+        {.code = ViewCode::FrequencyAnalyzer,
+         .name = "frequency",
+         .caption = "Frequency Analyzer",
+         .menu = ViewMenu("menu1", {}, {CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"}),
+         .help = CommandId::HelpFrequencyAnalyzer,
+         .lastPeriod = kLastRecentPeriod,
+         .buttons = PeriodButtons(),
+         .opener = ButtonId::FrequencyAnalyses,
+         .resetOnOpening = FirstPeriod,
+         .make = Make<FrequencyAnalyzerView>},
+        {.code = ViewCode::RegressionAnalyzer,
+         .name = "regression",
+         .caption = "Regression Analyzer",
+         .menu = ViewMenu("menu2", {NumberToTestPopup()},
+                          {CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"}),
+         .help = CommandId::HelpRegressionAnalyzer,
+         .takesNumber = true,
+         .buttons = NumberButtons("Number DOWN", ButtonId::ExitView),
+         .opener = ButtonId::RegressionAnalyses,
+         .resetOnOpening = FirstPeriod,
+         .make = Make<RegressionAnalyzerView>},
+        {.code = ViewCode::ConjunctionAnalyzer,
+         .name = "conjunction",
+         .caption = "Conjunction Analyzer",
+         .menu = ViewMenu("menu3", {}, {CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"}),
+         .help = CommandId::HelpConjunctionAnalyzer,
+         .lastPeriod = kLastRecentPeriod,
+         .takesNumber = true,
+         .buttons = PeriodButtons(),
+         .opener = ButtonId::ConjunctionAnalyses,
+         .resetOnOpening =
+             [](SharedState& state, RandomSource&) {
+                 state.TimePeriod = 1;
+                 state.ConjunctionClickX = ConjunctionAnalyzerView::kNoClick;
+             },
+         .make = Make<ConjunctionAnalyzerView>},
+        {.code = ViewCode::OverdueChart,
+         .name = "overdue",
+         .caption = "'OVERDUE' Chart",
+         .menu = ViewMenu("menu4", {}, {CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"}),
+         .help = CommandId::HelpOverdueChart,
+         .buttons = {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}},
+         .opener = ButtonId::OverdueChart,
+         .resetOnOpening = FirstPeriod,
+         .make = Make<OverdueChartView>},
+        {.code = ViewCode::FrequencyChartSelector,
+         .name = "frequency-chart-dates",
+         .caption = "Frequency Chart - Select Date",
+         .menu = ViewMenu("menu5", {GoBackPopup(), GoForwardPopup()},
+                          {CommandId::HelpFrequencyChartSelector, "Frequency Chart - Select Date Help"}),
+         .help = CommandId::HelpFrequencyChartSelector,
+         .dates = DateRange::Archive,
+         .buttons = SelectorButtons("View Chart", false),
+         .opener = ButtonId::FrequencyChart,
+         .resetOnOpening =
+             [](SharedState& state, RandomSource&) {
+                 state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
+             },
+         .make = Make<DateSelectorView>},
+        {.code = ViewCode::FrequencyChart,
+         .name = "frequency-chart",
+         .caption = "Frequency Chart",
+         .menu = ViewMenu("menu_1", {}, {CommandId::HelpFrequencyChartView, "Frequency Chart Help"}),
+         .help = CommandId::HelpFrequencyChartView,
+         .dates = DateRange::Archive,
+         .buttons = {{ButtonId::LeaveSubView, "Exit", 383, 396, 250, 40}},
+         .selector = ViewCode::FrequencyChartSelector,
+         .make = Make<FrequencyChartView>},
+        {.code = ViewCode::Patterns,
+         .name = "patterns",
+         .caption = "Patterns",
+         .menu = ViewMenu("menu6", {}, {CommandId::HelpPatterns, "Patterns Help"}),
+         .help = CommandId::HelpPatterns,
+         .takesNumber = true,
+         .buttons = {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}},
+         .opener = ButtonId::Patterns,
+         .resetOnOpening =
+             [](SharedState& state, RandomSource&) {
+                 state.LastClickY = PatternsView::kNoClick;
+                 state.TimePeriod = 1;
+             },
+         .make = Make<PatternsView>},
+        {.code = ViewCode::SkippingHabit,
+         .name = "skipping",
+         .caption = "Skipping Habit Table",
+         .menu = ViewMenu("menu9", {NumberToTestPopup(), TimePeriodPopup()},
+                          {CommandId::HelpSkippingHabit, "Skipping Habit Table Help"}),
+         .help = CommandId::HelpSkippingHabit,
+         .lastPeriod = kLastPeriod,
+         .takesNumber = true,
+         .buttons = NumberButtons("Number DN", ButtonId::ExitView),
+         .opener = ButtonId::SkippingHabit,
+         .resetOnOpening = FirstPeriod,
+         .make = Make<SkippingHabitView>},
+        {.code = ViewCode::TrendGraphSelector,
+         .name = "trend-dates",
+         .caption = "Archives - Trend Graph Select Date",
+         .menu = ViewMenu("menu8", {GoBackPopup(), GoForwardPopup()},
+                          {CommandId::HelpTrendSelector, "Archives and Trend Graph - Select Date Help"}),
+         .help = CommandId::HelpTrendSelector,
+         .dates = DateRange::Archive,
+         .buttons = SelectorButtons("View Graph", false),
+         .opener = ButtonId::ArchivesAndTrend,
+         .resetOnOpening = [](SharedState& state, RandomSource&) { state.SelectedDraw = 0; },
+         .make = Make<DateSelectorView>},
+        {.code = ViewCode::TrendGraph,
+         .name = "trend",
+         .caption = "Trend Graph",
+         .menu = ViewMenu("menu_2", {NumberToTestPopup()}, {CommandId::HelpTrendGraphView, "Trend Graph Help"}),
+         .help = CommandId::HelpTrendGraphView,
+         .takesNumber = true,
+         .dates = DateRange::Archive,
+         .buttons = NumberButtons("Number DN", ButtonId::LeaveSubView),
+         .selector = ViewCode::TrendGraphSelector,
+         .make = Make<TrendGraphView>},
+        {.code = ViewCode::EntrySelector,
+         .name = "entry-dates",
+         .caption = "Enter New or Change Old Data - Select Date",
+         .menu = ViewMenu("menu7", {}, {CommandId::HelpEntrySelector, "Entering New or Changing Old Data Help"}),
+         .help = CommandId::HelpEntrySelector,
+         .dates = DateRange::RecentRows,
+         .buttons = SelectorButtons("Enter/Change Data", true),
+         .opener = ButtonId::EnterData,
+         .resetOnOpening =
+             [](SharedState& state, RandomSource&) {
+                 state.EntrySlot = DrawHistory::kRingSlots;
+                 state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
+             },
+         .make = Make<DateSelectorView>},
+        {.code = ViewCode::DataEntry,
+         .name = "entry",
+         .caption = "Enter New Data",
+         .menu = ViewMenu("menu_3", {}, {CommandId::HelpDataEntryView, "Enter New or Change Old Data Help"}),
+         .help = CommandId::HelpDataEntryView,
+         .dates = DateRange::RecentRows,
+         .buttons = {{ButtonId::SaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
+                     {ButtonId::LeaveSubView, "Exit without Saving", 353, 356, 279, 80}},
+         .selector = ViewCode::EntrySelector,
+         .resetOnOpening = DataEntryView::LoadEntry,
+         .make = Make<DataEntryView>},
+        {.code = ViewCode::RandomGenerator,
+         .name = "random",
+         .caption = "Random Numbers Generator",
+         .menu = ViewMenu("menu0", {}, {CommandId::HelpRandomGenerator, "Random Number Generator Help"}),
+         .help = CommandId::HelpRandomGenerator,
+         .buttons = {{ButtonId::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
+                     {ButtonId::ExitView, "Exit", 417, 386, 215, 50}},
+         .opener = ButtonId::RandomGenerator,
          // The set is shown sorted, and stays sorted from its first display on.
-         [](SharedState& state, RandomSource&) { SortRandomSet(state.RandomSet); }, Make<RandomGeneratorView>},
-        {ViewCode::FrequencyChart, "Frequency Chart", "menu_1", CommandId::HelpFrequencyChartView,
-         {{ButtonId::LeaveSubView, "Exit", 383, 396, 250, 40}}, std::nullopt, ViewCode::FrequencyChartSelector,
-         nullptr, Make<FrequencyChartView>},
-        {ViewCode::TrendGraph, "Trend Graph", "menu_2", CommandId::HelpTrendGraphView,
-         NumberButtons("Number DN", ButtonId::LeaveSubView), std::nullopt, ViewCode::TrendGraphSelector, nullptr,
-         Make<TrendGraphView>},
-        {ViewCode::DataEntry, "Enter New Data", "menu_3", CommandId::HelpDataEntryView,
-         {{ButtonId::SaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
-          {ButtonId::LeaveSubView, "Exit without Saving", 353, 356, 279, 80}},
-         std::nullopt, ViewCode::EntrySelector, DataEntryView::LoadEntry, Make<DataEntryView>},
+         .resetOnOpening = [](SharedState& state, RandomSource&) { SortRandomSet(state.RandomSet); },
+         .make = Make<RandomGeneratorView>},
     }};
 }
 
@@ -195,6 +294,13 @@ const WindowDescriptor& DescriptorOf(ViewCode code)
     if (found == kinds.end())
         throw std::out_of_range("no window kind with code " + std::to_string(static_cast<int>(code)));
     return *found;
+}
+
+const WindowDescriptor* DescriptorNamed(std::string_view name)
+{
+    const auto kinds = WindowDescriptors();
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [name](const WindowDescriptor& kind) { return kind.name == name; });
+    return found == kinds.end() ? nullptr : &*found;
 }
 
 std::vector<ButtonId> PressesToOpen(ViewCode code)

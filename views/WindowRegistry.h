@@ -3,10 +3,14 @@
 #include "windowing/WindowDescriptor.h"
 
 #include <span>
+#include <string_view>
 
-// The registry: one WindowDescriptor for every ViewCode, the main window first. Adding a
-// window kind is its view file pair, its entry here and its tests.
+// The registry: one WindowDescriptor for every ViewCode, the main window first, in the
+// order the command line lists them. docs/architecture.md lists what adding a kind takes.
 std::span<const WindowDescriptor> WindowDescriptors();
+
+// The kind of the command-line name, such as "trend-dates"; nullptr for none.
+const WindowDescriptor* DescriptorNamed(std::string_view name);
 
 const WindowDescriptor& DescriptorOf(ViewCode code);
 

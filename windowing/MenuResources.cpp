@@ -4,8 +4,6 @@
 #include "windowing/CommandNumbers.h"
 
 #include <algorithm>
-#include <map>
-#include <stdexcept>
 
 namespace {
 
@@ -20,6 +18,45 @@ void CollectCommands(const MenuPopup& popup, std::vector<CommandId>& commands)
 MenuPopup HelpPopup(std::vector<MenuItem> items)
 {
     return {"Help", std::move(items), {}};
+}
+
+MenuPopup GoPopup(const char* caption, CommandId (*command)(int step))
+{
+    return {caption,
+            {{command(0), "  100 Draws"}, {command(1), "  200 Draws"}, {command(2), "  500 Draws"}, {command(3), "1000 Draws"}},
+            {}};
+}
+
+} // namespace
+
+std::vector<CommandId> MenuResource::Commands() const
+{
+    std::vector<CommandId> commands;
+    for (const auto& popup : popups)
+        CollectCommands(popup, commands);
+    return commands;
+}
+
+MenuResource MainMenu()
+{
+    return {"menum",
+            {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}},
+             HelpPopup({{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"},
+                        {CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"},
+                        {CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"},
+                        {CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"},
+                        {CommandId::HelpFrequencyChart, "Frequency Chart Help"},
+                        {CommandId::HelpPatterns, "'Patterns' Help"},
+                        {CommandId::HelpSkippingHabit, "Skipping Habit Table Help"},
+                        {CommandId::HelpTrendGraph, "Archives and Trend Graph Help"},
+                        {CommandId::HelpDataEntry, "Enter New or Change Old Data Help"},
+                        {CommandId::HelpRandomGenerator, "Random Generator Help"}})}};
+}
+
+MenuResource ViewMenu(std::string name, std::vector<MenuPopup> popups, MenuItem help)
+{
+    popups.push_back(HelpPopup({std::move(help)}));
+    return {std::move(name), std::move(popups)};
 }
 
 // Seven sub-pop-ups of seven numbers each (two in the last), items 601..644.
@@ -51,64 +88,12 @@ MenuPopup TimePeriodPopup()
     return popup;
 }
 
-MenuPopup GoPopup(const char* caption, CommandId (*command)(int step))
+MenuPopup GoBackPopup()
 {
-    return {caption,
-            {{command(0), "  100 Draws"}, {command(1), "  200 Draws"}, {command(2), "  500 Draws"}, {command(3), "1000 Draws"}},
-            {}};
+    return GoPopup("Go Back", GoBackCommand);
 }
 
-std::map<std::string, MenuResource, std::less<>> BuildMenus()
+MenuPopup GoForwardPopup()
 {
-    std::map<std::string, MenuResource, std::less<>> menus;
-    auto add = [&menus](const std::string& name, std::vector<MenuPopup> popups) {
-        menus[name] = MenuResource{name, std::move(popups)};
-    };
-    add("menum",
-        {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}},
-         HelpPopup({{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"},
-                    {CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"},
-                    {CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"},
-                    {CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"},
-                    {CommandId::HelpFrequencyChart, "Frequency Chart Help"},
-                    {CommandId::HelpPatterns, "'Patterns' Help"},
-                    {CommandId::HelpSkippingHabit, "Skipping Habit Table Help"},
-                    {CommandId::HelpTrendGraph, "Archives and Trend Graph Help"},
-                    {CommandId::HelpDataEntry, "Enter New or Change Old Data Help"},
-                    {CommandId::HelpRandomGenerator, "Random Generator Help"}})});
-    add("menu1", {HelpPopup({{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"}})});
-    add("menu2", {NumberToTestPopup(), HelpPopup({{CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"}})});
-    add("menu3", {HelpPopup({{CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"}})});
-    add("menu4", {HelpPopup({{CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"}})});
-    add("menu5", {GoPopup("Go Back", GoBackCommand), GoPopup("Go Forward", GoForwardCommand),
-                  HelpPopup({{CommandId::HelpFrequencyChartSelector, "Frequency Chart - Select Date Help"}})});
-    add("menu6", {HelpPopup({{CommandId::HelpPatterns, "Patterns Help"}})});
-    add("menu7", {HelpPopup({{CommandId::HelpEntrySelector, "Entering New or Changing Old Data Help"}})});
-    add("menu8", {GoPopup("Go Back", GoBackCommand), GoPopup("Go Forward", GoForwardCommand),
-                  HelpPopup({{CommandId::HelpTrendSelector, "Archives and Trend Graph - Select Date Help"}})});
-    add("menu9", {NumberToTestPopup(), TimePeriodPopup(), HelpPopup({{CommandId::HelpSkippingHabit, "Skipping Habit Table Help"}})});
-    add("menu0", {HelpPopup({{CommandId::HelpRandomGenerator, "Random Number Generator Help"}})});
-    add("menu_1", {HelpPopup({{CommandId::HelpFrequencyChartView, "Frequency Chart Help"}})});
-    add("menu_2", {NumberToTestPopup(), HelpPopup({{CommandId::HelpTrendGraphView, "Trend Graph Help"}})});
-    add("menu_3", {HelpPopup({{CommandId::HelpDataEntryView, "Enter New or Change Old Data Help"}})});
-    return menus;
-}
-
-} // namespace
-
-std::vector<CommandId> MenuResource::Commands() const
-{
-    std::vector<CommandId> commands;
-    for (const auto& popup : popups)
-        CollectCommands(popup, commands);
-    return commands;
-}
-
-const MenuResource& MenuNamed(std::string_view name)
-{
-    static const auto menus = BuildMenus();
-    const auto found = menus.find(name);
-    if (found == menus.end())
-        throw std::out_of_range("no menu resource named " + std::string(name));
-    return found->second;
+    return GoPopup("Go Forward", GoForwardCommand);
 }

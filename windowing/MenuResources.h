@@ -3,7 +3,6 @@
 #include "windowing/CommandNumbers.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Menus as built-in resource tables. A pop-up holds items or sub-pop-ups; the last
@@ -27,5 +26,19 @@ struct MenuResource {
     std::vector<CommandId> Commands() const;
 };
 
-// The menu of the given resource name: "menum", "menu0".."menu9", "menu_1".."menu_3".
-const MenuResource& MenuNamed(std::string_view name);
+// The menus of the window kinds are built by these, each kind's in its descriptor
+// (views/WindowRegistry.cpp); `name` is the resource's name, "menu0".."menu9" and
+// "menu_1".."menu_3", by which a test or a reader tells them apart.
+
+// The main window's, "menum": About, and Help with the help item of every view.
+MenuResource MainMenu();
+// A view's: its own pop-ups, then Help with its one help item.
+MenuResource ViewMenu(std::string name, std::vector<MenuPopup> popups, MenuItem help);
+
+// "Number to Test": seven sub-pop-ups of the numbers 1..44.
+MenuPopup NumberToTestPopup();
+// "Time Period": the six periods.
+MenuPopup TimePeriodPopup();
+// "Go Back" and "Go Forward": 100, 200, 500 and 1000 draws.
+MenuPopup GoBackPopup();
+MenuPopup GoForwardPopup();

@@ -11,7 +11,6 @@ ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, cons
     : m_application(application)
     , m_owner(owner)
     , m_kind(kind)
-    , m_menu(MenuNamed(kind.menu))
 {
     AddSharedEntries();
     if (kind.resetOnOpening != nullptr)

@@ -31,7 +31,7 @@ public:
 
     const WindowDescriptor& Descriptor() const { return m_kind; }
     const std::string& Caption() const { return m_kind.caption; }
-    const MenuResource& Menu() const { return m_menu; }
+    const MenuResource& Menu() const { return m_kind.menu; }
     const std::vector<ButtonSpec>& Buttons() const { return m_kind.buttons; }
     ViewWindow* Owner() const { return m_owner; }
 
@@ -95,7 +95,6 @@ private:
     AnalyzerApplication& m_application;
     ViewWindow* m_owner;
     const WindowDescriptor& m_kind;
-    const MenuResource& m_menu;
     std::map<int, Handler> m_table;
     std::set<CommandId> m_greyedItems;
 };

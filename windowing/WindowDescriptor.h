@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowing/CommandNumbers.h"
+#include "windowing/MenuResources.h"
 #include "windowing/ViewCodes.h"
 
 #include <memory>
@@ -14,6 +15,10 @@ class RandomSource;
 class ViewWindow;
 struct SharedState;
 
+// The draws a window's date selector offers: none, every draw of the archive, or the
+// newest 208 draws and the one after them, which the data entry fills in.
+enum class DateRange : std::uint8_t { None, Archive, RecentRows };
+
 struct ButtonSpec {
     ButtonId id = ButtonId::ExitView;
     std::string text;
@@ -23,14 +28,21 @@ struct ButtonSpec {
     int height = 0;
 };
 
-// Everything the window family knows of one kind of window: the main window, a view
-// the main window opens, or a sub-view a date selector opens. The registry of all
-// kinds (views/WindowRegistry.h) holds one of these per ViewCode.
+// Everything the program knows of one kind of window: the main window, a view the main
+// window opens, or a sub-view a date selector opens. The registry of all kinds
+// (views/WindowRegistry.h) holds one of these per ViewCode; the window family, the
+// command line's windows and reports, and the tests of its lists read them from there.
 struct WindowDescriptor {
     ViewCode code = ViewCode::MainOnly;
+    std::string_view name;              // on the command line: "frequency-chart-dates"
     std::string caption;
-    std::string_view menu;              // the menu resource's name
+    MenuResource menu;
     CommandId help = CommandId::About;  // the help item of its own menu
+    // What a user can set in it besides what its buttons do: the TimePeriods
+    // 1..lastPeriod (0 for none), a tested number, a draw by its date.
+    int lastPeriod = 0;
+    bool takesNumber = false;
+    DateRange dates = DateRange::None;
     std::vector<ButtonSpec> buttons;
     // The main window's button that opens the view; none for the main window and
     // the sub-views.

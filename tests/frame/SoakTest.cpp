@@ -76,7 +76,7 @@ struct InputSpace {
         std::set<int> allCommands;
         std::set<int> allButtons;
         for (const WindowDescriptor& kind : WindowDescriptors()) {
-            for (const auto& popup : MenuNamed(kind.menu).popups)
+            for (const auto& popup : kind.menu.popups)
                 CollectCommands(popup, allCommands);
             for (const ButtonSpec& button : kind.buttons)
                 allButtons.insert(NumberOf(button.id));

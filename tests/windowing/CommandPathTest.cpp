@@ -125,11 +125,11 @@ TEST(WindowFamily, OpeningAViewGreysTheMainMenuUntilItsExit)
     TestApplication test;
     ViewWindow& main = test.application->MainWindowOf();
     test.application->PressButton(ButtonId::Patterns);
-    for (const MenuItem& item : MenuNamed("menum").popups.back().items)
+    for (const MenuItem& item : DescriptorOf(ViewCode::MainOnly).menu.popups.back().items)
         EXPECT_FALSE(main.IsMenuItemEnabled(item.command)) << item.command;
     EXPECT_FALSE(main.IsMenuItemEnabled(CommandId::About));
     test.application->PressButton(ButtonId::ExitView);
-    for (const MenuItem& item : MenuNamed("menum").popups.back().items)
+    for (const MenuItem& item : DescriptorOf(ViewCode::MainOnly).menu.popups.back().items)
         EXPECT_TRUE(main.IsMenuItemEnabled(item.command)) << item.command;
     EXPECT_TRUE(main.IsMenuItemEnabled(CommandId::About));
 }

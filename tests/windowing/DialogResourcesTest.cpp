@@ -133,19 +133,22 @@ TEST(DialogResources, EveryDialogHasOneOkButton)
 
 TEST(DialogMenus, EachMenuOffersOnlyItsOwnHelpItemsInOrder)
 {
-    EXPECT_EQ(HelpItems(MenuNamed("menum")),
+    const MenuResource& mainMenu = DescriptorOf(ViewCode::MainOnly).menu;
+    EXPECT_EQ(mainMenu.name, "menum");
+    EXPECT_EQ(HelpItems(mainMenu),
               (std::vector<CommandId>{CommandId::HelpFrequencyAnalyzer, CommandId::HelpRegressionAnalyzer,
                                       CommandId::HelpConjunctionAnalyzer, CommandId::HelpOverdueChart,
                                       CommandId::HelpFrequencyChart, CommandId::HelpPatterns,
                                       CommandId::HelpSkippingHabit, CommandId::HelpTrendGraph,
                                       CommandId::HelpDataEntry, CommandId::HelpRandomGenerator}));
-    EXPECT_EQ(MenuNamed("menum").popups.front().caption, "About");
-    EXPECT_EQ(MenuNamed("menum").popups.front().items.size(), 1U);
-    EXPECT_EQ(MenuNamed("menum").popups.front().items[0].command, CommandId::About);
+    EXPECT_EQ(mainMenu.popups.front().caption, "About");
+    EXPECT_EQ(mainMenu.popups.front().items.size(), 1U);
+    EXPECT_EQ(mainMenu.popups.front().items[0].command, CommandId::About);
     for (const auto& c : DialogCases()) {
         if (std::string(c.menu) == "menum")
             continue;
-        const MenuResource& menu = MenuNamed(c.menu);
+        const MenuResource& menu = DescriptorOf(c.window).menu;
+        EXPECT_EQ(menu.name, c.menu) << c.name;
         EXPECT_EQ(HelpItems(menu), std::vector<CommandId>{c.command}) << c.menu;
         for (CommandId command : menu.Commands())
             EXPECT_TRUE(command == c.command || !IsDialogCommand(command)) << c.menu << " offers " << command;
