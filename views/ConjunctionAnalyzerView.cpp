@@ -54,13 +54,8 @@ int ConjunctionAnalyzerView::NumberAtColumn(int x)
 
 void ConjunctionAnalyzerView::LeftButtonDown(int x, int y)
 {
-    if (!IsChartClick(x, y)) {
-        State().ConjunctionClickX = kNoClick;
+    if (!IsChartClick(x, y))
         return;
-    }
-    // An accepted click chooses the tested number; it stays pending, and since nothing
-    // else in this view changes the tested number, every later repaint shows the same.
-    State().ConjunctionClickX = static_cast<std::int16_t>(x);
     State().TestedNumber = static_cast<std::int16_t>(NumberAtColumn(x));
     InvalidateChartArea();
 }

@@ -6,9 +6,6 @@
 // How often every number was drawn together with the tested number; a click on a column chooses the number.
 class ConjunctionAnalyzerView final : public ViewWindow {
 public:
-    // ConjunctionClickX while no click is pending.
-    static constexpr int kNoClick = 1000;
-
     ConjunctionAnalyzerView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
     void Paint(Canvas& canvas) const override;

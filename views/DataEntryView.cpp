@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kNoClickX = 1000;
-
 // "  5 ", " 17 ", and "  0 " for an empty place.
 std::string PlaceText(int number)
 {
@@ -38,7 +36,7 @@ DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner
     , m_dateText(DrawDateText(State().SelectedDraw))
 {
     SetEntry(ButtonId::SaveEntry, [this] {
-        if (State().EntryInvalid == 0)
+        if (IsComplete(State().EntrySet))
             SendCommand(CommandId::CM_ENTRY_SAVE);
     });
     SetEntry(CommandId::CM_ENTRY_SAVE, [this] { Save(); });
@@ -46,11 +44,7 @@ DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner
 
 void DataEntryView::LoadEntry(SharedState& state, RandomSource&)
 {
-    // x is where no number stands, so a toggle without a new click finds none.
-    state.LastClickX = kNoClickX;
-    state.LastClickY = 0;
     state.EntrySet = state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)];
-    state.EntryInvalid = IsComplete(state.EntrySet) ? 0 : 1;
 }
 
 void DataEntryView::Paint(Canvas& canvas) const
@@ -61,10 +55,8 @@ void DataEntryView::Paint(Canvas& canvas) const
 
 void DataEntryView::LeftButtonDown(int x, int y)
 {
-    State().LastClickX = static_cast<std::int16_t>(x);
-    State().LastClickY = static_cast<std::int16_t>(y);
     if (EntryGrid::AcceptsClick(x, y))
-        Toggle();
+        Toggle(x, y);
 }
 
 void DataEntryView::TypeNumber(int number)
@@ -109,10 +101,10 @@ void DataEntryView::DrawStaticLayout(Canvas& canvas) const
     }
 }
 
-void DataEntryView::Toggle()
+void DataEntryView::Toggle(int x, int y)
 {
     SharedState& state = State();
-    const int number = EntryGrid::NumberAt(state.LastClickX, state.LastClickY);
+    const int number = EntryGrid::NumberAt(x, y);
     bool removed = false;
     if (number != 0) {
         DrawNumbers& places = state.EntrySet;
@@ -136,7 +128,6 @@ void DataEntryView::Toggle()
         // The empty places move to the front.
         std::sort(places.begin(), places.end());
     }
-    state.EntryInvalid = IsComplete(state.EntrySet) ? 0 : 1;
     DrawNow([this, number, removed](Canvas& canvas) {
         if (removed) {
             const EntryGrid::Rect mark = EntryGrid::ChosenFrame(EntryGrid::CellOf(number));
@@ -169,7 +160,7 @@ void DataEntryView::Save()
     SharedState& state = State();
     // Only a complete set of six distinct numbers is ever stored, however the
     // command arrives.
-    if (state.EntryInvalid != 0 || !IsValidDraw(state.EntrySet))
+    if (!IsValidDraw(state.EntrySet))
         return;
     const int slot = state.EntrySlot;
     if (state.history.StoreDraw(slot, state.EntrySet) == StoreOutcome::HistoryFull) {

@@ -48,7 +48,7 @@ public:
     // Opens on the draw chosen in its selector: RecentDraws row EntrySlot, dated SelectedDraw.
     DataEntryView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind);
 
-    // What opening the view sets: no click yet, and EntrySet loaded from row EntrySlot.
+    // What opening the view sets: EntrySet loaded from row EntrySlot.
     static void LoadEntry(SharedState& state, RandomSource& random);
 
     void Paint(Canvas& canvas) const override;
@@ -60,8 +60,8 @@ public:
 
 private:
     void DrawStaticLayout(Canvas& canvas) const;
-    // Toggles the number at the last click in EntrySet, then redraws the entry state.
-    void Toggle();
+    // Toggles the number at a click on the grid in EntrySet, then redraws the entry state.
+    void Toggle(int x, int y);
     void DrawEntryState(Canvas& canvas) const;
     void Save();
 

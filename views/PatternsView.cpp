@@ -31,18 +31,14 @@ void PatternsView::Paint(Canvas& canvas) const
     DrawChart(canvas);
 }
 
-// Every press is kept; one inside the band of rows is handled at once: its row's
-// number becomes the tested number, the click is done with and the marks are redrawn.
-void PatternsView::LeftButtonDown(int x, int y)
+// A press inside the band of rows makes its row's number the tested number and
+// redraws the marks at once; the column pressed does not matter.
+void PatternsView::LeftButtonDown(int, int y)
 {
-    SharedState& state = State();
-    state.LastClickX = static_cast<std::int16_t>(x);
-    state.LastClickY = static_cast<std::int16_t>(y);
     const auto clicked = NumberAtRow(y);
     if (!clicked)
         return;
-    state.TestedNumber = static_cast<std::int16_t>(*clicked);
-    state.LastClickY = kNoClick;
+    State().TestedNumber = static_cast<std::int16_t>(*clicked);
     DrawNow([this](Canvas& canvas) { DrawChart(canvas); });
 }
 

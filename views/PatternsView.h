@@ -14,8 +14,6 @@ public:
     static constexpr int kBandTop = 34;
     static constexpr int kBandBottom = 341;
     static constexpr int kRowPitch = 7;
-    // LastClickY while no click waits to be handled.
-    static constexpr int kNoClick = -1;
     static constexpr int RowTop(int number) { return kBandTop + kRowPitch * (number - 1); }
     // The number whose row holds y; none above or below the band.
     static std::optional<int> NumberAtRow(int y);

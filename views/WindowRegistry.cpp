@@ -155,11 +155,7 @@ std::array<WindowDescriptor, 14> BuildKinds()
          .takesNumber = true,
          .buttons = PeriodButtons(),
          .opener = ButtonId::ConjunctionAnalyses,
-         .resetOnOpening =
-             [](SharedState& state, RandomSource&) {
-                 state.TimePeriod = 1;
-                 state.ConjunctionClickX = ConjunctionAnalyzerView::kNoClick;
-             },
+         .resetOnOpening = FirstPeriod,
          .make = Make<ConjunctionAnalyzerView>},
         {.code = ViewCode::OverdueChart,
          .name = "overdue",
@@ -201,11 +197,7 @@ std::array<WindowDescriptor, 14> BuildKinds()
          .takesNumber = true,
          .buttons = {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}},
          .opener = ButtonId::Patterns,
-         .resetOnOpening =
-             [](SharedState& state, RandomSource&) {
-                 state.LastClickY = PatternsView::kNoClick;
-                 state.TimePeriod = 1;
-             },
+         .resetOnOpening = FirstPeriod,
          .make = Make<PatternsView>},
         {.code = ViewCode::SkippingHabit,
          .name = "skipping",

@@ -19,10 +19,6 @@ struct SharedState {
     std::int16_t SelectedDraw = 0;        // DrawIndex chosen in a date selector
     std::int16_t EntrySlot = 208;         // RecentDraws row chosen in the entry selector, 1..209
     DrawNumbers EntrySet{};               // the entry being edited: zeros first, then ascending
-    std::int16_t EntryInvalid = 1;        // 1 while EntrySet has an empty place
-    std::int16_t LastClickX = 0;
-    std::int16_t LastClickY = 0;
-    std::int16_t ConjunctionClickX = 1000; // below 650: a click is pending
     std::array<std::uint8_t, 6> RandomSet{};
 
     DrawHistory history;

@@ -50,9 +50,10 @@ TEST(Analyses, ConjunctionClickSelectsTheNumberForTheRegressionAnalyzer)
     for (int y = 30; y < 355; ++y)
         EXPECT_NE(image.pixelColor(13 * 17 + 44, y), QtCanvas::ToQColor(Colour::Navy)) << y;
 
+    const QImage chosen = running.frame.BackingImage();
     running.ClickCanvas(30, 200); // left of the chart: rejected
     EXPECT_EQ(running.frame.Application().State().TestedNumber, 17);
-    EXPECT_EQ(running.frame.Application().State().ConjunctionClickX, ConjunctionAnalyzerView::kNoClick);
+    EXPECT_EQ(FirstDifference(running.frame.BackingImage(), chosen), "none");
 
     running.Click(ButtonId::ExitView);
     running.Click(ButtonId::RegressionAnalyses);

@@ -51,7 +51,6 @@ TEST(ConjunctionAnalyzerView, ClicksInsideTheChartSelectOthersAreRejected)
         const int before = test.windows.invalidations;
         test.application->LeftButtonDown(c.x, c.y);
         EXPECT_EQ(test.windows.invalidations, before + (c.accepted ? 1 : 0)) << c.name;
-        EXPECT_EQ(test.State().ConjunctionClickX, c.accepted ? c.x : ConjunctionAnalyzerView::kNoClick) << c.name;
         EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name << ": the click chooses the number";
         const RecordingCanvas canvas = test.PaintTop();
         EXPECT_EQ(test.State().TestedNumber, c.tested) << c.name;
@@ -68,8 +67,9 @@ TEST(ConjunctionAnalyzerView, RejectedClickKeepsTheChosenNumberThroughRepaints)
     EXPECT_EQ(test.State().TestedNumber, 17);
     test.application->PressButton(ButtonId::PeriodSixWeeks);
     EXPECT_TRUE(test.PaintTop().HasText(480, 5, "17", Colour::Yellow));
+    const int invalidations = test.windows.invalidations;
     test.application->LeftButtonDown(10, 10);
-    EXPECT_EQ(test.State().ConjunctionClickX, ConjunctionAnalyzerView::kNoClick);
+    EXPECT_EQ(test.windows.invalidations, invalidations);
     EXPECT_TRUE(test.PaintTop().HasText(480, 5, "17", Colour::Yellow));
     EXPECT_EQ(test.State().TestedNumber, 17);
 }

@@ -83,8 +83,6 @@ TEST(DataEntry, OpensEmptyOnTheNextDraw)
     for (const auto& frame : paint.CallsOf(CanvasCall::Kind::Frame))
         EXPECT_FALSE(frame.colour == Colour::Red && frame.width == 4) << Describe(frame);
     EXPECT_TRUE(paint.HasText(65, 114, "Data is INVALID and CAN'T be Saved", Colour::Red));
-    EXPECT_EQ(test.State().EntryInvalid, 1);
-    EXPECT_EQ(test.State().LastClickX, 1000);
 }
 
 TEST(DataEntry, OpensOnARecordedDrawWithItsNumbersMarked)
@@ -100,7 +98,6 @@ TEST(DataEntry, OpensOnARecordedDrawWithItsNumbersMarked)
         return Describe(call) == "frame (293,185)-(319,211) width 4 red";
     }));
     EXPECT_TRUE(paint.HasText(62, 114, "    Data is VALID and CAN be Saved   ", Colour::Blue));
-    EXPECT_EQ(test.State().EntryInvalid, 0);
 }
 
 TEST(DataEntry, ClicksOutsideTheRectangleDoNothingAtAll)
@@ -111,8 +108,7 @@ TEST(DataEntry, ClicksOutsideTheRectangleDoNothingAtAll)
         test.windows.direct.Clear();
         test.application->LeftButtonDown(x, y);
         EXPECT_TRUE(test.windows.direct.Calls().empty()) << x << "," << y;
-        EXPECT_EQ(test.State().LastClickX, x);
-        EXPECT_EQ(test.State().LastClickY, y);
+        EXPECT_EQ(test.State().EntrySet, DrawNumbers{}) << x << "," << y;
     }
     // On the blank cells the entry state is redrawn, unchanged.
     test.windows.direct.Clear();
@@ -135,13 +131,11 @@ TEST(DataEntry, TogglingRemovesInsertsAndSorts)
     EXPECT_TRUE(direct.HasText(51, 77, "  0 ", Colour::Blue));
     EXPECT_TRUE(direct.HasText(99, 77, "  3 ", Colour::Blue));
     EXPECT_TRUE(direct.HasText(65, 114, "Data is INVALID and CAN'T be Saved", Colour::Red));
-    EXPECT_EQ(test.State().EntryInvalid, 1);
 
     test.windows.direct.Clear();
     Pick(test, {44});
     EXPECT_EQ(test.State().EntrySet, Draw(3, 17, 25, 31, 40, 44));
     EXPECT_TRUE(direct.HasText(62, 114, "    Data is VALID and CAN be Saved   ", Colour::Blue));
-    EXPECT_EQ(test.State().EntryInvalid, 0);
 
     // A seventh number is ignored.
     Pick(test, {1});

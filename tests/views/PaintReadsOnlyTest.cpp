@@ -15,8 +15,7 @@ std::string Values(const SharedState& state)
     std::ostringstream out;
     out << "TestedNumber " << state.TestedNumber << ", TimePeriod "
         << state.TimePeriod << ", SelectedDraw " << state.SelectedDraw << ", EntrySlot " << state.EntrySlot
-        << ", EntryInvalid " << state.EntryInvalid << ", LastClick (" << state.LastClickX << ", " << state.LastClickY
-        << "), ConjunctionClickX " << state.ConjunctionClickX << ", EntrySet";
+        << ", EntrySet";
     for (const int number : state.EntrySet)
         out << ' ' << number;
     out << ", RandomSet";

@@ -114,8 +114,6 @@ TEST(PatternsView, ClickOnARowSelectsItsNumberAndRedrawsTheMarksAtOnce)
         test.application->LeftButtonDown(612, c.y);
         const int expected = c.selected == 0 ? 30 : c.selected;
         EXPECT_EQ(test.State().TestedNumber, expected) << c.name;
-        EXPECT_EQ(test.State().LastClickX, 612) << c.name;
-        EXPECT_EQ(test.State().LastClickY, c.selected == 0 ? c.y : -1) << c.name;
         EXPECT_EQ(test.windows.invalidations, 0) << c.name;
         const RecordingCanvas& direct = test.windows.direct;
         if (c.selected == 0) {
@@ -140,25 +138,22 @@ TEST(PatternsView, ClickAnywhereAlongARowSelectsIt)
     }
 }
 
-TEST(PatternsView, OpeningForgetsAClickLeftByAnotherView)
+// A click on the data entry's grid lies inside the band of rows; it selects nothing
+// in the patterns opened after it.
+TEST(PatternsView, OpeningAfterAClickInAnotherViewKeepsTheTestedNumber)
 {
     TestApplication test;
     test.State().TestedNumber = 9;
-    test.State().LastClickY = 100; // a click the data entry view kept
-    test.application->PressButton(ButtonId::Patterns);
-    EXPECT_EQ(test.State().LastClickY, -1);
+    for (const ButtonId button : {ButtonId::EnterData, ButtonId::OpenSubView})
+        test.application->PressButton(button);
+    test.application->LeftButtonDown(59, 197); // the cell of 2
+    for (const ButtonId button : {ButtonId::LeaveSubView, ButtonId::ExitView, ButtonId::Patterns})
+        test.application->PressButton(button);
+    ASSERT_EQ(test.application->ViewState(), ViewCode::Patterns);
     EXPECT_EQ(test.State().TestedNumber, 9);
-}
-
-TEST(PatternsView, APaintLeavesAClickToItsHandler)
-{
-    TestApplication test;
-    test.application->PressButton(ButtonId::Patterns);
-    test.State().LastClickY = 341;
     const RecordingCanvas paint = test.PaintTop();
-    EXPECT_EQ(test.State().TestedNumber, 1);
-    EXPECT_EQ(test.State().LastClickY, 341);
-    EXPECT_TRUE(paint.HasText(604, 8, " 1 ", Colour::Yellow));
+    EXPECT_EQ(test.State().TestedNumber, 9);
+    EXPECT_TRUE(paint.HasText(604, 8, " 9 ", Colour::Yellow));
 }
 
 } // namespace

@@ -183,10 +183,6 @@ TEST(DialogCommands, EachWindowOpensItsHelpDialogAndChangesNothing)
         EXPECT_EQ(after.SelectedDraw, before.SelectedDraw) << c.name;
         EXPECT_EQ(after.EntrySlot, before.EntrySlot) << c.name;
         EXPECT_EQ(after.EntrySet, before.EntrySet) << c.name;
-        EXPECT_EQ(after.EntryInvalid, before.EntryInvalid) << c.name;
-        EXPECT_EQ(after.LastClickX, before.LastClickX) << c.name;
-        EXPECT_EQ(after.LastClickY, before.LastClickY) << c.name;
-        EXPECT_EQ(after.ConjunctionClickX, before.ConjunctionClickX) << c.name;
         EXPECT_EQ(after.RandomSet, before.RandomSet) << c.name;
         EXPECT_EQ(after.history.RecentDraws(), before.history.RecentDraws()) << c.name;
         EXPECT_TRUE(std::ranges::equal(after.history.DrawArchive(), before.history.DrawArchive())) << c.name;
