@@ -8,7 +8,7 @@
 // How many of some draws contain each number 1..44, and the largest and smallest of
 // those counts. Which draws are counted is up to the analysis that fills the table;
 // how tall a count is drawn is up to the chart.
-using DrawCountTable = std::array<std::int16_t, kHighestNumber + 1>; // element 0 unused
+using DrawCountTable = std::array<int, kHighestNumber + 1>; // element 0 unused
 
 // Adds one to the count of each of the draw's numbers. Inline and unrolled: the charts
 // that count from the first draw call it for every draw of the history.

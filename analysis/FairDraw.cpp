@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-FairDrawFit FitFairDraw(std::span<const std::int16_t, kHighestNumber + 1> counts, int draws)
+FairDrawFit FitFairDraw(std::span<const int, kHighestNumber + 1> counts, int draws)
 {
     FairDrawFit fit;
     fit.draws = draws;

@@ -26,7 +26,7 @@ constexpr double kDistinctNumbersScale = 43.0 / 38.0;
 
 // counts: element n (1..44) is the number of the period's draws that hold n; element 0
 // is ignored. draws: how many draws the period holds; a period of none fits trivially.
-FairDrawFit FitFairDraw(std::span<const std::int16_t, kHighestNumber + 1> counts, int draws);
+FairDrawFit FitFairDraw(std::span<const int, kHighestNumber + 1> counts, int draws);
 
 // Below this expected count the chi-square is too coarse to tell fair from unfair.
 constexpr double kFewestExpected = 5.0;

@@ -13,7 +13,7 @@
 // Bin k counts runs of exactly k draws without the number; the last bin counts runs
 // of 99 draws or more.
 constexpr int kSkipBins = 100;
-using SkipTable = std::array<std::int16_t, kSkipBins>;
+using SkipTable = std::array<int, kSkipBins>;
 
 // The runs of `number` that drawings inside `timePeriod` (1..5: its length in draws,
 // 6: every draw) ended, over the whole archive, and the open run when the newest draw

@@ -254,8 +254,8 @@ void BrowseDrawsWindow::EditShownRow(int shownRow)
     application.PressButton(ButtonId::EnterData);
     if (application.ViewState() != ViewCode::EntrySelector)
         return;
-    state.EntrySlot = static_cast<std::int16_t>(slot);
-    state.SelectedDraw = static_cast<std::int16_t>(index);
+    state.EntrySlot = slot;
+    state.SelectedDraw = index;
     application.PressButton(ButtonId::OpenSubView);
     m_frame.raise();
     m_frame.activateWindow();

@@ -32,9 +32,9 @@ DrawDate DrawDateOf(int index)
     const year_month_day date{kFirstDraw + days{(index / 2) * 7 + (index % 2 == 1 ? 3 : 0)}};
     DrawDate result;
     result.weekday = index % 2 == 1 ? "Saturday" : "Wednesday";
-    result.day = static_cast<std::int16_t>(static_cast<unsigned>(date.day()));
-    result.month = static_cast<std::int16_t>(static_cast<unsigned>(date.month()));
-    result.year = static_cast<std::int16_t>(static_cast<int>(date.year()));
+    result.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    result.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    result.year = static_cast<int>(date.year());
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,9 +10,9 @@
 
 struct DrawDate {
     std::string_view weekday; // "Wednesday" or "Saturday"
-    std::int16_t day = 0;
-    std::int16_t month = 0;
-    std::int16_t year = 0;
+    int day = 0;
+    int month = 0;
+    int year = 0;
 };
 
 extern const std::array<std::string_view, 7> DayNames;     // [0] = "Sunday"

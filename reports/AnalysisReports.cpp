@@ -75,7 +75,7 @@ ReportTable RegressionReport(const DrawHistory& history, int number)
 ReportTable ConjunctionReport(const DrawHistory& history, int period, int tested)
 {
     ConjunctionCounts conjunction = ConjunctionCountsOf(history, period, tested);
-    conjunction.together[static_cast<std::size_t>(tested)] = static_cast<std::int16_t>(conjunction.drawn);
+    conjunction.together[static_cast<std::size_t>(tested)] = conjunction.drawn;
     ReportScope scope = ReportScope::OfPeriod(history, period);
     scope.number = tested;
     return CountsByNumber(conjunction.together, "together", std::move(scope));

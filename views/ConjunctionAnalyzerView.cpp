@@ -56,7 +56,7 @@ void ConjunctionAnalyzerView::LeftButtonDown(int x, int y)
 {
     if (!IsChartClick(x, y))
         return;
-    State().TestedNumber = static_cast<std::int16_t>(NumberAtColumn(x));
+    State().TestedNumber = NumberAtColumn(x);
     InvalidateChartArea();
 }
 

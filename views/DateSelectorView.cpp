@@ -136,7 +136,7 @@ void DateSelectorView::GoBy(int draws)
         chosen = chosen >= -draws ? chosen + draws : 0;
     else
         chosen = chosen < last + 1 - draws ? chosen + draws : last;
-    state.SelectedDraw = static_cast<std::int16_t>(chosen);
+    state.SelectedDraw = chosen;
     RedrawCalendarPanel();
 }
 
@@ -154,7 +154,7 @@ void DateSelectorView::MoveInArchive(ButtonId control)
     case ButtonId::LastDraw: chosen = last; break;
     default: break;
     }
-    state.SelectedDraw = static_cast<std::int16_t>(chosen);
+    state.SelectedDraw = chosen;
 }
 
 // SelectedDraw follows EntrySlot: TotalDraws - 209 + EntrySlot.
@@ -170,8 +170,8 @@ void DateSelectorView::MoveInRecentRows(ButtonId control)
     case ButtonId::LastDraw: slot = DrawHistory::kRingSlots; break;
     default: break;
     }
-    state.EntrySlot = static_cast<std::int16_t>(slot);
-    state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - DrawHistory::kNextDrawRow + slot);
+    state.EntrySlot = slot;
+    state.SelectedDraw = state.history.TotalDraws() - DrawHistory::kNextDrawRow + slot;
 }
 
 void DateSelectorView::DrawStaticPanel(Canvas& canvas) const

@@ -38,7 +38,7 @@ void PatternsView::LeftButtonDown(int, int y)
     const auto clicked = NumberAtRow(y);
     if (!clicked)
         return;
-    State().TestedNumber = static_cast<std::int16_t>(*clicked);
+    State().TestedNumber = *clicked;
     DrawNow([this](Canvas& canvas) { DrawChart(canvas); });
 }
 

@@ -14,11 +14,11 @@ struct SharedState {
     {
     }
 
-    std::int16_t TestedNumber = 1;        // 1..44
-    std::int16_t TimePeriod = 1;          // 1..6
-    std::int16_t SelectedDraw = 0;        // DrawIndex chosen in a date selector
-    std::int16_t EntrySlot = 208;         // RecentDraws row chosen in the entry selector, 1..209
-    DrawNumbers EntrySet{};               // the entry being edited: zeros first, then ascending
+    int TestedNumber = 1;   // 1..44
+    int TimePeriod = 1;     // 1..6
+    int SelectedDraw = 0;   // DrawIndex chosen in a date selector
+    int EntrySlot = 208;    // RecentDraws row chosen in the entry selector, 1..209
+    DrawNumbers EntrySet{}; // the entry being edited: zeros first, then ascending
     std::array<std::uint8_t, 6> RandomSet{};
 
     DrawHistory history;

@@ -4,7 +4,7 @@
 
 // Which window is on top (ViewState): 0 = only the main window, 1..10 the views the
 // main window opens, 11..13 the sub-views of the date selectors 5, 8 and 7.
-enum class ViewCode : std::int16_t {
+enum class ViewCode : std::uint8_t {
     MainOnly = 0,
     FrequencyAnalyzer = 1,
     RegressionAnalyzer = 2,

@@ -133,13 +133,13 @@ void ViewWindow::AddSharedEntries()
 
 void ViewWindow::SetTestedNumber(int number)
 {
-    State().TestedNumber = static_cast<std::int16_t>(number);
+    State().TestedNumber = number;
     ShowNewSetting();
 }
 
 void ViewWindow::SetTimePeriod(int period)
 {
-    State().TimePeriod = static_cast<std::int16_t>(period);
+    State().TimePeriod = period;
     ShowNewSetting();
 }
 

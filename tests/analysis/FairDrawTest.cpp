@@ -8,7 +8,7 @@
 
 namespace {
 
-using Counts = std::array<std::int16_t, kHighestNumber + 1>;
+using Counts = std::array<int, kHighestNumber + 1>;
 
 // The upper tail of the chi-square distribution with an odd number 2k + 1 of degrees
 // of freedom, in closed form: erfc(sqrt(x/2)) + exp(-x/2) * sum over i = 1..k of
@@ -26,7 +26,7 @@ double OddTail(double x, int degreesOfFreedom)
     return std::erfc(std::sqrt(half)) + std::exp(-half) * sum;
 }
 
-Counts Filled(std::int16_t value)
+Counts Filled(int value)
 {
     Counts counts{};
     for (int number = kLowestNumber; number <= kHighestNumber; ++number)
@@ -43,8 +43,8 @@ Counts TwoYearsSpread(const std::vector<int>& spreads)
         counts[static_cast<std::size_t>(number)] = 29;
     std::size_t number = 1;
     for (int spread : spreads) {
-        counts[number] = static_cast<std::int16_t>(28 + spread);
-        counts[number + 1] = static_cast<std::int16_t>(28 - spread);
+        counts[number] = 28 + spread;
+        counts[number + 1] = 28 - spread;
         number += 2;
     }
     return counts;

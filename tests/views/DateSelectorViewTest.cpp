@@ -79,7 +79,7 @@ TEST(DateSelector, ArchiveSelectorsClampAtBothEnds)
     for (const auto& c : cases) {
         TestApplication test;
         test.application->PressButton(c.opener);
-        test.State().SelectedDraw = static_cast<std::int16_t>(c.start);
+        test.State().SelectedDraw = c.start;
         test.windows.direct.Clear();
         Use(test, c.control);
         EXPECT_EQ(test.State().SelectedDraw, c.expected) << c.name;
@@ -114,8 +114,8 @@ TEST(DateSelector, EntrySelectorMovesOverRecentRowsAndTheNextDraw)
     for (const auto& c : cases) {
         TestApplication test;
         test.application->PressButton(ButtonId::EnterData);
-        test.State().EntrySlot = static_cast<std::int16_t>(c.startSlot);
-        test.State().SelectedDraw = static_cast<std::int16_t>(217 - 209 + c.startSlot);
+        test.State().EntrySlot = c.startSlot;
+        test.State().SelectedDraw = 217 - 209 + c.startSlot;
         Use(test, c.control);
         EXPECT_EQ(test.State().EntrySlot, c.expectedSlot) << c.name;
         EXPECT_EQ(test.State().SelectedDraw, 217 - 209 + c.expectedSlot) << c.name;

@@ -52,7 +52,7 @@ TEST(TrendGraph, FromTheLastDrawIsOneSegment)
     // Draw 216 is 15 18 20 41 43 44.
     for (const Case& c : {Case{1, 221}, Case{15, 213}}) {
         TestApplication test;
-        test.State().TestedNumber = static_cast<std::int16_t>(c.testedNumber);
+        test.State().TestedNumber = c.testedNumber;
         Press(test, {ButtonId::ArchivesAndTrend, ButtonId::LastDraw, ButtonId::OpenSubView});
         const RecordingCanvas& paint = test.windows.paint;
         EXPECT_TRUE(paint.HasText(10, 5, "1 Draw", Colour::Purple));
