@@ -3,9 +3,6 @@
 #include "storage/ShownName.h"
 #include "storage/HistoryFileStore.h"
 
-#include <QDir>
-#include <QFile>
-
 std::string ChangeLock::Take(HistoryFileStore& store, std::string_view whileRunning, std::string_view again,
                              std::string_view nothing)
 {
@@ -18,7 +15,7 @@ std::string ChangeLock::Take(HistoryFileStore& store, std::string_view whileRunn
     if (locking.outcome == LockOutcome::Unavailable)
         return "the history cannot be locked against a running analyzer: " + locking.problem + end;
     const std::string holder = store.LockHolder();
-    const std::string folder = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.Folder())).toStdString());
+    const std::string folder = ShownName(store.Folder());
     if (holder.starts_with("'lotto-analyzer"))
         return holder + " is changing the history in the data folder " + folder + "; " + std::string(again)
                + " once it is done" + end;

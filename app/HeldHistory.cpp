@@ -1,19 +1,17 @@
 #include "app/HeldHistory.h"
 
 #include "history/HistoryFile.h"
+#include "storage/PathName.h"
 #include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-HeldHistory HeldHistory::Read(const QString& historyPath)
+HeldHistory HeldHistory::Read(const std::string& historyPath)
 {
-    const std::string path = ShownName(QFile::encodeName(historyPath).toStdString());
-    const FileReading file = TextFile::Read(QFile::encodeName(historyPath).toStdString(), HistoryFile::kMaxFileBytes);
-    if (const QFileInfo link(historyPath); file.outcome == FileOutcome::Missing && link.isSymLink())
-        return {std::nullopt, "the history file " + path + " is a link to "
-                                  + ShownName(QFile::encodeName(link.symLinkTarget()).toStdString())
+    const std::string path = ShownName(historyPath);
+    const FileReading file = TextFile::Read(historyPath, HistoryFile::kMaxFileBytes);
+    if (const std::string target = file.outcome == FileOutcome::Missing ? LinkTarget(historyPath) : std::string();
+        !target.empty())
+        return {std::nullopt, "the history file " + path + " is a link to " + ShownName(target)
                                   + ", which is not there (is the drive it lies on connected?)"};
     if (file.outcome == FileOutcome::Missing)
         return {DrawHistory::BuiltIn(), {}};

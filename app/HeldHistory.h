@@ -2,8 +2,6 @@
 
 #include "history/DrawHistory.h"
 
-#include <QString>
-
 #include <optional>
 #include <string>
 
@@ -14,5 +12,5 @@ struct HeldHistory {
     std::optional<DrawHistory> history;
     std::string problem;
 
-    static HeldHistory Read(const QString& historyPath);
+    static HeldHistory Read(const std::string& historyPath);
 };

@@ -10,7 +10,6 @@
 #include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -156,7 +155,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         store.Save(DrawHistory::FromArchive(plan.merged), "import of " + (fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString()));
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing imported"};
-    const std::string saved = ShownName(QFile::encodeName(QDir::toNativeSeparators(store.FilePath())).toStdString());
+    const std::string saved = ShownName(store.FilePath());
     if (!StandardStreams::WriteOutput("saved to " + saved + "\n").empty())
         StandardStreams::WriteError("lotto-analyzer: the import is saved to " + saved
                                     + ", but standard output cannot be written to say so\n");

@@ -23,9 +23,9 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
         // The running copy imports a file given here, in its own import dialog.
         const QString file = resultsFile ? QFileInfo(*resultsFile).absoluteFilePath() : QString();
-        if (RunningCopy::AskToRaise(HistoryFileStore::UserDataFolder(), file) == RunningCopy::RaiseOutcome::Raised)
+        if (RunningCopy::AskToRaise(QFile::decodeName(store.Folder().c_str()), file) == RunningCopy::RaiseOutcome::Raised)
             return 0;
-        const std::string folder = ShownName(QFile::encodeName(HistoryFileStore::UserDataFolder()).toStdString());
+        const std::string folder = ShownName(store.Folder());
         if (!resultsFile) {
             StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder + "\n");
             return 0;
@@ -44,7 +44,7 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     frame.move(0, 0);
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
-    auto* running = new RunningCopy(frame, HistoryFileStore::UserDataFolder()); // the frame owns it
+    auto* running = new RunningCopy(frame, QFile::decodeName(store.Folder().c_str())); // the frame owns it
     running->SetImporter([&frame](const QString& path) { frame.Drop().Import(path); });
     frame.show();
     QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {

@@ -17,6 +17,7 @@
 #include "render/WindowPicture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -142,7 +143,7 @@ BENCHMARK(PaintOnHistory)
 void SaveHistoryFile(benchmark::State& state)
 {
     QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
+    HistoryFileStore store(QFile::encodeName(folder.path()).toStdString());
     const DrawHistory history = DrawHistory::BuiltIn();
     for (auto _ : state)
         benchmark::DoNotOptimize(store.Save(history));

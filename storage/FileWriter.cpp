@@ -1,6 +1,7 @@
 #include "storage/FileWriter.h"
 
 #include "storage/FileDescriptor.h"
+#include "storage/PathName.h"
 #include "storage/ShownName.h"
 
 #include <cerrno>
@@ -60,11 +61,6 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Joined(const std::string& folder, const std::string& name)
-{
-    return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 bool SameFile(const struct stat& one, const struct stat& other)
 {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -80,7 +76,7 @@ struct Place {
     std::string problem;
     std::string linkedFrom; // the path as given, when a link led elsewhere
 
-    std::string Path() const { return Joined(folder, name); }
+    std::string Path() const { return JoinedPath(folder, name); }
 };
 
 Place Locate(const std::string& path)
@@ -129,7 +125,7 @@ Place Locate(const std::string& path)
         const std::string linked(target, static_cast<std::size_t>(length));
         if (place.linkedFrom.empty())
             place.linkedFrom = path;
-        at = linked.starts_with('/') ? linked : Joined(place.folder, linked);
+        at = linked.starts_with('/') ? linked : JoinedPath(place.folder, linked);
     }
     place.problem = Reason(ELOOP);
     return place;
@@ -147,9 +143,9 @@ std::string ProtectedFileLike(const struct stat& info)
         std::string found;
         while (const dirent* entry = ::readdir(folder)) {
             struct stat other {};
-            if (guarded.owns(entry->d_name) && ::lstat(Joined(guarded.path, entry->d_name).c_str(), &other) == 0
+            if (guarded.owns(entry->d_name) && ::lstat(JoinedPath(guarded.path, entry->d_name).c_str(), &other) == 0
                 && SameFile(info, other)) {
-                found = Joined(guarded.path, entry->d_name);
+                found = JoinedPath(guarded.path, entry->d_name);
                 break;
             }
         }
@@ -218,7 +214,7 @@ void RemoveLeftovers(const std::string& folderPath, const std::string& target)
         if (process <= 0 || process == ::getpid() || IsRunning(process))
             continue;
         struct stat info {};
-        const std::string path = Joined(folderPath, entry->d_name);
+        const std::string path = JoinedPath(folderPath, entry->d_name);
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
             stale.push_back(path);
     }
@@ -240,7 +236,7 @@ enum class Flush : std::uint8_t { Lazily, ToDisk };
 // place: the old file or the new one, never part of one.
 std::string WriteBeside(const Place& place, std::string_view bytes, const std::string& prefix, Flush flush)
 {
-    std::string temporary = Joined(place.folder, prefix + "XXXXXX");
+    std::string temporary = JoinedPath(place.folder, prefix + "XXXXXX");
     const int created = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (created < 0)
         return Reason(errno);

@@ -3,18 +3,17 @@
 #include "storage/FileWriter.h"
 #include "history/HistoryDifference.h"
 #include "history/HistoryFile.h"
+#include "storage/PathName.h"
 #include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,36 +21,31 @@
 namespace {
 
 // What every message about a history file not used ends with.
-const QString kStartsOnBuiltIn =
-    QStringLiteral("The analyzer starts with its built-in history (217 draws, to Wednesday April 2, 1997).");
-
-std::string Text(const QString& text)
-{
-    return text.toStdString();
-}
-
-// A path as messages show it: its bytes, control characters escaped.
-std::string Shown(const QString& path)
-{
-    return ShownName(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString());
-}
+constexpr const char* kStartsOnBuiltIn =
+    "The analyzer starts with its built-in history (217 draws, to Wednesday April 2, 1997).";
 
 bool IsOlder(const std::timespec& time, const std::timespec& than)
 {
     return time.tv_sec < than.tv_sec || (time.tv_sec == than.tv_sec && time.tv_nsec < than.tv_nsec);
 }
 
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 // The home folder to keep the data under when XDG_DATA_HOME names none: HOME when it
 // is an absolute path, else the account's own. The root folder is no home: data kept
 // there would lie in /.local, beside the system's folders.
-QString HomeFolder()
+std::string HomeFolder()
 {
-    QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty() || QDir::isRelativePath(home)) {
+    std::string home = Variable("HOME");
+    if (!home.starts_with('/')) {
         const passwd* account = ::getpwuid(::geteuid());
-        home = account != nullptr && account->pw_dir != nullptr ? QFile::decodeName(account->pw_dir) : QString();
+        home = account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "";
     }
-    if (home.isEmpty() || QDir::isRelativePath(home) || QDir::cleanPath(home) == QStringLiteral("/"))
+    if (!home.starts_with('/') || CleanedPath(home) == "/")
         return {};
     return home;
 }
@@ -74,20 +68,21 @@ std::string ChangeWords(std::span<const DrawNumbers> before, std::span<const Dra
 
 } // namespace
 
-QString HistoryFileStore::UserDataFolder()
+std::string HistoryFileStore::UserDataFolder()
 {
     // A relative XDG_DATA_HOME is invalid and must be ignored, or the history would
-    // depend on the folder the program was started from.
-    const QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!base.isEmpty() && QDir::isRelativePath(base))
-        qunsetenv("XDG_DATA_HOME");
-    if (qEnvironmentVariable("XDG_DATA_HOME").isEmpty()) {
-        const QString home = HomeFolder();
-        if (home.isEmpty())
-            return {};
-        qputenv("HOME", QFile::encodeName(home));
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // depend on the folder the program was started from. The environment is mended as
+    // well as read, so the rest of the program (the file dialogs' first folder) finds
+    // the same home folder as the history.
+    if (const std::string base = Variable("XDG_DATA_HOME"); !base.empty() && !base.starts_with('/'))
+        ::unsetenv("XDG_DATA_HOME");
+    if (const std::string base = Variable("XDG_DATA_HOME"); !base.empty())
+        return base + "/" + kDataFolderName;
+    const std::string home = HomeFolder();
+    if (home.empty())
+        return {};
+    ::setenv("HOME", home.c_str(), 1);
+    return JoinedPath(CleanedPath(home), std::string(".local/share/") + kDataFolderName);
 }
 
 bool HistoryFileStore::OwnsName(std::string_view name)
@@ -96,48 +91,48 @@ bool HistoryFileStore::OwnsName(std::string_view name)
            || name.starts_with(kKeptPrefix);
 }
 
-HistoryFileStore::HistoryFileStore(QString folder)
+HistoryFileStore::HistoryFileStore(std::string folder)
     : m_folder(std::move(folder))
     , m_lock(m_folder)
 {
-    clock_gettime(CLOCK_REALTIME, &m_created);
+    // The coarse clock is the one the system stamps files with: a file made after this
+    // moment can bear a time a little earlier than the fine clock's.
+    clock_gettime(CLOCK_REALTIME_COARSE, &m_created);
     ProtectFolder(m_folder);
 }
 
-void HistoryFileStore::ProtectFolder(const QString& folder)
+void HistoryFileStore::ProtectFolder(const std::string& folder)
 {
-    if (folder.isEmpty())
+    if (folder.empty())
         return;
-    FileWriter::Protect(QFile::encodeName(folder).toStdString(), &HistoryFileStore::OwnsName);
-    FileWriter::Protect(
-        QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(VersionFolder::kFolderName))).toStdString(),
-        &VersionFolder::OwnsName);
+    FileWriter::Protect(folder, &HistoryFileStore::OwnsName);
+    FileWriter::Protect(JoinedPath(folder, VersionFolder::kFolderName), &VersionFolder::OwnsName);
 }
 
-QString HistoryFileStore::FilePath() const
+std::string HistoryFileStore::FilePath() const
 {
-    if (m_folder.isEmpty())
+    if (m_folder.empty())
         return {};
-    return QDir(m_folder).filePath(QString::fromLatin1(kFileName));
+    return JoinedPath(m_folder, kFileName);
 }
 
-QString HistoryFileStore::UserHistoryPath()
+std::string HistoryFileStore::UserHistoryPath()
 {
-    const QString folder = UserDataFolder();
-    if (folder.isEmpty())
+    const std::string folder = UserDataFolder();
+    if (folder.empty())
         return {};
     ProtectFolder(folder);
-    return QDir(folder).filePath(QString::fromLatin1(kFileName));
+    return JoinedPath(folder, kFileName);
 }
 
 Locking HistoryFileStore::TakeLock()
 {
-    std::string folderProblem = m_folder.isEmpty()
+    std::string folderProblem = m_folder.empty()
         ? "there is no home folder to keep it in: HOME is not set, or is the root folder, and XDG_DATA_HOME names no folder"
-        : FileWriter::MakeFolder(QFile::encodeName(m_folder).toStdString());
+        : FileWriter::MakeFolder(m_folder);
     if (!folderProblem.empty()) {
         m_mayRemoveLeftovers = false;
-        const std::string folder = m_folder.isEmpty() ? std::string() : " " + Shown(m_folder);
+        const std::string folder = m_folder.empty() ? std::string() : " " + ShownName(m_folder);
         m_saveBlocked = "The analyzer saves nothing in this run: its data folder" + folder + " cannot be used, since "
             + folderProblem + ".";
         m_lockNotice = "The analyzer cannot keep your draws: its data folder" + folder + " cannot be used, since "
@@ -162,7 +157,7 @@ Locking HistoryFileStore::TakeLock()
     m_saveBlocked = "The analyzer saves nothing in this run: it could not take the lock that keeps two copies "
                     "from saving over each other's draws, since "
         + locking.problem + ".";
-    m_lockNotice = "The analyzer cannot tell whether another copy of it uses the history file\n" + Shown(FilePath())
+    m_lockNotice = "The analyzer cannot tell whether another copy of it uses the history file\n" + ShownName(FilePath())
         + "\nsince " + locking.problem
         + ".\n\nSo that two copies never save over each other's draws, this copy saves nothing: the draws you "
           "enter stay in it until it closes, and the file on disk is left as it is.";
@@ -178,23 +173,23 @@ HistoryLoading HistoryFileStore::Load()
 {
     if (m_mayRemoveLeftovers)
         RemoveUnfinishedSaves();
-    const FileReading file = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
+    const FileReading file = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
     switch (file.outcome) {
     case FileOutcome::Missing:
-        if (const QFileInfo link(FilePath()); link.isSymLink())
-            return LeaveDanglingLink(link.symLinkTarget());
+        if (const std::string target = LinkTarget(FilePath()); !target.empty())
+            return LeaveDanglingLink(target);
         return {LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
     case FileOutcome::Unreadable:
-        return LeaveUnreadFile(QString::fromStdString(file.problem));
+        return LeaveUnreadFile(file.problem);
     case FileOutcome::Refused:
-        return RejectFile(QString::fromStdString(file.problem));
+        return RejectFile(file.problem);
     case FileOutcome::Read:
         break;
     }
     HistoryFileReading reading = HistoryFile::Read(file.text);
     if (reading.outcome == ReadOutcome::Damaged) {
-        QString where = reading.line > 0 ? QStringLiteral("line %1: ").arg(reading.line) : QString();
-        return RejectFile(where + QString::fromStdString(reading.problem));
+        const std::string where = reading.line > 0 ? "line " + std::to_string(reading.line) + ": " : std::string();
+        return RejectFile(where + reading.problem);
     }
     return {LoadOutcome::Loaded, DrawHistory::FromArchive(std::move(reading.draws)), {}};
 }
@@ -206,93 +201,94 @@ void HistoryFileStore::RemoveUnfinishedSaves() const
     // the store's own name, a regular one made before this store, can be one; the
     // lock keeps any other copy from saving meanwhile. Whatever else lies in the
     // folder is the user's. The store's name is the prefix and six characters, in
-    // exactly that case, matched by hand: a name filter would compile a regular
-    // expression at every start.
-    const auto removeIn = [this](const QString& folderPath, const QString& prefix) {
-        const QDir folder(folderPath);
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-            if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+    // exactly that case.
+    const auto removeIn = [this](const std::string& folderPath, std::string_view prefix) {
+        DIR* folder = folderPath.empty() ? nullptr : ::opendir(folderPath.c_str());
+        if (folder == nullptr)
+            return;
+        while (const dirent* entry = ::readdir(folder)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
                 continue;
-            const QByteArray path = QFile::encodeName(folder.filePath(name));
+            const std::string path = JoinedPath(folderPath, name);
             struct stat info {};
-            if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
                 && IsOlder(info.st_mtim, m_created))
-                ::unlink(path.constData());
+                ::unlink(path.c_str());
         }
+        ::closedir(folder);
     };
-    removeIn(m_folder, QString::fromLatin1(kSavingPrefix));
-    removeIn(QFile::decodeName(QByteArray::fromStdString(VersionsFolder().Path())),
-             QString::fromLatin1(VersionFolder::kSavingPrefix));
+    removeIn(m_folder, kSavingPrefix);
+    removeIn(VersionsFolder().Path(), VersionFolder::kSavingPrefix);
 }
 
-HistoryLoading HistoryFileStore::RejectFile(const QString& problem)
+HistoryLoading HistoryFileStore::RejectFile(const std::string& problem)
 {
-    const QString path = QString::fromStdString(Shown(FilePath()));
-    const QString kept = KeptName();
-    QString what = QStringLiteral("The history file\n%1\ncannot be used: %2.\n\n").arg(path, problem);
-    if (QFile::rename(FilePath(), kept)) {
-        what += QStringLiteral("It has been kept, unchanged, as\n%1\n").arg(QString::fromStdString(Shown(kept)));
+    const std::string path = ShownName(FilePath());
+    const std::string kept = KeptName();
+    std::string what = "The history file\n" + path + "\ncannot be used: " + problem + ".\n\n";
+    // Never over another file: a name taken meanwhile leaves the file where it is.
+    if (::renameat2(AT_FDCWD, FilePath().c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+        what += "It has been kept, unchanged, as\n" + ShownName(kept) + "\n";
     } else {
-        what += QStringLiteral("It could not be renamed, so it stays where it is and the analyzer will not "
-                               "save over it.\n");
+        what += "It could not be renamed, so it stays where it is and the analyzer will not save over it.\n";
         if (m_saveBlocked.empty())
-            m_saveBlocked = Text(QStringLiteral("The history file %1 was not used when the analyzer started (%2) and "
-                                                "could not be moved away, so the analyzer does not write over it. "
-                                                "Move or mend that file, then start the analyzer again.")
-                                     .arg(path, problem));
+            m_saveBlocked = "The history file " + path + " was not used when the analyzer started (" + problem
+                + ") and could not be moved away, so the analyzer does not write over it. Move or mend that file, "
+                  "then start the analyzer again.";
     }
-    what += QStringLiteral("\n") + kStartsOnBuiltIn;
-    return {LoadOutcome::Damaged, DrawHistory::BuiltIn(), Text(what)};
+    what += std::string("\n") + kStartsOnBuiltIn;
+    return {LoadOutcome::Damaged, DrawHistory::BuiltIn(), what};
 }
 
-HistoryLoading HistoryFileStore::LeaveUnreadFile(const QString& problem)
+HistoryLoading HistoryFileStore::LeaveUnreadFile(const std::string& problem)
 {
     // Renaming cannot make a file readable; it stays where the user can mend it.
-    const QString path = QString::fromStdString(Shown(FilePath()));
-    return LeaveInPlace(QStringLiteral("The history file %1 was not used when the analyzer started (%2), so the "
-                                       "analyzer does not write over it. Make it readable, then start the analyzer "
-                                       "again.")
-                            .arg(path, problem),
-                        QStringLiteral("The history file\n%1\ncannot be used: %2.\n\nIt stays where it is, and the "
-                                       "analyzer will not save over it. Make it readable, then start the analyzer "
-                                       "again.")
-                            .arg(path, problem));
+    const std::string path = ShownName(FilePath());
+    return LeaveInPlace("The history file " + path + " was not used when the analyzer started (" + problem
+                            + "), so the analyzer does not write over it. Make it readable, then start the analyzer "
+                              "again.",
+                        "The history file\n" + path + "\ncannot be used: " + problem
+                            + ".\n\nIt stays where it is, and the analyzer will not save over it. Make it readable, "
+                              "then start the analyzer again.");
 }
 
-QString HistoryFileStore::KeptName() const
+std::string HistoryFileStore::KeptName() const
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QDir folder(m_folder);
-    const QString prefix = QString::fromLatin1(kKeptPrefix);
-    QString name = folder.filePath(QStringLiteral("%1%2.txt").arg(prefix, stamp));
-    for (int extra = 2; QFileInfo::exists(name); ++extra)
-        name = folder.filePath(QStringLiteral("%1%2-%3.txt").arg(prefix, stamp).arg(extra));
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    char stamp[32] = {};
+    if (::localtime_r(&now, &local) != nullptr)
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string prefix = JoinedPath(m_folder, kKeptPrefix) + stamp;
+    std::string name = prefix + ".txt";
+    struct stat info {};
+    for (int extra = 2; ::lstat(name.c_str(), &info) == 0; ++extra)
+        name = prefix + "-" + std::to_string(extra) + ".txt";
     return name;
 }
 
-HistoryLoading HistoryFileStore::LeaveDanglingLink(const QString& target)
+HistoryLoading HistoryFileStore::LeaveDanglingLink(const std::string& target)
 {
     // Saving through the link would create a file where the link points, perhaps on
     // the empty mount point of a drive that is not there, and hide the real history
     // once the drive is back; so nothing is saved in this run.
-    const QString path = QString::fromStdString(Shown(FilePath()));
-    const QString where = QString::fromStdString(Shown(target));
-    return LeaveInPlace(QStringLiteral("The history file %1 is a link to %2, which was not there when the analyzer "
-                                       "started, so the analyzer saves nothing in this run. Connect the drive or "
-                                       "folder it points to, then start the analyzer again.")
-                            .arg(path, where),
-                        QStringLiteral("The history file\n%1\nis a link to\n%2\nwhich is not there (is the drive it "
-                                       "lies on connected?).\n\nThe analyzer saves nothing in this run, so the link "
-                                       "stays as it is. Connect the drive or folder it points to, then start the "
-                                       "analyzer again.")
-                            .arg(path, where));
+    const std::string path = ShownName(FilePath());
+    const std::string where = ShownName(target);
+    return LeaveInPlace("The history file " + path + " is a link to " + where
+                            + ", which was not there when the analyzer started, so the analyzer saves nothing in this "
+                              "run. Connect the drive or folder it points to, then start the analyzer again.",
+                        "The history file\n" + path + "\nis a link to\n" + where
+                            + "\nwhich is not there (is the drive it lies on connected?).\n\nThe analyzer saves "
+                              "nothing in this run, so the link stays as it is. Connect the drive or folder it points "
+                              "to, then start the analyzer again.");
 }
 
-HistoryLoading HistoryFileStore::LeaveInPlace(const QString& saveRefusal, const QString& message)
+HistoryLoading HistoryFileStore::LeaveInPlace(const std::string& saveRefusal, const std::string& message)
 {
     if (m_saveBlocked.empty())
-        m_saveBlocked = Text(saveRefusal);
-    return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), Text(message + QStringLiteral("\n\n") + kStartsOnBuiltIn)};
+        m_saveBlocked = saveRefusal;
+    return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), message + "\n\n" + kStartsOnBuiltIn};
 }
 
 HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_view change)
@@ -300,7 +296,7 @@ HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_vie
     if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
         return refused;
     // The comment lines the user wrote into the file stay where they were.
-    const FileReading replaced = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
+    const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
     const std::string text =
         HistoryFile::Text(history, replaced.outcome == FileOutcome::Read ? replaced.text : std::string_view());
     return Replace(replaced, text, history.DrawArchive(), change);
@@ -319,14 +315,15 @@ HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::stri
     const HistoryVersion checked = versions.Read(version.name);
     if (!checked.history)
         return {SaveOutcome::Failed, "Nothing was restored: " + checked.problem + "."};
-    const FileReading replaced = TextFile::Read(QFile::encodeName(FilePath()).toStdString(), HistoryFile::kMaxFileBytes);
+    const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
     return Replace(replaced, versions.Bytes(version.name), checked.history->DrawArchive(), change);
 }
 
 VersionFolder HistoryFileStore::VersionsFolder() const
 {
-    return VersionFolder(QFile::encodeName(QDir(m_folder).filePath(QString::fromLatin1(VersionFolder::kFolderName)))
-                             .toStdString());
+    // Without a data folder there are no versions either, not a folder of that name
+    // wherever the program was started.
+    return VersionFolder(m_folder.empty() ? std::string() : JoinedPath(m_folder, VersionFolder::kFolderName));
 }
 
 HistorySaving HistoryFileStore::SaveRefusal() const
@@ -335,18 +332,18 @@ HistorySaving HistoryFileStore::SaveRefusal() const
         return {SaveOutcome::Failed, m_saveBlocked};
     if (m_locked && !m_lock.StillAtItsPath())
         return {SaveOutcome::Failed,
-                "The data folder " + Shown(m_folder) + " was moved, removed or replaced while the analyzer ran, so "
+                "The data folder " + ShownName(m_folder) + " was moved, removed or replaced while the analyzer ran, so "
                     "another copy may be using the folder now at that place; the analyzer saves nothing there. Your "
                     "draws stay in this copy until it closes; close it and start the analyzer again."};
-    if (const std::string problem = FileWriter::MakeFolder(QFile::encodeName(m_folder).toStdString()); !problem.empty())
-        return {SaveOutcome::Failed, "The history file " + Shown(FilePath()) + " cannot be written: " + problem + "."};
+    if (const std::string problem = FileWriter::MakeFolder(m_folder); !problem.empty())
+        return {SaveOutcome::Failed, "The history file " + ShownName(FilePath()) + " cannot be written: " + problem + "."};
     return {};
 }
 
 HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::string& text,
                                         std::span<const DrawNumbers> draws, std::string_view change)
 {
-    const std::string shown = Shown(FilePath());
+    const std::string shown = ShownName(FilePath());
     if (replaced.outcome == FileOutcome::Read && replaced.text == text)
         return {};
     if (replaced.outcome == FileOutcome::Refused || replaced.outcome == FileOutcome::Unreadable)
@@ -362,8 +359,7 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
         return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: the version of it that lets "
                                          "the change be undone cannot be kept in " + ShownName(versions.Path()) + ": "
                                          + kept.problem + "; the file is left as it was."};
-    const std::string path = QFile::encodeName(FilePath()).toStdString();
-    if (const std::string problem = FileWriter::ReplaceFile(path, text, kSavingPrefix); !problem.empty()) {
+    if (const std::string problem = FileWriter::ReplaceFile(FilePath(), text, kSavingPrefix); !problem.empty()) {
         versions.Discard(kept.name);
         return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
     }

@@ -6,8 +6,6 @@
 #include "storage/VersionFolder.h"
 #include "storage/SingleCopyLock.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <ctime>
 #include <span>
@@ -39,23 +37,28 @@ public:
     // A file that was set aside is kept under this prefix and the time it was found.
     static constexpr const char* kKeptPrefix = "draws.damaged-";
 
-    // The folder QStandardPaths gives the application's data: under XDG_DATA_HOME
-    // when that is an absolute path, ~/.local/share otherwise. Empty when there is no
-    // home folder to keep it in (HOME unset or the root folder, and no account's home).
-    static QString UserDataFolder();
+    // The program's folder in the user's data home. It is fixed, not taken from the
+    // name the program gives itself, so the user's history never moves.
+    static constexpr const char* kDataFolderName = "velmora-lotto-analyzer";
+
+    // The user's data folder, kDataFolderName under XDG_DATA_HOME when that is an
+    // absolute path, under ~/.local/share otherwise, as the desktop's other programs
+    // find it. Empty when there is no home folder to keep it in (HOME unset or the root
+    // folder, and no account's home). Paths are bytes, as the system gives them.
+    static std::string UserDataFolder();
     // The history file in that folder, for a run that only reads it: empty without a
     // data folder. Its folder's names become the store's own for the run, so no output
     // of the run is written over the history, though no store is made and no lock taken.
-    static QString UserHistoryPath();
+    static std::string UserHistoryPath();
 
     // The names the store keeps in its folder, which no output may be written over.
     static bool OwnsName(std::string_view name);
 
-    explicit HistoryFileStore(QString folder);
+    explicit HistoryFileStore(std::string folder);
 
-    const QString& Folder() const { return m_folder; }
+    const std::string& Folder() const { return m_folder; }
     // Empty when there is no data folder.
-    QString FilePath() const;
+    std::string FilePath() const;
     Locking TakeLock();
     // For the user, when the lock could not be had and saves are refused; else empty.
     const std::string& LockNotice() const { return m_lockNotice; }
@@ -74,15 +77,15 @@ private:
     void RemoveUnfinishedSaves() const;
     // Every name the store keeps in folder becomes its own for the run: no output is
     // written over one.
-    static void ProtectFolder(const QString& folder);
-    HistoryLoading RejectFile(const QString& problem);
-    HistoryLoading LeaveUnreadFile(const QString& problem);
-    HistoryLoading LeaveDanglingLink(const QString& target);
+    static void ProtectFolder(const std::string& folder);
+    HistoryLoading RejectFile(const std::string& problem);
+    HistoryLoading LeaveUnreadFile(const std::string& problem);
+    HistoryLoading LeaveDanglingLink(const std::string& target);
     // A file neither used nor moved away: saves are refused in this run for `saveRefusal`.
-    HistoryLoading LeaveInPlace(const QString& saveRefusal, const QString& message);
-    QString KeptName() const;
+    HistoryLoading LeaveInPlace(const std::string& saveRefusal, const std::string& message);
+    std::string KeptName() const;
 
-    QString m_folder;
+    std::string m_folder;
     SingleCopyLock m_lock;
     // Earlier than any temporary file of a save this store makes.
     std::timespec m_created{};

@@ -2,16 +2,18 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/FileWriter.h"
+#include "storage/PathName.h"
 #include "storage/ShownName.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <vector>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,9 +28,40 @@ std::string SystemReason(int error)
     return std::strerror(error);
 }
 
+// A file of /proc whole; its size on disk says nothing, so it is read to its end.
+std::string ProcFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The arguments a process was started with after its program's name, as
+// /proc/PID/cmdline holds them: each ended by a zero byte.
+std::vector<std::string> Arguments(int process)
+{
+    const std::string text = ProcFile("/proc/" + std::to_string(process) + "/cmdline");
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\0', at), text.size());
+        words.emplace_back(text, at, end - at);
+        at = end + 1;
+    }
+    if (!words.empty())
+        words.erase(words.begin());
+    return words;
+}
+
+// A process number as /proc/locks writes it, or 0 when the field is none.
+int ProcessNumber(const std::string& field)
+{
+    int process = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), process);
+    return error == std::errc() && end == field.data() + field.size() && process > 0 ? process : 0;
+}
+
 } // namespace
 
-SingleCopyLock::SingleCopyLock(QString folder)
+SingleCopyLock::SingleCopyLock(std::string folder)
     : m_folder(std::move(folder))
 {
 }
@@ -43,11 +76,10 @@ Locking SingleCopyLock::Acquire()
 {
     if (m_descriptor >= 0)
         return {LockOutcome::Acquired, {}};
-    const QByteArray path = QFile::encodeName(m_folder);
-    const std::string folder = ShownName(path.toStdString());
-    if (const std::string problem = FileWriter::MakeFolder(path.toStdString()); !problem.empty())
+    const std::string folder = ShownName(m_folder);
+    if (const std::string problem = FileWriter::MakeFolder(m_folder); !problem.empty())
         return {LockOutcome::Unavailable, "the folder " + folder + " cannot be created: " + problem};
-    FileDescriptor opened(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor opened(::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.Get() < 0)
         return {LockOutcome::Unavailable, "the folder " + folder + " cannot be opened: " + SystemReason(errno)};
     Locking locking = Lock(opened, "the folder " + folder);
@@ -61,9 +93,9 @@ Locking SingleCopyLock::Acquire()
 
 Locking SingleCopyLock::LockFileInFolder()
 {
-    const QString path = QDir(m_folder).filePath(QString::fromLatin1(kLockFileName));
-    const std::string what = "the lock file " + ShownName(QFile::encodeName(path).toStdString());
-    FileDescriptor opened(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    const std::string path = JoinedPath(m_folder, kLockFileName);
+    const std::string what = "the lock file " + ShownName(path);
+    FileDescriptor opened(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (opened.Get() < 0)
         return {LockOutcome::Unavailable, what + " cannot be opened: " + SystemReason(errno)};
     return Lock(opened, what);
@@ -73,8 +105,7 @@ Locking SingleCopyLock::Lock(FileDescriptor& opened, const std::string& what)
 {
     if (::flock(opened.Get(), LOCK_EX | LOCK_NB) == 0) {
         m_descriptor = opened.Release();
-        m_lockedPath = what.starts_with("the lock file") ? QDir(m_folder).filePath(QString::fromLatin1(kLockFileName))
-                                                         : m_folder;
+        m_lockedPath = what.starts_with("the lock file") ? JoinedPath(m_folder, kLockFileName) : m_folder;
         return {LockOutcome::Acquired, {}};
     }
     if (errno == EWOULDBLOCK)
@@ -88,7 +119,7 @@ bool SingleCopyLock::StillAtItsPath() const
         return false;
     struct stat held {};
     struct stat there {};
-    return ::fstat(m_descriptor, &held) == 0 && ::stat(QFile::encodeName(m_lockedPath).constData(), &there) == 0
+    return ::fstat(m_descriptor, &held) == 0 && ::stat(m_lockedPath.c_str(), &there) == 0
            && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
@@ -96,39 +127,36 @@ std::string SingleCopyLock::Holder() const
 {
     // /proc/locks names the process of every lock by device and inode:
     // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF", device numbers in hex.
-    const QString lockFile = QDir(m_folder).filePath(QString::fromLatin1(kLockFileName));
     std::vector<std::string> keys;
-    for (const QString& candidate : {m_folder, lockFile}) {
+    for (const std::string& candidate : {m_folder, JoinedPath(m_folder, kLockFileName)}) {
         struct stat info {};
-        if (::stat(QFile::encodeName(candidate).constData(), &info) != 0)
+        if (::stat(candidate.c_str(), &info) != 0)
             continue;
         char key[64];
         std::snprintf(key, sizeof key, "%02x:%02x:%lu", major(info.st_dev), minor(info.st_dev),
                       static_cast<unsigned long>(info.st_ino));
         keys.emplace_back(key);
     }
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (keys.empty() || !locks.open(QIODevice::ReadOnly))
+    if (keys.empty())
         return {};
-    const QList<QByteArray> lines = locks.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
+    std::istringstream locks(ProcFile("/proc/locks"));
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream words(line);
+        const std::vector<std::string> fields{std::istream_iterator<std::string>(words),
+                                              std::istream_iterator<std::string>()};
         if (fields.size() < 6 || fields[1] != "FLOCK")
             continue;
-        if (std::find(keys.begin(), keys.end(), fields[5].toStdString()) == keys.end())
+        if (std::find(keys.begin(), keys.end(), fields[5]) == keys.end())
             continue;
-        bool isNumber = false;
-        const int process = fields[4].toInt(&isNumber);
-        if (!isNumber || process <= 0)
+        const int process = ProcessNumber(fields[4]);
+        if (process == 0)
             return {};
-        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process));
-        const QList<QByteArray> words =
-            commandLine.open(QIODevice::ReadOnly) ? commandLine.readAll().split('\0') : QList<QByteArray>{};
+        const std::vector<std::string> arguments = Arguments(process);
         const std::string id = "process " + std::to_string(process);
         // Of the commands, only those that change the history hold the lock, and only
         // while they change it.
         for (const char* command : {"import", "restore", "remove-newest"})
-            if (words.size() > 1 && words.mid(1).contains(command))
+            if (std::find(arguments.begin(), arguments.end(), command) != arguments.end())
                 return std::string("'lotto-analyzer ") + command + "' (" + id + ")";
         return "the analyzer (" + id + ")";
     }

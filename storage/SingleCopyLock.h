@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <string>
 
@@ -25,7 +23,7 @@ class SingleCopyLock {
 public:
     static constexpr const char* kLockFileName = "draws.lock";
 
-    explicit SingleCopyLock(QString folder);
+    explicit SingleCopyLock(std::string folder);
     ~SingleCopyLock();
     SingleCopyLock(const SingleCopyLock&) = delete;
     SingleCopyLock& operator=(const SingleCopyLock&) = delete;
@@ -47,7 +45,7 @@ private:
     Locking LockFileInFolder();
     Locking Lock(FileDescriptor& opened, const std::string& what);
 
-    QString m_folder;
-    QString m_lockedPath;
+    std::string m_folder;
+    std::string m_lockedPath;
     int m_descriptor = -1;
 };

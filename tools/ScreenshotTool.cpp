@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -226,7 +225,7 @@ int main(int argc, char** argv)
         locking = store.TakeLock();
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
         std::fprintf(stderr, "lotto-screenshot: another copy of the analyzer runs on %s\n",
-                     qPrintable(QDir::toNativeSeparators(HistoryFileStore::UserDataFolder())));
+                     store.Folder().c_str());
         return 3;
     }
     HistoryLoading loading = userData ? store.Load() : HistoryLoading{LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDateEdit>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -151,7 +152,7 @@ namespace {
 TEST(BrowseDraws, RemovesTheNewestDrawOnlyOnceConfirmed)
 {
     QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
+    HistoryFileStore store(QFile::encodeName(folder.path()).toStdString());
     RunningFrame running;
     running.frame.Application().SetHistoryStore(&store);
     std::vector<std::string> questions;
@@ -178,7 +179,7 @@ TEST(BrowseDraws, RemovesTheNewestDrawOnlyOnceConfirmed)
     EXPECT_NE(questions[0].find("Remove the newest draw, Wednesday April 2, 1997: 15 18 20 41 43 44?"), std::string::npos)
         << questions[0];
     EXPECT_EQ(running.State().history.TotalDraws(), 217) << "cancelled";
-    EXPECT_FALSE(QFile::exists(store.FilePath()));
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(store.FilePath().c_str())));
 
     answer = 0;
     browser.RemoveButton().click();

@@ -24,7 +24,7 @@ QByteArray ReadAll(const QString& path)
 // told, the messages recorded.
 struct UndoFixture {
     UndoFixture()
-        : store(folder.path())
+        : store(QFile::encodeName(folder.path()).toStdString())
     {
         running.frame.Application().SetHistoryStore(&store);
         running.frame.SetMessagePresenter(
@@ -54,22 +54,22 @@ TEST(HistoryUndo, TakesBackTheLastChangeByteForByteAndCanBeUndoneItself)
 {
     UndoFixture fixture;
     fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
-    const QByteArray first = ReadAll(fixture.store.FilePath());
+    const QByteArray first = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
     fixture.SaveDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
-    const QByteArray second = ReadAll(fixture.store.FilePath());
+    const QByteArray second = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
 
     fixture.running.frame.Undo().UndoLastChange();
     ASSERT_EQ(fixture.questions.size(), 1u);
     EXPECT_NE(fixture.questions[0].find("Undo the new draw of 1997-04-09"), std::string::npos) << fixture.questions[0];
     EXPECT_NE(fixture.questions[0].find("1 draw added?"), std::string::npos) << fixture.questions[0];
-    EXPECT_EQ(ReadAll(fixture.store.FilePath()), first);
+    EXPECT_EQ(ReadAll(QFile::decodeName(fixture.store.FilePath().c_str())), first);
     EXPECT_EQ(fixture.running.State().history.TotalDraws(), 218);
 
     fixture.running.frame.Undo().UndoLastChange();
     ASSERT_EQ(fixture.questions.size(), 2u);
     EXPECT_NE(fixture.questions[1].find("Undo the undo of new draw of 1997-04-09"), std::string::npos)
         << fixture.questions[1];
-    EXPECT_EQ(ReadAll(fixture.store.FilePath()), second);
+    EXPECT_EQ(ReadAll(QFile::decodeName(fixture.store.FilePath().c_str())), second);
     EXPECT_EQ(fixture.running.State().history.TotalDraws(), 219);
     EXPECT_TRUE(fixture.messages.empty()) << fixture.messages.front();
 }
@@ -82,11 +82,11 @@ TEST(HistoryUndo, CancelChangesNothingAndNothingToUndoSaysSo)
     EXPECT_NE(fixture.messages[0].find("There is no change to undo"), std::string::npos) << fixture.messages[0];
 
     fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
-    const QByteArray saved = ReadAll(fixture.store.FilePath());
+    const QByteArray saved = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
     fixture.answer = -1;
     fixture.running.frame.Undo().UndoLastChange();
     EXPECT_EQ(fixture.questions.size(), 1u);
-    EXPECT_EQ(ReadAll(fixture.store.FilePath()), saved);
+    EXPECT_EQ(ReadAll(QFile::decodeName(fixture.store.FilePath().c_str())), saved);
     EXPECT_EQ(fixture.running.State().history.TotalDraws(), 218);
 }
 
@@ -112,7 +112,7 @@ TEST(HistoryUndo, PassesOverAVersionOfAChangeThatNeverTookEffect)
 {
     UndoFixture fixture;
     fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
-    const QByteArray file = ReadAll(fixture.store.FilePath());
+    const QByteArray file = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
     // What a kill between keeping the version and the rename leaves.
     QFile stray(QDir(fixture.folder.filePath(QStringLiteral("versions")))
                     .filePath(QStringLiteral("2099-01-01T00-00-00 before import of never.csv.txt")));

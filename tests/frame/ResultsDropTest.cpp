@@ -54,7 +54,7 @@ Answer Order(DateOrder order)
 // no answer is left).
 struct DropFixture {
     DropFixture()
-        : store(folder.path())
+        : store(QFile::encodeName(folder.path()).toStdString())
     {
         running.frame.Application().SetHistoryStore(&store);
         running.frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string& text) {
@@ -136,7 +136,7 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
               std::string::npos)
         << fixture.questions[0];
     EXPECT_EQ(fixture.TotalDraws(), 217) << "imported without the confirmation";
-    EXPECT_FALSE(QFile::exists(fixture.store.FilePath()));
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(fixture.store.FilePath().c_str())));
     EXPECT_EQ(fixture.running.frame.Application().OpenWindowCount(), 2);
 
     fixture.answers = {Accept};
@@ -147,7 +147,7 @@ TEST(ResultsDrop, ShowsTheSummaryAndImportsOnlyOnceConfirmed)
     EXPECT_EQ(fixture.running.State().history.ArchiveDraw(217), (DrawNumbers{3, 12, 17, 25, 31, 40}));
     EXPECT_EQ(fixture.running.frame.Application().OpenWindowCount(), 1) << "a view of the old history stayed open";
     EXPECT_EQ(fixture.running.frame.BackingImage(), fixture.running.FreshPaint());
-    QFile saved(fixture.store.FilePath());
+    QFile saved(QFile::decodeName(fixture.store.FilePath().c_str()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("\n217 1997-04-05 3 12 17 25 31 40\n"));
     ASSERT_EQ(fixture.store.Versions().size(), 1u);
@@ -274,7 +274,7 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
         ASSERT_EQ(fixture.messages.size(), 1u) << c.name;
         EXPECT_NE(fixture.messages[0].find(c.message), std::string::npos) << c.name << ": " << fixture.messages[0];
         EXPECT_EQ(fixture.TotalDraws(), 217) << c.name;
-        EXPECT_FALSE(QFile::exists(fixture.store.FilePath())) << c.name;
+        EXPECT_FALSE(QFile::exists(QFile::decodeName(fixture.store.FilePath().c_str()))) << c.name;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -223,7 +224,7 @@ private:
 
     ClockRandomSource m_random{11};
     QTemporaryDir m_folder;
-    HistoryFileStore m_store{m_folder.path()};
+    HistoryFileStore m_store{QFile::encodeName(m_folder.path()).toStdString()};
     std::unique_ptr<AnalyzerFrame> m_frame;
     std::string m_problem;
 };

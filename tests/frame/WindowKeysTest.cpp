@@ -357,7 +357,7 @@ TEST(WindowKeys, SpaceEndsANumberAndAClickEndsItToo)
 // The data entry on the next draw, saving into a history file of its own.
 struct EntryFrame : KeyFrame {
     EntryFrame()
-        : store(folder.path())
+        : store(QFile::encodeName(folder.path()).toStdString())
     {
         frame.Application().SetHistoryStore(&store);
         Click(ButtonId::EnterData);
@@ -384,7 +384,7 @@ TEST(DataEntryKeys, ADrawTypedAndEnteredLandsInTheHistoryFile)
     running.Press(Qt::Key_Return);
     EXPECT_EQ(running.ViewState(), ViewCode::EntrySelector);
     EXPECT_EQ(running.State().history.TotalDraws(), next + 1);
-    QFile file(running.store.FilePath());
+    QFile file(QFile::decodeName(running.store.FilePath().c_str()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string saved = file.readAll().toStdString();
     EXPECT_NE(saved.find(std::to_string(next) + ' ' + HistoryFile::DateField(next) + " 2 3 9 17 40 44\n"),
@@ -423,7 +423,7 @@ TEST(DataEntryKeys, TypingDoesWhatAClickOnTheCellDoes)
         EXPECT_EQ(running.State().EntrySet, testCase.expected) << testCase.name;
         EXPECT_EQ(running.ViewState(), testCase.after) << testCase.name;
         EXPECT_EQ(running.State().history.TotalDraws(), total) << testCase.name;
-        EXPECT_FALSE(QFile::exists(running.store.FilePath())) << testCase.name;
+        EXPECT_FALSE(QFile::exists(QFile::decodeName(running.store.FilePath().c_str()))) << testCase.name;
         // The canvas shows what a fresh paint of the same state shows.
         EXPECT_EQ(running.frame.BackingImage().convertToFormat(QImage::Format_RGB32), running.FreshPaint())
             << testCase.name;

@@ -1,37 +1,82 @@
 #include "history/HistoryFile.h"
 #include "storage/HistoryFileStore.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
+std::string ReadAll(const std::string& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ScratchFolder::Bytes(path);
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes)
+void WriteAll(const std::string& path, const std::string& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(ScratchFolder::Put(path, bytes)) << path;
+}
+
+// The kind of file at a path, its link followed or not; 0 when there is none.
+mode_t KindOf(const std::string& path, bool followLink = true)
+{
+    struct stat info {};
+    const int found = followLink ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
+    return found == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+bool Exists(const std::string& path)
+{
+    return KindOf(path) != 0;
+}
+
+// A file as a run before this one left it: changed a minute ago. Within the system's
+// tick of a clock, a file's time says nothing of whether it came before the store.
+void MakeOlder(const std::string& path)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+    timespec times[2] = {info.st_atim, info.st_mtim};
+    times[1].tv_sec -= 60;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// The regular files in a folder, hidden ones too.
+std::set<std::string> Files(const std::string& folder)
+{
+    std::set<std::string> files;
+    for (const std::string& name : ScratchFolder::Entries(folder))
+        if (KindOf(folder + "/" + name, false) == S_IFREG)
+            files.insert(name);
+    return files;
+}
+
+// The names a set-aside history file is kept under, whatever it is.
+std::vector<std::string> KeptNames(const std::string& folder)
+{
+    std::vector<std::string> kept;
+    for (const std::string& name : ScratchFolder::Entries(folder))
+        if (name.starts_with("draws.damaged-") && name.ends_with(".txt"))
+            kept.push_back(name);
+    return kept;
 }
 
 TEST(HistoryFileStore, NoFileStartsOnTheBuiltInHistory)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path("data"));
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.outcome, LoadOutcome::Missing);
     EXPECT_EQ(loading.history.TotalDraws(), 217);
@@ -40,16 +85,16 @@ TEST(HistoryFileStore, NoFileStartsOnTheBuiltInHistory)
 
 TEST(HistoryFileStore, SavedHistoryLoadsBack)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path("data"));
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
     history.StoreDraw(207, {1, 2, 3, 4, 5, 6});
     const HistorySaving saving = store.Save(history);
     ASSERT_EQ(saving.outcome, SaveOutcome::Saved) << saving.problem;
-    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("data"))).entryList(QDir::Files), QStringList{"draws.txt"});
+    EXPECT_EQ(Files(folder.Path("data")), std::set<std::string>{"draws.txt"});
 
-    HistoryFileStore again(folder.filePath(QStringLiteral("data")));
+    HistoryFileStore again(folder.Path("data"));
     const HistoryLoading loading = again.Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
     ASSERT_EQ(loading.history.TotalDraws(), 218);
@@ -60,48 +105,49 @@ TEST(HistoryFileStore, SavedHistoryLoadsBack)
 
 TEST(HistoryFileStore, AnUnfinishedSaveIsClearedAwayAndTheFileStands)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path());
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
     ASSERT_EQ(store.Save(history).outcome, SaveOutcome::Saved);
-    // What a save killed halfway leaves: its temporary file, half written.
-    WriteAll(folder.filePath(QStringLiteral(".draws.txt.saving-Ab12Cd")), "0 1995-03-08 6 8 17");
-    WriteAll(folder.filePath(QStringLiteral("notes.txt")), "the user's own file");
+    // What a save killed halfway leaves: its temporary file, half written, a minute ago.
+    WriteAll(folder.Path(".draws.txt.saving-Ab12Cd"), "0 1995-03-08 6 8 17");
+    MakeOlder(folder.Path(".draws.txt.saving-Ab12Cd"));
+    WriteAll(folder.Path("notes.txt"), "the user's own file");
 
-    const HistoryLoading loading = HistoryFileStore(folder.path()).Load();
+    const HistoryLoading loading = HistoryFileStore(folder.Path()).Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
     EXPECT_EQ(loading.history.TotalDraws(), 218);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"draws.txt", "notes.txt"}));
+    EXPECT_EQ(Files(folder.Path()), (std::set<std::string>{"draws.txt", "notes.txt"}));
 }
 
 // Only the store's own leftovers are ever removed; these are all the user's, or a
 // save's that is still under way.
 TEST(HistoryFileStore, FilesBesideTheHistorySurviveStartsAndSaves)
 {
-    QTemporaryDir folder;
-    const QDir dir(folder.path());
-    const QStringList before = {"draws.txt.backup", "draws.txt.old123", "draws.txt.2024-1", "draws.txt.Ab12Cd",
-                                "draws.txt~", ".draws.txt.saving-toolong", ".draws.txt.saving-Short",
-                                ".DRAWS.TXT.SAVING-Ab12Cd", ".Draws.txt.saving-Ab12Cd", "notes.txt"};
-    for (const QString& name : before)
-        WriteAll(dir.filePath(name), name.toUtf8());
-    ASSERT_TRUE(dir.mkdir(QStringLiteral(".draws.txt.saving-Folder")));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("notes.txt")), dir.filePath(QStringLiteral(".draws.txt.saving-Link12"))));
-    HistoryFileStore store(folder.path());
+    ScratchFolder folder;
+    const std::vector<std::string> before = {"draws.txt.backup", "draws.txt.old123", "draws.txt.2024-1",
+                                             "draws.txt.Ab12Cd", "draws.txt~", ".draws.txt.saving-toolong",
+                                             ".draws.txt.saving-Short", ".DRAWS.TXT.SAVING-Ab12Cd",
+                                             ".Draws.txt.saving-Ab12Cd", "notes.txt"};
+    for (const std::string& name : before)
+        WriteAll(folder.Path(name), name);
+    ASSERT_EQ(::mkdir(folder.Path(".draws.txt.saving-Folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(folder.Path("notes.txt").c_str(), folder.Path(".draws.txt.saving-Link12").c_str()), 0);
+    HistoryFileStore store(folder.Path());
     // Made after the store started: a save of another program that is under way.
-    const QString young = dir.filePath(QStringLiteral(".draws.txt.saving-Young1"));
+    const std::string young = folder.Path(".draws.txt.saving-Young1");
     WriteAll(young, "being written");
 
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(store.Load().outcome, round == 0 ? LoadOutcome::Missing : LoadOutcome::Loaded);
         ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
     }
-    for (const QString& name : before)
-        EXPECT_EQ(ReadAll(dir.filePath(name)), name.toUtf8()) << name.toStdString();
+    for (const std::string& name : before)
+        EXPECT_EQ(ReadAll(folder.Path(name)), name) << name;
     EXPECT_EQ(ReadAll(young), "being written");
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".draws.txt.saving-Folder"))).isDir());
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".draws.txt.saving-Link12"))).isSymLink());
+    EXPECT_EQ(KindOf(folder.Path(".draws.txt.saving-Folder")), S_IFDIR);
+    EXPECT_EQ(KindOf(folder.Path(".draws.txt.saving-Link12"), false), S_IFLNK);
 }
 
 // Anything in the history's place that is not a regular file is refused at once,
@@ -110,80 +156,79 @@ TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
 {
     struct Case {
         const char* name;
-        std::function<bool(const QString&)> make;
+        std::function<bool(const std::string&)> make;
         const char* problem;
     };
     const Case cases[] = {
-        {"a named pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; },
+        {"a named pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; },
          "it is not a regular file (a pipe, a device or a socket)"},
         {"a link to a named pipe",
-         [](const QString& path) {
-             const QString pipe = path + QStringLiteral(".pipe");
-             return ::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0 && QFile::link(pipe, path);
+         [](const std::string& path) {
+             const std::string pipe = path + ".pipe";
+             return ::mkfifo(pipe.c_str(), 0644) == 0 && ::symlink(pipe.c_str(), path.c_str()) == 0;
          },
          "it is not a regular file (a pipe, a device or a socket)"},
-        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, "it is a folder, not a file"},
-        {"a link to an endless device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; },
+         "it is a folder, not a file"},
+        {"a link to an endless device", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; },
          "it is not a regular file (a pipe, a device or a socket)"},
     };
     for (const auto& c : cases) {
-        QTemporaryDir folder;
-        HistoryFileStore store(folder.path());
+        ScratchFolder folder;
+        HistoryFileStore store(folder.Path());
         ASSERT_TRUE(c.make(store.FilePath())) << c.name;
         const HistoryLoading loading = store.Load();
         EXPECT_EQ(loading.outcome, LoadOutcome::Damaged) << c.name;
         EXPECT_EQ(loading.history.TotalDraws(), 217) << c.name;
         EXPECT_NE(loading.message.find(c.problem), std::string::npos)
             << c.name << ": " << loading.message;
-        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::AllEntries | QDir::System).size(), 1)
-            << c.name;
+        EXPECT_EQ(KeptNames(folder.Path()).size(), 1u) << c.name;
         ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved) << c.name;
-        EXPECT_TRUE(QFileInfo(store.FilePath()).isFile()) << c.name;
+        EXPECT_EQ(KindOf(store.FilePath()), S_IFREG) << c.name;
     }
 }
 
 TEST(HistoryFileStore, DamagedFileIsKeptReportedAndNeverOverwritten)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
-    std::string text = HistoryFile::Text(DrawHistory::BuiltIn());
-    text.replace(text.find("\n50 "), 5, "\n51 ");
-    const QByteArray damaged = QByteArray::fromStdString(text);
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path());
+    std::string damaged = HistoryFile::Text(DrawHistory::BuiltIn());
+    damaged.replace(damaged.find("\n50 "), 5, "\n51 ");
     WriteAll(store.FilePath(), damaged);
 
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
     EXPECT_EQ(loading.history.TotalDraws(), 217);
-    EXPECT_NE(loading.message.find(store.FilePath().toStdString()), std::string::npos) << loading.message;
+    EXPECT_NE(loading.message.find(store.FilePath()), std::string::npos) << loading.message;
     EXPECT_NE(loading.message.find("line 53: the index is 51, expected 50"), std::string::npos) << loading.message;
-    EXPECT_FALSE(QFile::exists(store.FilePath()));
-    const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::Files);
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(ReadAll(QDir(folder.path()).filePath(kept[0])), damaged);
-    EXPECT_NE(loading.message.find(kept[0].toStdString()), std::string::npos) << loading.message;
+    EXPECT_FALSE(Exists(store.FilePath()));
+    const std::vector<std::string> kept = KeptNames(folder.Path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadAll(folder.Path(kept[0])), damaged);
+    EXPECT_NE(loading.message.find(kept[0]), std::string::npos) << loading.message;
 
     // Saving afterwards writes a new file and leaves the kept one alone.
     ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
-    EXPECT_EQ(ReadAll(QDir(folder.path()).filePath(kept[0])), damaged);
-    EXPECT_EQ(HistoryFileStore(folder.path()).Load().outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(ReadAll(folder.Path(kept[0])), damaged);
+    EXPECT_EQ(HistoryFileStore(folder.Path()).Load().outcome, LoadOutcome::Loaded);
 }
 
 TEST(HistoryFileStore, ASecondDamagedFileGetsItsOwnName)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path());
     for (int round = 0; round < 2; ++round) {
         WriteAll(store.FilePath(), "not a history\n");
         EXPECT_EQ(store.Load().outcome, LoadOutcome::Damaged);
     }
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("draws.damaged-*.txt")}, QDir::Files).size(), 2);
+    EXPECT_EQ(KeptNames(folder.Path()).size(), 2u);
 }
 
 TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
-    WriteAll(store.FilePath(), QByteArray(static_cast<int>(HistoryFile::kMaxFileBytes) + 1, '#'));
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path());
+    WriteAll(store.FilePath(), std::string(static_cast<std::size_t>(HistoryFile::kMaxFileBytes) + 1, '#'));
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
     EXPECT_NE(loading.message.find("bytes long, more than the 1048576 it may be"), std::string::npos) << loading.message;
@@ -194,10 +239,10 @@ TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
 // covers that case as another user).
 TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.path());
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path());
     ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
-    const QByteArray before = ReadAll(store.FilePath());
+    const std::string before = ReadAll(store.FilePath());
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
 
@@ -212,14 +257,14 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
     EXPECT_NE(saving.problem.find("File too large (the file size limit"), std::string::npos)
         << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"draws.txt"});
+    EXPECT_EQ(Files(folder.Path()), std::set<std::string>{"draws.txt"});
 }
 
 TEST(HistoryFileStore, AFolderThatCannotBeMadeIsReported)
 {
-    QTemporaryDir folder;
-    WriteAll(folder.filePath(QStringLiteral("plain-file")), "x");
-    HistoryFileStore store(folder.filePath(QStringLiteral("plain-file/data")));
+    ScratchFolder folder;
+    WriteAll(folder.Path("plain-file"), "x");
+    HistoryFileStore store(folder.Path("plain-file/data"));
     const HistorySaving saving = store.Save(DrawHistory::BuiltIn());
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("plain-file is a file, not a folder"), std::string::npos) << saving.problem;
@@ -233,58 +278,71 @@ namespace {
 // reported at start, and the link is never replaced by a save.
 TEST(HistoryFileStore, ADanglingLinkIsReportedAndNeverReplaced)
 {
-    QTemporaryDir folder;
-    const QString data = folder.filePath(QStringLiteral("data"));
-    QDir().mkpath(data);
-    const QString target = folder.filePath(QStringLiteral("stick/lotto/draws.txt"));
-    ASSERT_TRUE(QFile::link(target, QDir(data).filePath(QStringLiteral("draws.txt"))));
+    ScratchFolder folder;
+    const std::string data = folder.Path("data");
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    const std::string target = folder.Path("stick/lotto/draws.txt");
+    ASSERT_EQ(::symlink(target.c_str(), (data + "/draws.txt").c_str()), 0);
     HistoryFileStore store(data);
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.history.TotalDraws(), 217);
     EXPECT_NE(loading.message.find("is a link to"), std::string::npos) << loading.message;
-    EXPECT_NE(loading.message.find("stick/lotto/draws.txt"), std::string::npos) << loading.message;
-    QDir().mkpath(folder.filePath(QStringLiteral("stick/lotto")));
+    EXPECT_NE(loading.message.find("\n" + target + "\n"), std::string::npos) << loading.message;
+    ASSERT_EQ(::mkdir(folder.Path("stick").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(folder.Path("stick/lotto").c_str(), 0755), 0);
     const HistorySaving saving = store.Save(loading.history);
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
-    EXPECT_TRUE(QFileInfo(QDir(data).filePath(QStringLiteral("draws.txt"))).isSymLink());
-    EXPECT_FALSE(QFile::exists(target)) << "nothing was written where the link points";
+    EXPECT_EQ(KindOf(data + "/draws.txt", false), S_IFLNK);
+    EXPECT_FALSE(Exists(target)) << "nothing was written where the link points";
+}
+
+// A relative link is shown as the place it points to, from the link's own folder.
+TEST(HistoryFileStore, ADanglingRelativeLinkNamesWhereItPoints)
+{
+    ScratchFolder folder;
+    const std::string data = folder.Path("data");
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("../stick//./lotto/draws.txt", (data + "/draws.txt").c_str()), 0);
+    const HistoryLoading loading = HistoryFileStore(data).Load();
+    EXPECT_NE(loading.message.find("\n" + folder.Path("stick/lotto/draws.txt") + "\n"), std::string::npos)
+        << loading.message;
 }
 
 // A history file that is a link is saved through it: the link stays a link.
 TEST(HistoryFileStore, ALinkIsSavedThroughToItsTarget)
 {
-    QTemporaryDir folder;
-    const QString data = folder.filePath(QStringLiteral("data"));
-    QDir().mkpath(data);
-    const QString target = folder.filePath(QStringLiteral("elsewhere.txt"));
-    WriteAll(target, QByteArray::fromStdString(HistoryFile::Text(DrawHistory::BuiltIn())));
-    const QString link = QDir(data).filePath(QStringLiteral("draws.txt"));
-    ASSERT_TRUE(QFile::link(target, link));
+    ScratchFolder folder;
+    const std::string data = folder.Path("data");
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    const std::string target = folder.Path("elsewhere.txt");
+    WriteAll(target, HistoryFile::Text(DrawHistory::BuiltIn()));
+    const std::string link = data + "/draws.txt";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
     HistoryFileStore store(data);
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
     HistoryLoading loading = store.Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
     loading.history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(store.Save(loading.history).outcome, SaveOutcome::Saved);
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_TRUE(ReadAll(target).endsWith("217 1997-04-05 1 2 3 4 5 6\n"));
+    EXPECT_EQ(KindOf(link, false), S_IFLNK);
+    EXPECT_TRUE(ReadAll(target).ends_with("217 1997-04-05 1 2 3 4 5 6\n"));
 }
 
 // A data folder moved away while a copy runs would let a second copy start on the
 // path; the first then saves nothing there.
 TEST(HistoryFileStore, AMovedDataFolderIsNeverSavedInto)
 {
-    QTemporaryDir folder;
-    const QString data = folder.filePath(QStringLiteral("data"));
+    ScratchFolder folder;
+    const std::string data = folder.Path("data");
     HistoryFileStore store(data);
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
     ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
-    ASSERT_TRUE(QDir().rename(data, folder.filePath(QStringLiteral("moved"))));
+    ASSERT_EQ(::rename(data.c_str(), folder.Path("moved").c_str()), 0);
     HistoryFileStore second(data);
     ASSERT_EQ(second.TakeLock().outcome, LockOutcome::Acquired);
-    WriteAll(second.FilePath(), QByteArray::fromStdString(HistoryFile::Text(DrawHistory::BuiltIn())));
-    const QByteArray before = ReadAll(second.FilePath());
+    WriteAll(second.FilePath(), HistoryFile::Text(DrawHistory::BuiltIn()));
+    const std::string before = ReadAll(second.FilePath());
 
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
@@ -297,22 +355,22 @@ TEST(HistoryFileStore, AMovedDataFolderIsNeverSavedInto)
 // What the user wrote into the file as comments survives a save.
 TEST(HistoryFileStore, CommentLinesSurviveASave)
 {
-    QTemporaryDir folder;
-    const QString data = folder.filePath(QStringLiteral("data"));
-    QDir().mkpath(data);
+    ScratchFolder folder;
+    const std::string data = folder.Path("data");
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
     std::string text = HistoryFile::Text(DrawHistory::BuiltIn());
     text.insert(text.find("\n100 "), "\n# my note before draw 100");
     text += "# the end\n";
-    const QString path = QDir(data).filePath(QStringLiteral("draws.txt"));
-    WriteAll(path, QByteArray::fromStdString(text));
+    const std::string path = data + "/draws.txt";
+    WriteAll(path, text);
     HistoryFileStore store(data);
     HistoryLoading loading = store.Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
     loading.history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(store.Save(loading.history).outcome, SaveOutcome::Saved);
-    const QByteArray saved = ReadAll(path);
-    EXPECT_TRUE(saved.contains("# my note before draw 100\n100 ")) << saved.toStdString();
-    EXPECT_TRUE(saved.endsWith("217 1997-04-05 1 2 3 4 5 6\n# the end\n")) << saved.right(80).toStdString();
+    const std::string saved = ReadAll(path);
+    EXPECT_NE(saved.find("# my note before draw 100\n100 "), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with("217 1997-04-05 1 2 3 4 5 6\n# the end\n")) << saved.substr(saved.size() - 80);
 }
 
 // A file the user made write-protected is refused, not replaced. Root may write any
@@ -321,13 +379,13 @@ TEST(HistoryFileStore, AWriteProtectedFileIsNotReplaced)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write any file; the end-to-end test runs this case as another user";
-    QTemporaryDir folder;
-    const QString data = folder.filePath(QStringLiteral("data"));
-    QDir().mkpath(data);
-    const QString path = QDir(data).filePath(QStringLiteral("draws.txt"));
-    WriteAll(path, QByteArray::fromStdString(HistoryFile::Text(DrawHistory::BuiltIn())));
-    ::chmod(QFile::encodeName(path).constData(), 0444);
-    const QByteArray before = ReadAll(path);
+    ScratchFolder folder;
+    const std::string data = folder.Path("data");
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    const std::string path = data + "/draws.txt";
+    WriteAll(path, HistoryFile::Text(DrawHistory::BuiltIn()));
+    ::chmod(path.c_str(), 0444);
+    const std::string before = ReadAll(path);
     HistoryFileStore store(data);
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
@@ -345,8 +403,9 @@ namespace {
 // byte and named after the change.
 TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path("data"));
+    const std::string versionsFolder = folder.Path("data/versions");
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
     DrawHistory history = DrawHistory::BuiltIn();
     ASSERT_EQ(store.Save(history).outcome, SaveOutcome::Saved);
@@ -372,29 +431,27 @@ TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
     };
     for (const Case& each : cases) {
         const std::size_t before = store.Versions().size();
-        const QByteArray file = ReadAll(store.FilePath());
+        const std::string file = ReadAll(store.FilePath());
         ASSERT_EQ(store.Save(each.history, each.change).outcome, SaveOutcome::Saved) << each.name;
         const std::vector<HistoryVersion> versions = store.Versions();
         ASSERT_EQ(versions.size(), before + 1) << each.name;
         EXPECT_EQ(versions.front().change, each.named) << each.name;
-        QFile kept(QDir(folder.filePath(QStringLiteral("data/versions"))).filePath(QString::fromStdString(versions.front().name)));
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << each.name;
-        EXPECT_EQ(kept.readAll(), file) << each.name;
+        const std::string kept = versionsFolder + "/" + versions.front().name;
+        ASSERT_EQ(KindOf(kept), S_IFREG) << each.name;
+        EXPECT_EQ(ReadAll(kept), file) << each.name;
     }
 
     // A restore puts a version back byte for byte and keeps a version of its own.
     const std::vector<HistoryVersion> versions = store.Versions();
-    const QByteArray removed = ReadAll(store.FilePath());
-    const QByteArray wanted = ReadAll(QDir(folder.filePath(QStringLiteral("data/versions")))
-                                          .filePath(QString::fromStdString(versions.front().name)));
+    const std::string removed = ReadAll(store.FilePath());
+    const std::string wanted = ReadAll(versionsFolder + "/" + versions.front().name);
     ASSERT_EQ(store.Restore(versions.front(), "undo of removal").outcome, SaveOutcome::Saved);
     EXPECT_EQ(ReadAll(store.FilePath()), wanted);
     ASSERT_EQ(store.Versions().size(), versions.size() + 1);
     EXPECT_EQ(store.Versions().front().change, "undo of removal");
-    QFile undoable(QDir(folder.filePath(QStringLiteral("data/versions")))
-                       .filePath(QString::fromStdString(store.Versions().front().name)));
-    ASSERT_TRUE(undoable.open(QIODevice::ReadOnly));
-    EXPECT_EQ(undoable.readAll(), removed) << "the restore can be undone";
+    const std::string undoable = versionsFolder + "/" + store.Versions().front().name;
+    ASSERT_EQ(KindOf(undoable), S_IFREG);
+    EXPECT_EQ(ReadAll(undoable), removed) << "the restore can be undone";
     EXPECT_EQ(store.Save(*versions.front().history).outcome, SaveOutcome::Saved);
     EXPECT_EQ(store.Versions().size(), versions.size() + 1) << "a save that changes nothing keeps no version";
 }
@@ -402,16 +459,14 @@ TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
 // A version that cannot be kept stops the save: nothing changes without its way back.
 TEST(HistoryFileStore, AVersionThatCannotBeKeptStopsTheSave)
 {
-    QTemporaryDir folder;
-    HistoryFileStore store(folder.filePath(QStringLiteral("data")));
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path("data"));
     ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
-    const QByteArray before = ReadAll(store.FilePath());
+    const std::string before = ReadAll(store.FilePath());
     // A plain file where the versions folder goes.
-    const QString versions = folder.filePath(QStringLiteral("data/versions"));
-    ASSERT_TRUE(QDir(versions).removeRecursively());
-    QFile plain(versions);
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    const std::string versions = folder.Path("data/versions");
+    std::filesystem::remove_all(versions);
+    WriteAll(versions, "");
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
     const HistorySaving saving = store.Save(history);
@@ -419,6 +474,100 @@ TEST(HistoryFileStore, AVersionThatCannotBeKeptStopsTheSave)
     EXPECT_NE(saving.problem.find("the version of it that lets the change be undone cannot be kept"), std::string::npos)
         << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), before);
+}
+
+} // namespace
+
+namespace {
+
+// The environment variables a test sets, put back as they were when it ends.
+class SavedVariables {
+public:
+    explicit SavedVariables(std::vector<const char*> names)
+    {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            m_saved.push_back({name, value != nullptr ? std::optional<std::string>(value) : std::nullopt});
+        }
+    }
+    ~SavedVariables()
+    {
+        for (const auto& [name, value] : m_saved)
+            Set(name, value);
+    }
+    SavedVariables(const SavedVariables&) = delete;
+    SavedVariables& operator=(const SavedVariables&) = delete;
+
+    static void Set(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+    static std::optional<std::string> Get(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+// The data folder as the desktop's other programs find it, paths as bytes: a relative
+// XDG_DATA_HOME and a HOME that is none are mended in the environment too, so the rest
+// of the program finds the same home folder. "~" in a case is the account's home.
+TEST(HistoryFileStore, TheUserDataFolderFollowsTheDesktopsRules)
+{
+    const SavedVariables saved({"HOME", "XDG_DATA_HOME"});
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountHome = account->pw_dir;
+    ASSERT_TRUE(accountHome.starts_with('/') && accountHome != "/");
+    const auto expand = [&accountHome](const std::optional<std::string>& text) {
+        return text && text->starts_with('~') ? std::optional<std::string>(accountHome + text->substr(1)) : text;
+    };
+    using Text = std::optional<std::string>;
+    struct Case {
+        Text home, dataHome;
+        const char* folder;
+        Text homeAfter, dataHomeAfter;
+    };
+    const Text unset;
+    const Case cases[] = {
+        {"/home/ann", unset, "/home/ann/.local/share/velmora-lotto-analyzer", "/home/ann", unset},
+        {"/home//ann/./x/../", unset, "/home/ann/.local/share/velmora-lotto-analyzer", "/home//ann/./x/../", unset},
+        {"/home/ann", "", "/home/ann/.local/share/velmora-lotto-analyzer", "/home/ann", ""},
+        {"/home/ann", "/data", "/data/velmora-lotto-analyzer", "/home/ann", "/data"},
+        {"/home/ann", "/data/", "/data//velmora-lotto-analyzer", "/home/ann", "/data/"},
+        {"/home/ann", "/", "//velmora-lotto-analyzer", "/home/ann", "/"},
+        {"/home/ann", "relative", "/home/ann/.local/share/velmora-lotto-analyzer", "/home/ann", unset},
+        {unset, "/data", "/data/velmora-lotto-analyzer", unset, "/data"},
+        {"/", "/data", "/data/velmora-lotto-analyzer", "/", "/data"},
+        {unset, unset, "~/.local/share/velmora-lotto-analyzer", "~", unset},
+        {"", unset, "~/.local/share/velmora-lotto-analyzer", "~", unset},
+        {"relative", "relative", "~/.local/share/velmora-lotto-analyzer", "~", unset},
+        {"/", unset, "", "/", unset},
+        {"//", unset, "", "//", unset},
+        {"/x/..", unset, "", "/x/..", unset},
+        {"/", "relative", "", "/", unset},
+        {"/home/\xff\xfe", unset, "/home/\xff\xfe/.local/share/velmora-lotto-analyzer", "/home/\xff\xfe", unset},
+        {"/home/ann", "/d/\xff", "/d/\xff/velmora-lotto-analyzer", "/home/ann", "/d/\xff"},
+    };
+    for (const Case& each : cases) {
+        const std::string name = each.home.value_or("(unset)") + " " + each.dataHome.value_or("(unset)");
+        SavedVariables::Set("HOME", each.home);
+        SavedVariables::Set("XDG_DATA_HOME", each.dataHome);
+        const std::string folder = HistoryFileStore::UserDataFolder();
+        EXPECT_EQ(folder, expand(std::string(each.folder)).value_or("")) << name;
+        EXPECT_EQ(SavedVariables::Get("HOME").value_or("(unset)"), expand(each.homeAfter).value_or("(unset)")) << name;
+        EXPECT_EQ(SavedVariables::Get("XDG_DATA_HOME").value_or("(unset)"), each.dataHomeAfter.value_or("(unset)"))
+            << name;
+        EXPECT_EQ(HistoryFileStore::UserHistoryPath(), folder.empty() ? std::string() : folder + "/draws.txt")
+            << name;
+    }
 }
 
 } // namespace
