@@ -1,13 +1,11 @@
 #include "storage/FileWriter.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -18,38 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A folder of the test's own, removed with everything in it when the test ends.
-class Scratch {
-public:
-    Scratch()
-    {
-        char name[] = "/tmp/lotto-writer-XXXXXX";
-        m_path = ::mkdtemp(name);
-    }
-    ~Scratch() { (void)std::system(("rm -rf '" + m_path + "'").c_str()); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string Path(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& Folder() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string Content(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void Put(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 bool OwnsDraws(std::string_view name)
 {
@@ -66,11 +32,11 @@ mode_t TypeOf(const std::string& path)
 // byte for byte as it was.
 TEST(FileWriter, NoOutputReachesTheProtectedHistory)
 {
-    Scratch scratch;
+    ScratchFolder scratch;
     const std::string data = scratch.Path("data");
     ::mkdir(data.c_str(), 0755);
     const std::string history = data + "/draws.txt";
-    Put(history, "0 1995-03-08 6 8 17 19 34 41\n");
+    ScratchFolder::Put(history, "0 1995-03-08 6 8 17 19 34 41\n");
     FileWriter::Protect(data, &OwnsDraws);
     ::symlink(history.c_str(), scratch.Path("link.csv").c_str());
     ::symlink("data", scratch.Path("folder-link").c_str());
@@ -93,7 +59,7 @@ TEST(FileWriter, NoOutputReachesTheProtectedHistory)
     for (const Case& each : cases) {
         const std::string problem = FileWriter::WriteOutput(each.path, "date,n1\n");
         EXPECT_NE(problem.find(each.reason), std::string::npos) << each.name << ": " << problem;
-        EXPECT_EQ(Content(history), "0 1995-03-08 6 8 17 19 34 41\n") << each.name;
+        EXPECT_EQ(ScratchFolder::Bytes(history), "0 1995-03-08 6 8 17 19 34 41\n") << each.name;
     }
     EXPECT_EQ(TypeOf(scratch.Path("link.csv")), S_IFLNK);
     EXPECT_EQ(FileWriter::WriteOutput(data + "/notes.txt", "mine\n"), "")
@@ -104,12 +70,12 @@ TEST(FileWriter, NoOutputReachesTheProtectedHistory)
 // target gets the bytes, also when the target does not exist yet.
 TEST(FileWriter, RegularFilesAndLinks)
 {
-    Scratch scratch;
+    ScratchFolder scratch;
     const std::string old = scratch.Path("old.csv");
-    Put(old, "old\n");
+    ScratchFolder::Put(old, "old\n");
     ::chmod(old.c_str(), 0640);
     EXPECT_EQ(FileWriter::WriteOutput(old, "new\n"), "");
-    EXPECT_EQ(Content(old), "new\n");
+    EXPECT_EQ(ScratchFolder::Bytes(old), "new\n");
     struct stat info {};
     ::stat(old.c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -117,12 +83,12 @@ TEST(FileWriter, RegularFilesAndLinks)
     ::symlink("old.csv", scratch.Path("link.csv").c_str());
     EXPECT_EQ(FileWriter::WriteOutput(scratch.Path("link.csv"), "through\n"), "");
     EXPECT_EQ(TypeOf(scratch.Path("link.csv")), S_IFLNK);
-    EXPECT_EQ(Content(old), "through\n");
+    EXPECT_EQ(ScratchFolder::Bytes(old), "through\n");
 
     ::symlink("later.csv", scratch.Path("dangling.csv").c_str());
     EXPECT_EQ(FileWriter::WriteOutput(scratch.Path("dangling.csv"), "created\n"), "");
     EXPECT_EQ(TypeOf(scratch.Path("dangling.csv")), S_IFLNK);
-    EXPECT_EQ(Content(scratch.Path("later.csv")), "created\n");
+    EXPECT_EQ(ScratchFolder::Bytes(scratch.Path("later.csv")), "created\n");
 
     ::symlink("/nonexistent-folder-of-the-test/x.csv", scratch.Path("nowhere.csv").c_str());
     const std::string problem = FileWriter::WriteOutput(scratch.Path("nowhere.csv"), "x");
@@ -135,11 +101,11 @@ TEST(FileWriter, RegularFilesAndLinks)
 // A FIFO is written in place for the program reading it, and stays a FIFO.
 TEST(FileWriter, AFifoGetsTheBytesInPlace)
 {
-    Scratch scratch;
+    ScratchFolder scratch;
     const std::string fifo = scratch.Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string received;
-    std::thread reader([&] { received = Content(fifo); });
+    std::thread reader([&] { received = ScratchFolder::Bytes(fifo); });
     EXPECT_EQ(FileWriter::WriteOutput(fifo, "date,n1\n1995-03-08,6\n"), "");
     reader.join();
     EXPECT_EQ(received, "date,n1\n1995-03-08,6\n");
@@ -166,7 +132,7 @@ TEST(FileWriter, DevicesAreWrittenInPlace)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making device nodes needs root";
-    Scratch scratch;
+    ScratchFolder scratch;
     const std::string null = scratch.Path("null");
     const std::string full = scratch.Path("full");
     const std::string disk = scratch.Path("disk");
@@ -184,24 +150,24 @@ TEST(FileWriter, DevicesAreWrittenInPlace)
 
 TEST(FileWriter, ASizeLimitKeepsTheOldFileAndSaysWhy)
 {
-    Scratch scratch;
+    ScratchFolder scratch;
     const std::string old = scratch.Path("old.csv");
-    Put(old, "old\n");
+    ScratchFolder::Put(old, "old\n");
     const FileSizeLimit limit(64);
     ASSERT_TRUE(limit.IsSet());
     const std::string problem = FileWriter::WriteOutput(old, std::string(1000, 'x'));
     EXPECT_NE(problem.find("File too large"), std::string::npos) << problem;
-    EXPECT_EQ(Content(old), "old\n");
+    EXPECT_EQ(ScratchFolder::Bytes(old), "old\n");
     const std::string history = FileWriter::ReplaceFile(old, std::string(1000, 'x'), ".saving-");
     EXPECT_NE(history.find("ulimit -f"), std::string::npos) << history;
-    EXPECT_EQ(Content(old), "old\n");
+    EXPECT_EQ(ScratchFolder::Bytes(old), "old\n");
 }
 
 // Leftovers of a write that was killed are removed by a later write into the folder
 // once their program is gone; a running program's and the user's files stay.
 TEST(FileWriter, RemovesOnlyItsOwnDeadLeftovers)
 {
-    Scratch scratch;
+    ScratchFolder scratch;
     const pid_t gone = [] {
         const pid_t child = ::fork();
         if (child == 0)
@@ -215,7 +181,7 @@ TEST(FileWriter, RemovesOnlyItsOwnDeadLeftovers)
     const std::string running = scratch.Path(".lotto-analyzer-" + std::to_string(::getppid()) + "-abcdef");
     const std::string users = scratch.Path(".lotto-analyzer-notes");
     for (const std::string& path : {dead, older, running, users})
-        Put(path, "x");
+        ScratchFolder::Put(path, "x");
     EXPECT_EQ(FileWriter::WriteOutput(scratch.Path("out.png"), "png"), "");
     EXPECT_EQ(TypeOf(dead), 0u);
     EXPECT_EQ(TypeOf(older), 0u);
@@ -225,8 +191,8 @@ TEST(FileWriter, RemovesOnlyItsOwnDeadLeftovers)
 
 TEST(FileWriter, ReplaceFileRefusesWhatIsNoRegularFile)
 {
-    Scratch scratch;
-    EXPECT_EQ(FileWriter::ReplaceFile(scratch.Folder(), "x", ".saving-"), "it is not a regular file");
+    ScratchFolder scratch;
+    EXPECT_EQ(FileWriter::ReplaceFile(scratch.Path(), "x", ".saving-"), "it is not a regular file");
     const std::string fifo = scratch.Path("fifo");
     ::mkfifo(fifo.c_str(), 0600);
     EXPECT_EQ(FileWriter::ReplaceFile(fifo, "x", ".saving-"), "it is not a regular file");
@@ -235,8 +201,8 @@ TEST(FileWriter, ReplaceFileRefusesWhatIsNoRegularFile)
 
 TEST(FileWriter, MakeFolderNamesWhatIsInTheWay)
 {
-    Scratch scratch;
-    Put(scratch.Path("plain"), "x");
+    ScratchFolder scratch;
+    ScratchFolder::Put(scratch.Path("plain"), "x");
     EXPECT_EQ(FileWriter::MakeFolder(scratch.Path("a/b/c")), "");
     EXPECT_EQ(TypeOf(scratch.Path("a/b/c")), S_IFDIR);
     EXPECT_EQ(FileWriter::MakeFolder(scratch.Path("plain/data")), scratch.Path("plain") + " is a file, not a folder");

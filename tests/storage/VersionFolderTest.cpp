@@ -2,37 +2,18 @@
 #include "storage/VersionFolder.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string TemporaryFolder()
-{
-    char name[] = "/tmp/lotto-versions-XXXXXX";
-    return ::mkdtemp(name);
-}
-
-std::set<std::string> Entries(const std::string& path)
-{
-    std::set<std::string> names;
-    if (DIR* folder = ::opendir(path.c_str())) {
-        while (const dirent* entry = ::readdir(folder))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.insert(entry->d_name);
-        ::closedir(folder);
-    }
-    return names;
-}
 
 TEST(VersionFolder, NamesTellTimeAndChange)
 {
@@ -58,8 +39,8 @@ TEST(VersionFolder, NamesTellTimeAndChange)
 // nothing else in the folder; the list runs newest first.
 TEST(VersionFolder, KeepsTheNewestTwentyAndOnlyRemovesItsOwn)
 {
-    const std::string base = TemporaryFolder();
-    const VersionFolder versions(base + "/versions");
+    const ScratchFolder base;
+    const VersionFolder versions(base.Path("versions"));
     const std::string history = HistoryFile::Text(DrawHistory::BuiltIn());
     std::vector<std::string> names;
     for (int change = 1; change <= VersionFolder::kKept + 1; ++change) {
@@ -72,7 +53,7 @@ TEST(VersionFolder, KeepsTheNewestTwentyAndOnlyRemovesItsOwn)
             std::ofstream(versions.Path() + "/notes.txt") << "mine";
         versions.Prune();
     }
-    const std::set<std::string> left = Entries(versions.Path());
+    const std::set<std::string> left = ScratchFolder::Entries(versions.Path());
     EXPECT_EQ(left.size(), static_cast<std::size_t>(VersionFolder::kKept) + 1);
     EXPECT_FALSE(left.contains(names.front())) << "the oldest goes";
     EXPECT_TRUE(left.contains("notes.txt")) << "the user's file stays";
@@ -83,13 +64,12 @@ TEST(VersionFolder, KeepsTheNewestTwentyAndOnlyRemovesItsOwn)
     EXPECT_EQ(versions.Bytes(listed.front().name), history + "# change 21\n");
     ASSERT_TRUE(listed.back().history.has_value()) << listed.back().problem;
     EXPECT_EQ(listed.back().history->TotalDraws(), 217);
-    (void)std::system(("rm -rf '" + base + "'").c_str());
 }
 
 TEST(VersionFolder, ADamagedVersionIsNamedAndAFailedKeepSaysWhy)
 {
-    const std::string base = TemporaryFolder();
-    const VersionFolder versions(base + "/versions");
+    const ScratchFolder base;
+    const VersionFolder versions(base.Path("versions"));
     ::mkdir(versions.Path().c_str(), 0755);
     const std::string damaged = "2026-01-01T00-00-00 before import of x.csv.txt";
     std::ofstream(versions.Path() + "/" + damaged) << "0 1995-03-08 1 2 3\n";
@@ -104,8 +84,7 @@ TEST(VersionFolder, ADamagedVersionIsNamedAndAFailedKeepSaysWhy)
         const VersionFolder::Kept kept = versions.Keep(HistoryFile::Text(DrawHistory::BuiltIn()), "import of y.csv");
         EXPECT_NE(kept.problem.find("File too large"), std::string::npos) << kept.problem;
     }
-    EXPECT_EQ(Entries(versions.Path()), std::set<std::string>{damaged}) << "no half version is left";
-    (void)std::system(("rm -rf '" + base + "'").c_str());
+    EXPECT_EQ(ScratchFolder::Entries(versions.Path()), std::set<std::string>{damaged}) << "no half version is left";
 }
 
 } // namespace
