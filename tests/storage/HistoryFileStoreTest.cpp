@@ -1,5 +1,6 @@
 #include "history/HistoryFile.h"
 #include "storage/HistoryFileStore.h"
+#include "storage/PathName.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,7 +60,7 @@ std::set<std::string> Files(const std::string& folder)
 {
     std::set<std::string> files;
     for (const std::string& name : ScratchFolder::Entries(folder))
-        if (KindOf(folder + "/" + name, false) == S_IFREG)
+        if (KindOf(JoinedPath(folder, name), false) == S_IFREG)
             files.insert(name);
     return files;
 }
@@ -483,7 +485,7 @@ namespace {
 // The environment variables a test sets, put back as they were when it ends.
 class SavedVariables {
 public:
-    explicit SavedVariables(std::vector<const char*> names)
+    explicit SavedVariables(std::initializer_list<const char*> names)
     {
         for (const char* name : names) {
             const char* value = std::getenv(name);
