@@ -50,6 +50,19 @@ std::string HomeFolder()
     return home;
 }
 
+// Renames `from` to `to` unless something is at `to`: a name taken meanwhile leaves
+// the file where it is. A file system that cannot refuse a rename over a file by
+// itself is asked whether the name is free first.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    struct stat info {};
+    return ::lstat(to.c_str(), &info) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // A change the caller did not name, named by its draws: "new draw of 1997-04-05",
 // "correction of 1997-04-02", or how many draws it adds, removes and replaces.
 std::string ChangeWords(std::span<const DrawNumbers> before, std::span<const DrawNumbers> after)
@@ -227,8 +240,7 @@ HistoryLoading HistoryFileStore::RejectFile(const std::string& problem)
     const std::string path = ShownName(FilePath());
     const std::string kept = KeptName();
     std::string what = "The history file\n" + path + "\ncannot be used: " + problem + ".\n\n";
-    // Never over another file: a name taken meanwhile leaves the file where it is.
-    if (::renameat2(AT_FDCWD, FilePath().c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+    if (RenameWithoutReplacing(FilePath(), kept)) {
         what += "It has been kept, unchanged, as\n" + ShownName(kept) + "\n";
     } else {
         what += "It could not be renamed, so it stays where it is and the analyzer will not save over it.\n";
