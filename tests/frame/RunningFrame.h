@@ -10,6 +10,7 @@
 #include "frame/PictureShortcuts.h"
 #include "render/ProgramResources.h"
 #include "render/QtCanvas.h"
+#include "render/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,7 @@ struct RunningFrame {
     // What a whole paint of the top window, on an erased canvas, gives now.
     QImage FreshPaint()
     {
-        QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-        image.fill(QtCanvas::ToQColor(Colour::LightGrey));
-        QtCanvas canvas(image, ProgramFont());
-        frame.Application().Paint(canvas);
-        return image;
+        return TopWindowPicture(frame.Application(), 1);
     }
 
     ClockRandomSource random{3};
