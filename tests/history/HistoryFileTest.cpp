@@ -61,7 +61,7 @@ TEST(HistoryFile, KeepsTheCommentLinesOfTheFileItReplaces)
 {
     const DrawHistory builtIn = DrawHistory::BuiltIn();
     DrawHistory longer = builtIn;
-    longer.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    longer.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     std::string mine = "\xEF\xBB\xBF# mine\r\n";
     mine += WithLine(BuiltInText(), "3 ", "3 1995-03-18 1 4 13 16 29 32\n\n  # before 4\r").substr(BuiltInText().find("\n0 ") + 1);
     mine += "# after the last\n";

@@ -325,7 +325,7 @@ TEST(HistoryFileStore, ALinkIsSavedThroughToItsTarget)
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
     HistoryLoading loading = store.Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
-    loading.history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    loading.history.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(store.Save(loading.history).outcome, SaveOutcome::Saved);
     EXPECT_EQ(KindOf(link, false), S_IFLNK);
     EXPECT_TRUE(ReadAll(target).ends_with("217 1997-04-05 1 2 3 4 5 6\n"));
@@ -347,7 +347,7 @@ TEST(HistoryFileStore, AMovedDataFolderIsNeverSavedInto)
     const std::string before = ReadAll(second.FilePath());
 
     DrawHistory history = DrawHistory::BuiltIn();
-    history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    history.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     const HistorySaving saving = store.Save(history);
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("was moved, removed or replaced"), std::string::npos) << saving.problem;
@@ -368,7 +368,7 @@ TEST(HistoryFileStore, CommentLinesSurviveASave)
     HistoryFileStore store(data);
     HistoryLoading loading = store.Load();
     ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << loading.message;
-    loading.history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    loading.history.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(store.Save(loading.history).outcome, SaveOutcome::Saved);
     const std::string saved = ReadAll(path);
     EXPECT_NE(saved.find("# my note before draw 100\n100 "), std::string::npos) << saved;
@@ -390,7 +390,7 @@ TEST(HistoryFileStore, AWriteProtectedFileIsNotReplaced)
     const std::string before = ReadAll(path);
     HistoryFileStore store(data);
     DrawHistory history = DrawHistory::BuiltIn();
-    history.StoreDraw(217, {1, 2, 3, 4, 5, 6});
+    history.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     const HistorySaving saving = store.Save(history);
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("write-protected"), std::string::npos) << saving.problem;
