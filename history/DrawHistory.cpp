@@ -3,6 +3,7 @@
 #include "history/BuiltInDraws.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 DrawHistory DrawHistory::BuiltIn()
@@ -13,6 +14,9 @@ DrawHistory DrawHistory::BuiltIn()
 
 DrawHistory DrawHistory::FromArchive(std::vector<DrawNumbers> draws)
 {
+    assert(draws.size() >= static_cast<std::size_t>(kMinTotalDraws)
+           && draws.size() <= static_cast<std::size_t>(kMaxTotalDraws) && "a history of 208..9359 draws");
+    assert(std::all_of(draws.begin(), draws.end(), IsValidDraw) && "a history of valid draws only");
     DrawHistory history;
     history.m_archive = std::move(draws);
     history.CopyNewestDraws();
@@ -27,6 +31,8 @@ void DrawHistory::CopyNewestDraws()
 
 StoreOutcome DrawHistory::StoreDraw(int row, const DrawNumbers& numbers)
 {
+    assert(row >= 1 && row <= kNextDrawRow && "a RecentDraws row 1..209");
+    assert(IsValidDraw(numbers) && "only a valid draw is stored");
     if (row < kNextDrawRow) {
         const int index = TotalDraws() - kNextDrawRow + row;
         m_archive[static_cast<std::size_t>(index)] = numbers;

@@ -3,6 +3,7 @@
 #include "history/DrawNumbers.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -33,13 +34,18 @@ public:
     // kRingSlots <= draws.size() <= kMaxTotalDraws and that every draw is valid.
     static DrawHistory FromArchive(std::vector<DrawNumbers> draws);
 
-    const DrawNumbers& ArchiveDraw(int index) const { return m_archive[static_cast<std::size_t>(index)]; }
+    const DrawNumbers& ArchiveDraw(int index) const
+    {
+        assert(index >= 0 && index < TotalDraws() && "the DrawIndex of a recorded draw");
+        return m_archive[static_cast<std::size_t>(index)];
+    }
     std::span<const DrawNumbers> DrawArchive() const { return m_archive; }
     const RecentTable& RecentDraws() const { return m_recent; }
     // The newest `count` recorded draws (1..208), oldest first: RecentDraws rows
     // 209 - count..208, counted from 0.
     std::span<const DrawNumbers> NewestDraws(int count) const
     {
+        assert(count >= 1 && count <= kRingSlots && "the newest 1..208 draws");
         return std::span<const DrawNumbers>(m_recent).subspan(static_cast<std::size_t>(kNextDrawRow - count),
                                                               static_cast<std::size_t>(count));
     }

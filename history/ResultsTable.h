@@ -48,16 +48,13 @@ public:
 
     const ResultsTableProblem& Problem() const { return m_problem; }
 
-    // The separator the table splits at, ' ' for runs of blanks.
-    char Separator() const { return m_separator; }
-
 private:
     struct Parser;
 
     void Start(char separator);
 
     std::string_view m_text;
-    char m_separator = ',';
+    char m_separator = ','; // the separator the table splits at, ' ' for runs of blanks
     std::size_t m_firstRecordAt = 0; // after the blank and comment lines the file starts with
     int m_linesBefore = 0;
     std::unique_ptr<Parser> m_parser;

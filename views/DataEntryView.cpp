@@ -5,6 +5,7 @@
 #include "windowing/WindowSystem.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -44,6 +45,7 @@ DataEntryView::DataEntryView(AnalyzerApplication& application, ViewWindow* owner
 
 void DataEntryView::LoadEntry(SharedState& state, RandomSource&)
 {
+    assert(state.EntrySlot >= 1 && state.EntrySlot <= DrawHistory::kNextDrawRow && "a RecentDraws row 1..209");
     state.EntrySet = state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)];
 }
 

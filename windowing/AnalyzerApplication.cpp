@@ -4,6 +4,7 @@
 #include "windowing/WindowSystem.h"
 
 #include <algorithm>
+#include <cassert>
 
 AnalyzerApplication::AnalyzerApplication(WindowSystem& windowSystem, RandomSource& random, DrawHistory history)
     : m_windowSystem(windowSystem)
@@ -21,6 +22,7 @@ AnalyzerApplication::~AnalyzerApplication()
 
 void AnalyzerApplication::Start(const WindowDescriptor& mainWindow)
 {
+    assert(m_stack.empty() && "one main window");
     m_stack.push_back(mainWindow.make(*this, nullptr, mainWindow));
     m_windowSystem.TopWindowChanged();
 }
@@ -135,6 +137,7 @@ void AnalyzerApplication::Paint(Canvas& canvas) const
 
 void AnalyzerApplication::Open(const WindowDescriptor& kind, ViewWindow& owner)
 {
+    assert(&owner == &TopWindow() && "a window opens above the window on top");
     m_stack.push_back(kind.make(*this, &owner, kind));
     m_windowSystem.TopWindowChanged();
 }

@@ -6,6 +6,7 @@
 #include "windowing/ViewCodes.h"
 #include "windowing/ViewKey.h"
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,8 +56,17 @@ public:
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
 
-    ViewWindow& TopWindow() const { return *m_stack.back(); }
-    ViewWindow& MainWindowOf() const { return *m_stack.front(); }
+    // Both once Start has made the main window.
+    ViewWindow& TopWindow() const
+    {
+        assert(!m_stack.empty() && "the application has started");
+        return *m_stack.back();
+    }
+    ViewWindow& MainWindowOf() const
+    {
+        assert(!m_stack.empty() && "the application has started");
+        return *m_stack.front();
+    }
     int OpenWindowCount() const { return static_cast<int>(m_stack.size()); }
     bool IsOpen(const ViewWindow& window) const;
     // ViewState: the code of the window on top.

@@ -6,12 +6,14 @@
 #include "windowing/RandomSource.h"
 
 #include <algorithm>
+#include <cassert>
 
 ViewWindow::ViewWindow(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
     : m_application(application)
     , m_owner(owner)
     , m_kind(kind)
 {
+    assert((owner == nullptr) == (kind.code == ViewCode::MainOnly) && "every window but the main one has an owner");
     AddSharedEntries();
     if (kind.resetOnOpening != nullptr)
         kind.resetOnOpening(State(), application.Random());

@@ -120,3 +120,17 @@ TEST(DrawHistory, NewestDrawsAreTheLastRecentRowsFromZero)
 }
 
 } // namespace
+
+#ifndef NDEBUG
+namespace {
+
+// The checked build (the sanitizer preset) stops at a broken precondition instead of
+// writing past the rows.
+TEST(DrawHistoryDeathTest, StoringOutsideTheRowsStopsACheckedBuild)
+{
+    DrawHistory history = DrawHistory::BuiltIn();
+    EXPECT_DEATH(history.StoreDraw(210, Draw(1, 2, 3, 4, 5, 6)), "a RecentDraws row 1..209");
+}
+
+} // namespace
+#endif
