@@ -5,7 +5,7 @@ PatternMarks PatternMarksOf(const DrawHistory& history, int indicated)
     PatternMarks marks{};
     std::size_t next = 0;
     int row = 0;
-    for (const DrawNumbers& draw : history.NewestDraws(DrawHistory::kRingSlots)) {
+    for (const DrawNumbers& draw : history.NewestDraws(DrawHistory::kRecentRows)) {
         ++row;
         for (const int number : draw)
             marks[next++] = {row, number, number == indicated};

@@ -13,7 +13,7 @@ struct PatternMark {
     bool indicated = false;
 };
 
-constexpr std::size_t kPatternMarks = static_cast<std::size_t>(DrawHistory::kRingSlots) * 6;
+constexpr std::size_t kPatternMarks = static_cast<std::size_t>(DrawHistory::kRecentRows) * 6;
 using PatternMarks = std::array<PatternMark, kPatternMarks>;
 
 // Row by row, each draw's numbers in their order.

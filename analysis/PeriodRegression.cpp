@@ -8,7 +8,7 @@ HitSeries HitSeriesOf(const DrawHistory& history, int number)
 {
     HitSeries hits{};
     const auto& recent = history.RecentDraws();
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
+    for (int row = 1; row <= DrawHistory::kRecentRows; ++row) {
         if (Contains(recent[static_cast<std::size_t>(row)], number))
             hits[static_cast<std::size_t>(row)] = 1;
     }
@@ -22,7 +22,7 @@ PeriodRegression RegressionOf(const HitSeries& hits, int period)
         return r;
     r.count = PeriodDraws(period);
     // The period ends at the newest row, 208.
-    r.first = DrawHistory::kRingSlots + 1 - r.count;
+    r.first = DrawHistory::kRecentRows + 1 - r.count;
     const auto hit = [&](int k) { return static_cast<double>(hits[static_cast<std::size_t>(r.first + k - 1)]); };
     double sumX = 0;
     double sumY = 0;

@@ -12,7 +12,7 @@
 // lines stand on screen is the regression view's.
 
 // Element i (1..208) is 1 when RecentDraws row i contains the number; element 0 is unused.
-using HitSeries = std::array<std::uint8_t, DrawHistory::kRingSlots + 1>;
+using HitSeries = std::array<std::uint8_t, DrawHistory::kRecentRows + 1>;
 HitSeries HitSeriesOf(const DrawHistory& history, int number);
 
 // The least-squares line of the hits y_k = hits[first + k - 1] against the

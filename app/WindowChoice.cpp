@@ -77,7 +77,7 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
     }
     const int newest = history.TotalDraws() - 1;
     // The data entry offers the newest 208 draws and the next one.
-    const int first = dates == DateRange::RecentRows ? newest + 1 - DrawHistory::kRingSlots : 0;
+    const int first = dates == DateRange::RecentRows ? newest + 1 - DrawHistory::kRecentRows : 0;
     const int last = dates == DateRange::RecentRows ? newest + 1 : newest;
     if (reading.index < first || reading.index > last) {
         problem = "--date '" + text + "' is not a draw the window offers: " + HistoryFile::DateField(first) + " to " +

@@ -238,7 +238,7 @@ void BrowseDrawsWindow::EditShownRow(int shownRow)
     SharedState& state = application.State();
     // The data entry reaches the newest 208 draws, as its date selector does.
     const int slot = index - state.history.TotalDraws() + DrawHistory::kNextDrawRow;
-    if (slot < 1 || slot > DrawHistory::kRingSlots) {
+    if (slot < 1 || slot > DrawHistory::kRecentRows) {
         m_frame.ShowMessage(MessageKind::Information, "Draw not opened",
                             "The data entry corrects the newest 208 draws; "
                                 + QString::fromStdString(DrawDateText(index)).simplified().toStdString()

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // rejected without telling the user why
         return 0;
     }
-    if (reading.draws.size() < DrawHistory::kRingSlots || reading.draws.size() > DrawHistory::kMaxTotalDraws)
+    if (reading.draws.size() < DrawHistory::kRecentRows || reading.draws.size() > DrawHistory::kMaxTotalDraws)
         std::abort();
     for (const DrawNumbers& draw : reading.draws)
         if (!IsValidDraw(draw))

@@ -25,7 +25,7 @@ DrawHistory DrawHistory::FromArchive(std::vector<DrawNumbers> draws)
 
 void DrawHistory::CopyNewestDraws()
 {
-    std::copy(m_archive.end() - kRingSlots, m_archive.end(), m_recent.begin() + 1);
+    std::copy(m_archive.end() - kRecentRows, m_archive.end(), m_recent.begin() + 1);
     m_recent[kNextDrawRow] = DrawNumbers{};
 }
 

@@ -15,7 +15,7 @@ enum class StoreOutcome : std::uint8_t { Stored, HistoryFull };
 
 class DrawHistory {
 public:
-    static constexpr int kRingSlots = 208;
+    static constexpr int kRecentRows = 208;
     static constexpr int kNextDrawRow = 209;
     // The largest history every part of the program can show with a right date, the
     // next draw included: the day count of DrawDateOf((TotalDraws div 2) * 7 + 11 at
@@ -23,7 +23,7 @@ public:
     // would count 32768.
     static constexpr int kMaxTotalDraws = 9359;
     // Fewer draws than the rows of RecentDraws would leave rows without a draw.
-    static constexpr int kMinTotalDraws = kRingSlots;
+    static constexpr int kMinTotalDraws = kRecentRows;
 
     using RecentTable = std::array<DrawNumbers, kNextDrawRow + 1>; // rows 1..209, row 0 unused
 
@@ -31,7 +31,7 @@ public:
     static DrawHistory BuiltIn();
 
     // A history holding exactly these draws, oldest first. The caller guarantees
-    // kRingSlots <= draws.size() <= kMaxTotalDraws and that every draw is valid.
+    // kRecentRows <= draws.size() <= kMaxTotalDraws and that every draw is valid.
     static DrawHistory FromArchive(std::vector<DrawNumbers> draws);
 
     const DrawNumbers& ArchiveDraw(int index) const
@@ -45,7 +45,7 @@ public:
     // 209 - count..208, counted from 0.
     std::span<const DrawNumbers> NewestDraws(int count) const
     {
-        assert(count >= 1 && count <= kRingSlots && "the newest 1..208 draws");
+        assert(count >= 1 && count <= kRecentRows && "the newest 1..208 draws");
         return std::span<const DrawNumbers>(m_recent).subspan(static_cast<std::size_t>(kNextDrawRow - count),
                                                               static_cast<std::size_t>(count));
     }

@@ -175,7 +175,7 @@ void DataEntryView::Save()
     }
     // A new draw is now the newest recorded one: the selector shows it, at row 208.
     if (slot == DrawHistory::kNextDrawRow)
-        state.EntrySlot = DrawHistory::kRingSlots;
+        state.EntrySlot = DrawHistory::kRecentRows;
     Execute(NumberOf(ButtonId::LeaveSubView));
     SaveHistory();
 }

@@ -167,7 +167,7 @@ void DateSelectorView::MoveInRecentRows(ButtonId control)
     case ButtonId::OneDrawAhead: slot = slot < DrawHistory::kNextDrawRow ? slot + 1 : slot; break;
     case ButtonId::EightDrawsBack: slot = slot > 8 ? slot - 8 : 1; break;
     case ButtonId::EightDrawsAhead: slot = slot < 202 ? slot + 8 : DrawHistory::kNextDrawRow; break;
-    case ButtonId::LastDraw: slot = DrawHistory::kRingSlots; break;
+    case ButtonId::LastDraw: slot = DrawHistory::kRecentRows; break;
     default: break;
     }
     state.EntrySlot = slot;

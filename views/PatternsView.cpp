@@ -44,13 +44,13 @@ void PatternsView::LeftButtonDown(int, int y)
 
 void PatternsView::TypeNumber(int number)
 {
-    LeftButtonDown(ColumnX(DrawHistory::kRingSlots / 2), RowTop(number) + kRowPitch / 2);
+    LeftButtonDown(ColumnX(DrawHistory::kRecentRows / 2), RowTop(number) + kRowPitch / 2);
 }
 
 void PatternsView::DrawFrameAndAxis(Canvas& canvas) const
 {
     canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Violet);
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row)
+    for (int row = 1; row <= DrawHistory::kRecentRows; ++row)
         canvas.DrawLine(ColumnX(row), kTickTop, ColumnX(row), kTickBottom, LineStyle::Solid, 1, Colour::Maroon);
     canvas.DrawText(7, kAxisLabelY, "<-Two Years Back", Colour::Navy);
     canvas.DrawText(569, kAxisLabelY, "Present->", Colour::Navy);

@@ -41,13 +41,13 @@ void DrawFixedTexts(Canvas& canvas)
 
 void DrawAxisTicks(Canvas& canvas)
 {
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row)
+    for (int row = 1; row <= DrawHistory::kRecentRows; ++row)
         canvas.DrawLine(DrawColumn(row), kTickTop, DrawColumn(row), kTickBottom, LineStyle::Solid, 2, Colour::Navy);
 }
 
 void DrawMarks(Canvas& canvas, const HitSeries& hits)
 {
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
+    for (int row = 1; row <= DrawHistory::kRecentRows; ++row) {
         if (hits[static_cast<std::size_t>(row)] != 0)
             canvas.DrawLine(DrawColumn(row), kMarkBase, DrawColumn(row), kMarkBase - kHitHeight * hits[static_cast<std::size_t>(row)],
                             LineStyle::Solid, 2, Colour::Purple);

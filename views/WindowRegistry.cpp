@@ -242,7 +242,7 @@ std::array<WindowDescriptor, 14> BuildKinds()
          .opener = ButtonId::EnterData,
          .resetOnOpening =
              [](SharedState& state, RandomSource&) {
-                 state.EntrySlot = DrawHistory::kRingSlots;
+                 state.EntrySlot = DrawHistory::kRecentRows;
                  state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
              },
          .make = Make<DateSelectorView>},

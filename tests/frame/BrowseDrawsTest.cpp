@@ -23,7 +23,7 @@ namespace {
 DrawHistory Fixture()
 {
     std::vector<DrawNumbers> draws;
-    for (int index = 0; index < DrawHistory::kRingSlots; ++index) {
+    for (int index = 0; index < DrawHistory::kRecentRows; ++index) {
         const auto first = static_cast<std::uint8_t>(1 + index % 39);
         draws.push_back({first, static_cast<std::uint8_t>(first + 1), static_cast<std::uint8_t>(first + 2),
                          static_cast<std::uint8_t>(first + 3), static_cast<std::uint8_t>(first + 4),

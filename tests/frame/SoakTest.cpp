@@ -111,8 +111,8 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
         if (!IsValidDraw(archive[index]))
             return "archive draw " + std::to_string(index) + " is not a valid draw";
     const auto& recent = history.RecentDraws();
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row) {
-        const int index = history.TotalDraws() - DrawHistory::kRingSlots + row - 1;
+    for (int row = 1; row <= DrawHistory::kRecentRows; ++row) {
+        const int index = history.TotalDraws() - DrawHistory::kRecentRows + row - 1;
         if (recent[static_cast<std::size_t>(row)] != archive[static_cast<std::size_t>(index)])
             return "RecentDraws row " + std::to_string(row) + " differs from archive draw " + std::to_string(index);
     }

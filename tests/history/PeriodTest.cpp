@@ -10,7 +10,7 @@ namespace {
 
 TEST(Period, TheLongestFixedPeriodIsTheRecentRows)
 {
-    EXPECT_EQ(FactsOf(Period::TwoYears).draws, DrawHistory::kRingSlots);
+    EXPECT_EQ(FactsOf(Period::TwoYears).draws, DrawHistory::kRecentRows);
 }
 
 TEST(Period, EachFixedPeriodIsShorterThanTheOneBefore)

@@ -30,7 +30,7 @@ int CountBoxes(const RecordingCanvas& canvas, Colour colour)
 int DrawingsInRecentDraws(const SharedState& state, int number)
 {
     int drawings = 0;
-    for (int row = 1; row <= DrawHistory::kRingSlots; ++row)
+    for (int row = 1; row <= DrawHistory::kRecentRows; ++row)
         drawings += Contains(state.history.RecentDraws()[static_cast<std::size_t>(row)], number) ? 1 : 0;
     return drawings;
 }
