@@ -20,7 +20,7 @@
 namespace {
 
 const QString kFile = QStringLiteral("file");
-constexpr int kEveryDraw = 6;
+constexpr int kEveryDraw = FactsOf(Period::SinceFirstDraw).Number();
 // A file of tickets is a short list a user keeps; a larger one is a mistake.
 constexpr std::int64_t kMaxTicketFileBytes = 1 << 20;
 

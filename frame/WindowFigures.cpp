@@ -5,14 +5,13 @@
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "windowing/AnalyzerApplication.h"
+#include "windowing/ViewWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-
 namespace {
-
 
 std::string NumberWords(int number)
 {
@@ -28,21 +27,21 @@ std::optional<ReportTable> WindowFigures::Report(const AnalyzerApplication& appl
     const int period = state.TimePeriod;
     const int number = state.TestedNumber;
     const bool chartPeriod = period <= kLastRecentPeriod;
-    // Named as the report command names the same report, so the copy says what it is.
-    const auto named = [](const char* kind, ReportTable table) {
-        table.scope.kind = kind;
+    // A window's report is named after the window, as the report command names it, so
+    // the copy says what it is.
+    const auto named = [&application](ReportTable table) {
+        table.scope.kind = application.TopWindow().Descriptor().name;
         return std::optional(std::move(table));
     };
     switch (application.ViewState()) {
-    case ViewCode::FrequencyAnalyzer:
-        return chartPeriod ? named("frequency", FrequencyReport(history, period)) : std::nullopt;
-    case ViewCode::RegressionAnalyzer: return named("regression", RegressionReport(history, number));
+    case ViewCode::FrequencyAnalyzer: return chartPeriod ? named(FrequencyReport(history, period)) : std::nullopt;
+    case ViewCode::RegressionAnalyzer: return named(RegressionReport(history, number));
     case ViewCode::ConjunctionAnalyzer:
-        return chartPeriod ? named("conjunction", ConjunctionReport(history, period, number)) : std::nullopt;
-    case ViewCode::OverdueChart: return named("overdue", OverdueReport(history));
-    case ViewCode::SkippingHabit: return named("skipping", SkippingReport(history, number, period));
-    case ViewCode::FrequencyChart: return named("frequency-chart", FrequencyChartReport(history, state.SelectedDraw));
-    case ViewCode::TrendGraph: return named("trend", TrendReport(history, state.SelectedDraw, number));
+        return chartPeriod ? named(ConjunctionReport(history, period, number)) : std::nullopt;
+    case ViewCode::OverdueChart: return named(OverdueReport(history));
+    case ViewCode::SkippingHabit: return named(SkippingReport(history, number, period));
+    case ViewCode::FrequencyChart: return named(FrequencyChartReport(history, state.SelectedDraw));
+    case ViewCode::TrendGraph: return named(TrendReport(history, state.SelectedDraw, number));
     default: return std::nullopt;
     }
 }

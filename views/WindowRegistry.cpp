@@ -106,11 +106,11 @@ std::vector<ButtonSpec> SelectorButtons(const char* openText, bool entryKind)
 
 void FirstPeriod(SharedState& state, RandomSource&)
 {
-    state.TimePeriod = 1;
+    state.TimePeriod = kFirstPeriod;
 }
 
 // In the order the command line lists them: each date selector before the window it opens.
-std::array<WindowDescriptor, 14> BuildKinds()
+std::array<WindowDescriptor, kViewCodes> BuildKinds()
 {
     return {{
         {.code = ViewCode::MainOnly,
@@ -275,7 +275,7 @@ std::array<WindowDescriptor, 14> BuildKinds()
 
 std::span<const WindowDescriptor> WindowDescriptors()
 {
-    static const std::array<WindowDescriptor, 14> kinds = BuildKinds();
+    static const std::array<WindowDescriptor, kViewCodes> kinds = BuildKinds();
     return kinds;
 }
 

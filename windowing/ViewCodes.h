@@ -20,3 +20,6 @@ enum class ViewCode : std::uint8_t {
     TrendGraph = 12,
     DataEntry = 13,
 };
+
+// How many codes there are, 0..kViewCodes - 1: one window kind each.
+constexpr int kViewCodes = 14;

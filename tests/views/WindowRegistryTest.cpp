@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kViewCodes = 14;
-
 bool HasPopup(const MenuResource& menu, std::string_view caption)
 {
     return std::any_of(menu.popups.begin(), menu.popups.end(),
