@@ -4,6 +4,7 @@
 #include "app/NameSuggestion.h"
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
+#include "frame/WindowFigures.h"
 #include "history/DrawHistory.h"
 #include "history/Period.h"
 #include "reports/AnalysisReports.h"
@@ -24,16 +25,6 @@ const QString kFormat = QStringLiteral("format");
 const QString kSort = QStringLiteral("sort");
 constexpr std::array<std::string_view, 3> kFormatNames = {"text", "csv", "json"};
 
-// What the windows start with when an option is left out: the period of two years
-// (every draw for the numbers report, which has no window), the tested number 1, the
-// newest draw in the frequency chart's date selector and the first draw in the trend
-// graph's.
-struct ReportSetting {
-    int period = 1;
-    int number = 1;
-    int draw = 0;
-};
-
 // What a report offers on the command line. A window's report is named after the window
 // and offers what the window offers, so the two cannot drift apart.
 struct ReportOffer {
@@ -43,48 +34,43 @@ struct ReportOffer {
     DateRange dates;
 };
 
-ReportOffer WindowOffer(ViewCode window)
-{
-    const WindowDescriptor& kind = DescriptorOf(window);
-    return {kind.name, kind.lastPeriod, kind.takesNumber, kind.dates};
-}
-
+// A report of a window's figures, computed as the window computes them, or one of its own.
 struct ReportKind {
     ReportOffer offer;
-    int startPeriod;
-    bool newestDrawFirst;
-    ReportTable (*build)(const DrawHistory& history, const ReportSetting& setting);
+    const WindowDescriptor* window;
+    ReportTable (*build)(const DrawHistory& history, const FigureSetting& setting);
+    // What the window starts with when an option is left out: the period of two years
+    // (every draw for the numbers report, which has no window), the tested number 1, the
+    // newest draw in the frequency chart's date selector and the first draw in the trend
+    // graph's.
+    int startPeriod = kFirstPeriod;
+    bool newestDrawFirst = false;
 
     std::string Subject() const { return "the " + std::string(offer.name) + " report"; }
 };
 
+ReportKind WindowReport(ViewCode code, bool newestDrawFirst = false)
+{
+    const WindowDescriptor& window = DescriptorOf(code);
+    return {{window.name, window.lastPeriod, window.takesNumber, window.dates}, &window, nullptr, kFirstPeriod,
+            newestDrawFirst};
+}
+
 const std::vector<ReportKind>& ReportKinds()
 {
     static const std::vector<ReportKind> kinds = {
-        {WindowOffer(ViewCode::FrequencyAnalyzer), 1, false,
-         [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyReport(history, setting.period); }},
-        {WindowOffer(ViewCode::RegressionAnalyzer), 1, false,
-         [](const DrawHistory& history, const ReportSetting& setting) { return RegressionReport(history, setting.number); }},
-        {WindowOffer(ViewCode::ConjunctionAnalyzer), 1, false,
-         [](const DrawHistory& history, const ReportSetting& setting) {
-             return ConjunctionReport(history, setting.period, setting.number);
-         }},
-        {WindowOffer(ViewCode::OverdueChart), 1, false,
-         [](const DrawHistory& history, const ReportSetting&) { return OverdueReport(history); }},
-        {WindowOffer(ViewCode::SkippingHabit), 1, false,
-         [](const DrawHistory& history, const ReportSetting& setting) {
-             return SkippingReport(history, setting.number, setting.period);
-         }},
-        {WindowOffer(ViewCode::FrequencyChart), 1, true,
-         [](const DrawHistory& history, const ReportSetting& setting) { return FrequencyChartReport(history, setting.draw); }},
-        {WindowOffer(ViewCode::TrendGraph), 1, false,
-         [](const DrawHistory& history, const ReportSetting& setting) {
-             return TrendReport(history, setting.draw, setting.number);
-         }},
-        {{"fair-draw", kLastPeriod, false, DateRange::None}, 1, false,
-         [](const DrawHistory& history, const ReportSetting& setting) { return FairDrawReport(history, setting.period); }},
-        {{"numbers", kLastPeriod, false, DateRange::None}, kLastPeriod, false,
-         [](const DrawHistory& history, const ReportSetting& setting) { return NumbersReport(history, setting.period); }},
+        WindowReport(ViewCode::FrequencyAnalyzer),
+        WindowReport(ViewCode::RegressionAnalyzer),
+        WindowReport(ViewCode::ConjunctionAnalyzer),
+        WindowReport(ViewCode::OverdueChart),
+        WindowReport(ViewCode::SkippingHabit),
+        WindowReport(ViewCode::FrequencyChart, true),
+        WindowReport(ViewCode::TrendGraph),
+        {{"fair-draw", kLastPeriod, false, DateRange::None}, nullptr,
+         [](const DrawHistory& history, const FigureSetting& setting) { return FairDrawReport(history, setting.period); }},
+        {{"numbers", kLastPeriod, false, DateRange::None}, nullptr,
+         [](const DrawHistory& history, const FigureSetting& setting) { return NumbersReport(history, setting.period); },
+         kLastPeriod},
     };
     return kinds;
 }
@@ -140,12 +126,17 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
                     *held.history, kind->Subject());
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
-    ReportSetting setting;
+    FigureSetting setting;
     setting.period = reading.setting.period.value_or(kind->startPeriod);
     setting.number = reading.setting.number.value_or(setting.number);
     setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
-    ReportTable table = kind->build(*held.history, setting);
+    std::optional<ReportTable> figures =
+        kind->window != nullptr ? WindowFigures::ReportOf(*kind->window, *held.history, setting) : kind->build(*held.history, setting);
+    // The window offers only the periods it has figures for, so this is only a guard.
+    if (!figures)
+        return {ExitCode::Usage, kind->Subject() + " has no figures for that period"};
+    ReportTable& table = *figures;
     table.scope.kind = kind->offer.name;
     if (parser.isSet(kSort)) {
         const std::string column = parser.value(kSort).toStdString();
