@@ -35,7 +35,10 @@ check_folder() {
     included=${included%%\"*}
     local top=${included%%/*}
     [[ $known == *" $top "* ]] || continue
-    if [[ $allowed != *" $top "* ]]; then
+    if [[ $allowed == *" !$included "* ]]; then
+      echo "$file includes $included, which layers.txt keeps out of $folder"
+      status=1
+    elif [[ $allowed != *" $top "* ]]; then
       echo "$file includes $included: layers.txt does not let $folder include $top"
       status=1
     fi
