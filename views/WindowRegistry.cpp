@@ -112,11 +112,10 @@ void FirstPeriod(SharedState& state, RandomSource&)
 // In the order the command line lists them: each date selector before the window it opens.
 std::array<WindowDescriptor, kViewCodes> BuildKinds()
 {
-    return {{
+    std::array<WindowDescriptor, kViewCodes> kinds = {{
         {.code = ViewCode::MainOnly,
          .name = "main",
          .caption = "Velmora 'Lotto 6/44' Analyzer",
-         .menu = MainMenu(),
          .help = CommandId::About,
          .buttons = MainButtons(),
          .resetOnOpening =
@@ -133,6 +132,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .lastPeriod = kLastRecentPeriod,
          .buttons = PeriodButtons(),
          .opener = ButtonId::FrequencyAnalyses,
+         .mainHelp = MenuItem{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"},
          .resetOnOpening = FirstPeriod,
          .make = Make<FrequencyAnalyzerView>},
         {.code = ViewCode::RegressionAnalyzer,
@@ -144,6 +144,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .takesNumber = true,
          .buttons = NumberButtons("Number DOWN", ButtonId::ExitView),
          .opener = ButtonId::RegressionAnalyses,
+         .mainHelp = MenuItem{CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"},
          .resetOnOpening = FirstPeriod,
          .make = Make<RegressionAnalyzerView>},
         {.code = ViewCode::ConjunctionAnalyzer,
@@ -155,6 +156,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .takesNumber = true,
          .buttons = PeriodButtons(),
          .opener = ButtonId::ConjunctionAnalyses,
+         .mainHelp = MenuItem{CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"},
          .resetOnOpening = FirstPeriod,
          .make = Make<ConjunctionAnalyzerView>},
         {.code = ViewCode::OverdueChart,
@@ -164,6 +166,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .help = CommandId::HelpOverdueChart,
          .buttons = {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}},
          .opener = ButtonId::OverdueChart,
+         .mainHelp = MenuItem{CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"},
          .resetOnOpening = FirstPeriod,
          .make = Make<OverdueChartView>},
         {.code = ViewCode::FrequencyChartSelector,
@@ -175,6 +178,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .dates = DateRange::Archive,
          .buttons = SelectorButtons("View Chart", false),
          .opener = ButtonId::FrequencyChart,
+         .mainHelp = MenuItem{CommandId::HelpFrequencyChart, "Frequency Chart Help"},
          .resetOnOpening =
              [](SharedState& state, RandomSource&) {
                  state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
@@ -197,6 +201,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .takesNumber = true,
          .buttons = {{ButtonId::ExitView, "Exit", 7, 395, 625, 40}},
          .opener = ButtonId::Patterns,
+         .mainHelp = MenuItem{CommandId::HelpPatterns, "'Patterns' Help"},
          .resetOnOpening = FirstPeriod,
          .make = Make<PatternsView>},
         {.code = ViewCode::SkippingHabit,
@@ -209,6 +214,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .takesNumber = true,
          .buttons = NumberButtons("Number DN", ButtonId::ExitView),
          .opener = ButtonId::SkippingHabit,
+         .mainHelp = MenuItem{CommandId::HelpSkippingHabit, "Skipping Habit Table Help"},
          .resetOnOpening = FirstPeriod,
          .make = Make<SkippingHabitView>},
         {.code = ViewCode::TrendGraphSelector,
@@ -220,6 +226,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .dates = DateRange::Archive,
          .buttons = SelectorButtons("View Graph", false),
          .opener = ButtonId::ArchivesAndTrend,
+         .mainHelp = MenuItem{CommandId::HelpTrendGraph, "Archives and Trend Graph Help"},
          .resetOnOpening = [](SharedState& state, RandomSource&) { state.SelectedDraw = 0; },
          .make = Make<DateSelectorView>},
         {.code = ViewCode::TrendGraph,
@@ -240,6 +247,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .dates = DateRange::RecentRows,
          .buttons = SelectorButtons("Enter/Change Data", true),
          .opener = ButtonId::EnterData,
+         .mainHelp = MenuItem{CommandId::HelpDataEntry, "Enter New or Change Old Data Help"},
          .resetOnOpening =
              [](SharedState& state, RandomSource&) {
                  state.EntrySlot = DrawHistory::kRecentRows;
@@ -265,10 +273,19 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
          .buttons = {{ButtonId::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
                      {ButtonId::ExitView, "Exit", 417, 386, 215, 50}},
          .opener = ButtonId::RandomGenerator,
+         .mainHelp = MenuItem{CommandId::HelpRandomGenerator, "Random Generator Help"},
          // The set is shown sorted, and stays sorted from its first display on.
          .resetOnOpening = [](SharedState& state, RandomSource&) { SortRandomSet(state.RandomSet); },
          .make = Make<RandomGeneratorView>},
     }};
+    // The main window's Help menu offers the help of every view it opens, in this order.
+    std::vector<MenuItem> helps;
+    for (const WindowDescriptor& kind : kinds) {
+        if (kind.mainHelp)
+            helps.push_back(*kind.mainHelp);
+    }
+    kinds.front().menu = MainMenu(std::move(helps));
+    return kinds;
 }
 
 } // namespace

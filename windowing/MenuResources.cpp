@@ -37,20 +37,9 @@ std::vector<CommandId> MenuResource::Commands() const
     return commands;
 }
 
-MenuResource MainMenu()
+MenuResource MainMenu(std::vector<MenuItem> helps)
 {
-    return {"menum",
-            {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}},
-             HelpPopup({{CommandId::HelpFrequencyAnalyzer, "Frequency Analyzer Help"},
-                        {CommandId::HelpRegressionAnalyzer, "Regression Analyzer Help"},
-                        {CommandId::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"},
-                        {CommandId::HelpOverdueChart, "'OVERDUE' Chart Help"},
-                        {CommandId::HelpFrequencyChart, "Frequency Chart Help"},
-                        {CommandId::HelpPatterns, "'Patterns' Help"},
-                        {CommandId::HelpSkippingHabit, "Skipping Habit Table Help"},
-                        {CommandId::HelpTrendGraph, "Archives and Trend Graph Help"},
-                        {CommandId::HelpDataEntry, "Enter New or Change Old Data Help"},
-                        {CommandId::HelpRandomGenerator, "Random Generator Help"}})}};
+    return {"menum", {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}}, HelpPopup(std::move(helps))}};
 }
 
 MenuResource ViewMenu(std::string name, std::vector<MenuPopup> popups, MenuItem help)

@@ -30,8 +30,8 @@ struct MenuResource {
 // (views/WindowRegistry.cpp); `name` is the resource's name, "menu0".."menu9" and
 // "menu_1".."menu_3", by which a test or a reader tells them apart.
 
-// The main window's, "menum": About, and Help with the help item of every view.
-MenuResource MainMenu();
+// The main window's, "menum": About, and Help with the help items of the views it opens.
+MenuResource MainMenu(std::vector<MenuItem> helps);
 // A view's: its own pop-ups, then Help with its one help item.
 MenuResource ViewMenu(std::string name, std::vector<MenuPopup> popups, MenuItem help);
 

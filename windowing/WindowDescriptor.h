@@ -47,6 +47,8 @@ struct WindowDescriptor {
     // The main window's button that opens the view; none for the main window and
     // the sub-views.
     std::optional<ButtonId> opener;
+    // Its help in the main window's Help menu; only for a view the main window opens.
+    std::optional<MenuItem> mainHelp;
     // A sub-view's date selector; MainOnly for the main window and its views.
     ViewCode selector = ViewCode::MainOnly;
     // What opening the window sets in the shared state, before its first paint.

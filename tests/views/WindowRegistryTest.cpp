@@ -60,6 +60,20 @@ TEST(WindowRegistry, EachMenuEndsWithHelpOfferingTheKindsHelp)
     }
 }
 
+TEST(WindowRegistry, TheMainMenuOffersTheHelpOfEveryViewItOpens)
+{
+    std::vector<CommandId> expected;
+    for (const WindowDescriptor& kind : WindowDescriptors()) {
+        EXPECT_EQ(kind.mainHelp.has_value(), kind.opener.has_value()) << kind.name;
+        if (kind.mainHelp)
+            expected.push_back(kind.mainHelp->command);
+    }
+    std::vector<CommandId> offered;
+    for (const MenuItem& item : DescriptorOf(ViewCode::MainOnly).menu.popups.back().items)
+        offered.push_back(item.command);
+    EXPECT_EQ(offered, expected);
+}
+
 // What the command line offers is what a user can set in the window.
 TEST(WindowRegistry, TheOfferedSettingsAreTheWindowsOwn)
 {
