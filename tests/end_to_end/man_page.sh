@@ -20,4 +20,6 @@ windows=$(help_of picture | grep -oE 'WINDOW +One of: [^.]*\.' | listed)
 same "windows" "$(page_words '^\.BI picture ' '^The picture equals' '/^\.BR /p')" "$windows"
 kinds=$(help_of report | grep -oE 'KIND +One of: [^.]*\.' | listed)
 same "kinds" "$(page_words '^\.BI report ' '^Every report says' '/^\.B [a-z]/p')" "$kinds"
+periods=$(help_of report | grep -oE 'The period: [^(]*' | sed 's/The period: //; s/ or / /; s/,//g; s/ *$//')
+same "periods" "$(page_words '^\.BI \\-\\-period ' '^\.TP' '/^\.BR\{0,1\} /p')" "$periods"
 echo "man page: all cases passed"
