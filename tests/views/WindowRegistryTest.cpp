@@ -83,10 +83,12 @@ TEST(WindowRegistry, TheOfferedSettingsAreTheWindowsOwn)
         EXPECT_EQ(kind.lastPeriod == kLastRecentPeriod, periodButtons) << kind.name;
         EXPECT_EQ(kind.lastPeriod == kLastPeriod, periodMenu) << kind.name;
         EXPECT_TRUE(kind.lastPeriod == 0 || periodButtons || periodMenu) << kind.name;
-        if (HasPopup(kind.menu, "Number to Test") || HasButton(kind, ButtonId::NumberUp))
+        if (HasPopup(kind.menu, "Number to Test") || HasButton(kind, ButtonId::NumberUp)) {
             EXPECT_TRUE(kind.takesNumber) << kind.name;
-        if (kind.IsSubView())
+        }
+        if (kind.IsSubView()) {
             EXPECT_EQ(kind.dates, DescriptorOf(kind.selector).dates) << kind.name;
+        }
         EXPECT_EQ(kind.dates != DateRange::None, kind.IsSubView() || HasButton(kind, ButtonId::OpenSubView)) << kind.name;
     }
 }
