@@ -36,6 +36,7 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
         return 1;
     }
 
+    RunningCopy running(QFile::decodeName(store.Folder().c_str()));
     ClockRandomSource random;
     HistoryLoading loading = store.Load();
     ProgramStyle::Install();
@@ -44,8 +45,8 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     frame.move(0, 0);
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
-    auto* running = new RunningCopy(frame, QFile::decodeName(store.Folder().c_str())); // the frame owns it
-    running->SetImporter([&frame](const QString& path) { frame.Drop().Import(path); });
+    running.RaiseWindow(frame);
+    running.SetImporter([&frame](const QString& path) { frame.Drop().Import(path); });
     frame.show();
     QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {
         if (!message.empty())

@@ -66,14 +66,7 @@ RunningCopy::RaiseOutcome RunningCopy::AskToRaise(const QString& dataFolder, con
     return answer == kAnswer ? RaiseOutcome::Raised : RaiseOutcome::Unreachable;
 }
 
-RunningCopy::RunningCopy(QWidget& window, const QString& dataFolder)
-    : QObject(&window)
-    , m_raiser([&window] {
-        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        window.show();
-        window.raise();
-        window.activateWindow();
-    })
+RunningCopy::RunningCopy(const QString& dataFolder)
 {
     const QString path = SocketPath(dataFolder);
     if (path.isEmpty())
@@ -84,6 +77,16 @@ RunningCopy::RunningCopy(QWidget& window, const QString& dataFolder)
     if (!m_server.listen(path))
         return;
     connect(&m_server, &QLocalServer::newConnection, this, &RunningCopy::Accept);
+}
+
+void RunningCopy::RaiseWindow(QWidget& window)
+{
+    m_raiser = [&window] {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    };
 }
 
 void RunningCopy::Accept()
@@ -114,7 +117,8 @@ void RunningCopy::Answer(QLocalSocket& peer)
         peer.abort();
         return;
     }
-    m_raiser();
+    if (m_raiser)
+        m_raiser();
     peer.write(kAnswer);
     peer.flush();
     peer.disconnectFromServer();

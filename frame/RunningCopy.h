@@ -25,10 +25,15 @@ public:
     // import the results file at resultsFile (an absolute path) when one is given.
     static RaiseOutcome AskToRaise(const QString& dataFolder, const QString& resultsFile = {});
 
-    RunningCopy(QWidget& window, const QString& dataFolder);
+    // Listens from the moment the copy holds the data folder's lock, before its window
+    // is built, so a second start meanwhile is heard: its request waits in the socket
+    // until the event loop runs, and the window is on the screen by then.
+    explicit RunningCopy(const QString& dataFolder);
 
     bool IsListening() const { return m_server.isListening(); }
-    // What a request does; the window is raised unless a test says otherwise.
+    // What a request does: brings window to the front.
+    void RaiseWindow(QWidget& window);
+    // What a request does, in place of raising a window (for tests).
     void SetRaiser(std::function<void()> raiser) { m_raiser = std::move(raiser); }
     // What a request to import a file does, once the request is answered.
     void SetImporter(std::function<void(const QString& path)> importer) { m_importer = std::move(importer); }

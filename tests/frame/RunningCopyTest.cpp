@@ -55,7 +55,7 @@ TEST(RunningCopy, ASecondStartRaisesTheWindowOfTheCopyOnItsDataFolder)
 {
     Folders folders;
     QWidget window;
-    RunningCopy running(window, folders.data.path());
+    RunningCopy running(folders.data.path());
     ASSERT_TRUE(running.IsListening());
     int raised = 0;
     running.SetRaiser([&raised] { ++raised; });
@@ -74,7 +74,7 @@ TEST(RunningCopy, AResultsFileGivenToASecondStartReachesTheRunningCopy)
 {
     Folders folders;
     QWidget window;
-    RunningCopy running(window, folders.data.path());
+    RunningCopy running(folders.data.path());
     int raised = 0;
     std::vector<QString> imported;
     running.SetRaiser([&raised] { ++raised; });
@@ -94,7 +94,7 @@ TEST(RunningCopy, AnotherFolderOrNoRuntimeFolderReachesNoCopy)
 {
     Folders folders;
     QWidget window;
-    RunningCopy running(window, folders.data.path());
+    RunningCopy running(folders.data.path());
     int raised = 0;
     running.SetRaiser([&raised] { ++raised; });
     QTemporaryDir other;
@@ -113,7 +113,7 @@ TEST(RunningCopy, ASocketADeadCopyLeftIsTakenOver)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
     QWidget window;
-    RunningCopy running(window, folders.data.path());
+    RunningCopy running(folders.data.path());
     EXPECT_TRUE(running.IsListening());
 }
 
@@ -123,7 +123,7 @@ TEST(RunningCopy, ARequestFromAnotherUsersProgramIsIgnored)
         GTEST_SKIP() << "needs root to run a program as another user";
     Folders folders;
     QWidget window;
-    RunningCopy running(window, folders.data.path());
+    RunningCopy running(folders.data.path());
     int raised = 0;
     running.SetRaiser([&raised] { ++raised; });
     // Open to everyone, so the request reaches the copy and only the peer's user tells.
