@@ -2,10 +2,12 @@
 # Set-up, build and run for a Debian 12 machine.
 #   ./dev.sh run    install what is missing, build, start the analyzer
 #   ./dev.sh test   install what is missing, build, run the whole test suite headless
-#   ./dev.sh check  the deeper checks CI adds: the suite under AddressSanitizer and
-#                   UndefinedBehaviorSanitizer, clang-tidy over the project's code, the
-#                   desktop entry and AppStream metainfo validated, and a minute each of
-#                   fuzzing the history file reader and the results import
+#   ./dev.sh format [--check]  rewrite the project's C++ in the house layout (.clang-format);
+#                   --check only lists the files that are not in it
+#   ./dev.sh check  the deeper checks CI adds: the code's layout against .clang-format, the
+#                   suite under AddressSanitizer and UndefinedBehaviorSanitizer, clang-tidy over
+#                   the project's code, the desktop entry and AppStream metainfo validated, and
+#                   a minute each of fuzzing the history file reader and the results import
 #   ./dev.sh fuzz [SECONDS]  replay the fuzz corpora, then fuzz each target for SECONDS (default 60)
 #   ./dev.sh package         build the Debian package, install it, start it once
 set -euo pipefail
@@ -13,7 +15,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils
-          clang-14 clang-tidy-14 libclang-rt-14-dev dpkg-dev time bc
+          clang-14 clang-tidy-14 clang-format-14 libclang-rt-14-dev dpkg-dev time bc
           libspng-dev libboost-dev libcsv-dev desktop-file-utils appstream poppler-utils fonttools)
 
 install_missing() {
@@ -47,6 +49,28 @@ tidy() {
     return 1
   }
   echo "clang-tidy: no findings"
+}
+
+# Every C++ file git tracks is the project's own; build folders are not tracked.
+cpp_files() {
+  git ls-files -z -- '*.cpp' '*.h'
+}
+
+format() {
+  cpp_files | xargs -0 -P "$(nproc)" -n 16 clang-format-14 -i
+}
+
+format_check() {
+  echo "clang-format over the project's code"
+  local unformatted
+  unformatted=$(cpp_files | xargs -0 -P "$(nproc)" -I{} \
+    sh -c 'clang-format-14 --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' sh {} | sort)
+  if [ -n "$unformatted" ]; then
+    echo "not in the layout of .clang-format (./dev.sh format rewrites them):"
+    sed 's/^/  /' <<<"$unformatted"
+    return 1
+  fi
+  echo "clang-format: every file in the house layout"
 }
 
 validate() {
@@ -126,6 +150,7 @@ case "${1:-}" in
     ;;
   check)
     install_missing
+    format_check
     build default
     tidy
     validate
@@ -140,13 +165,21 @@ case "${1:-}" in
     build default
     package
     ;;
+  format)
+    install_missing
+    if [ "${2:-}" = --check ]; then
+      format_check
+    else
+      format
+    fi
+    ;;
   fuzz)
     install_missing
     fuzz "${2:-60}"
     fuzz_import "${2:-60}"
     ;;
   *)
-    echo "usage: $0 run|test|check|fuzz [SECONDS]|package" >&2
+    echo "usage: $0 run|test|check|format [--check]|fuzz [SECONDS]|package" >&2
     exit 2
     ;;
 esac
