@@ -2,6 +2,7 @@
 
 // Results of every draw from the first one (Wednesday March 8, 1995) up to and
 // including Wednesday April 2, 1997, one draw per line in ascending order.
+// clang-format off
 const std::array<DrawNumbers, 217> kBuiltInDraws = {{
     {{ 6,  8, 17, 19, 34, 41}}, // 0
     {{ 5,  8, 16, 33, 40, 44}}, // 1
@@ -221,3 +222,4 @@ const std::array<DrawNumbers, 217> kBuiltInDraws = {{
     {{ 4, 13, 23, 32, 34, 44}}, // 215
     {{15, 18, 20, 41, 43, 44}}, // 216
 }};
+// clang-format on

@@ -19,6 +19,8 @@ DialogControl OkButton(int x, int y)
 
 std::vector<DialogResource> BuildDialogs()
 {
+    // Each dialog opens with one line of its name, command, title and rectangle: a table.
+    // clang-format off
     return {
         {"ABOUT", CommandId::About, "About ", {89, 14, 141, 145},
          {{DialogControlKind::CentredText, 102, {19, 15, 103, 9}, "Velmora  'Lotto 6/44' Analyzer"},
@@ -156,6 +158,7 @@ std::vector<DialogResource> BuildDialogs()
                                "Button."),
           OkButton(61, 38)}},
     };
+    // clang-format on
 }
 
 } // namespace
