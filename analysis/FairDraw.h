@@ -11,10 +11,10 @@
 // counting of the period is left to the caller; this only weighs the counts.
 struct FairDrawFit {
     int draws = 0;
-    double expected = 0;     // the count every number has in a fair draw: 6 * draws / 44
-    double chiSquare = 0;    // sum over the numbers of (count - expected)^2 / expected
+    double expected = 0;  // the count every number has in a fair draw: 6 * draws / 44
+    double chiSquare = 0; // sum over the numbers of (count - expected)^2 / expected
     int degreesOfFreedom = 0;
-    double pValue = 1;       // the chance that a fair draw gives counts at least this uneven
+    double pValue = 1; // the chance that a fair draw gives counts at least this uneven
 };
 
 // The 44 counts sum to 6 * draws, which leaves 43 degrees of freedom. A draw's six

@@ -6,12 +6,12 @@
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
 #include "history/Period.h"
-#include "storage/ShownName.h"
-#include "storage/TextFile.h"
 #include "history/TicketText.h"
-#include "storage/HistoryFileStore.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
+#include "storage/HistoryFileStore.h"
+#include "storage/ShownName.h"
+#include "storage/TextFile.h"
 
 #include <QCommandLineParser>
 
@@ -26,10 +26,12 @@ constexpr std::int64_t kMaxTicketFileBytes = 1 << 20;
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("N1 .. N6"), QStringLiteral("The ticket's six numbers, 1..44, all different."),
+    parser.addPositionalArgument(QStringLiteral("N1 .. N6"),
+                                 QStringLiteral("The ticket's six numbers, 1..44, all different."),
                                  QStringLiteral("[N1 N2 N3 N4 N5 N6]"));
     AddPeriodOption(parser, FactsOf(Period::SinceFirstDraw).option);
-    parser.addOption({kFile, QStringLiteral("Check every ticket of the file, six numbers per line; # starts a comment line."),
+    parser.addOption({kFile,
+                      QStringLiteral("Check every ticket of the file, six numbers per line; # starts a comment line."),
                       QStringLiteral("FILE")});
 }
 
@@ -57,7 +59,9 @@ TicketsReading ReadTicketFile(const QString& argument)
             continue;
         const TicketReading ticket = TicketText::Read(text);
         if (!ticket.problem.empty())
-            return {{}, ExitCode::Usage, ShownName(path) + ":" + std::to_string(line) + ": " + ticket.problem + "; nothing checked"};
+            return {{},
+                    ExitCode::Usage,
+                    ShownName(path) + ":" + std::to_string(line) + ": " + ticket.problem + "; nothing checked"};
         reading.tickets.push_back(ticket.numbers);
     }
     if (reading.tickets.empty())
@@ -85,8 +89,8 @@ std::string CheckText(const DrawHistory& history, const DrawNumbers& ticket, int
     ReportTable counts = TicketCountsReport(history, ticket, period);
     counts.scope.kind = "check";
     const ReportTable matches = TicketMatchesReport(history, ticket, period);
-    std::string text = "ticket " + TicketText::Written(ticket) + '\n' + ReportTitleLine(counts.scope) + '\n' +
-                       WriteTextColumns(counts) + '\n';
+    std::string text = "ticket " + TicketText::Written(ticket) + '\n' + ReportTitleLine(counts.scope) + '\n'
+                       + WriteTextColumns(counts) + '\n';
     return text + (matches.rows.empty() ? "no draw matched 4 or more of its numbers\n" : WriteTextColumns(matches));
 }
 
@@ -98,7 +102,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; nothing checked"};
-    const SettingReading reading = ReadSetting(PeriodOptionOf(parser), kEveryDraw, false, DateRange::None, *held.history, "the check");
+    const SettingReading reading =
+        ReadSetting(PeriodOptionOf(parser), kEveryDraw, false, DateRange::None, *held.history, "the check");
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
     const int period = reading.setting.period.value_or(kEveryDraw);
@@ -113,5 +118,6 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 SubCommand CheckCommand()
 {
     return {"check", "N1 .. N6 | --file FILE",
-            "Check tickets against the draws: matches of 3 to 6 numbers beside what a fair draw gives.", AddOptions, Run};
+            "Check tickets against the draws: matches of 3 to 6 numbers beside what a fair draw gives.", AddOptions,
+            Run};
 }

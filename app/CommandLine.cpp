@@ -27,11 +27,15 @@ constexpr std::string_view kProgram = CommandLineHelp::kProgram;
 // Qt's own window options; QApplication reads them (and the value of those that take
 // one) off the command line. Any other option is ours and is checked before a display
 // is looked for.
-constexpr std::array<std::string_view, 14> kQtValueOptions = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle", "-geometry", "-title", "-icon", "-display", "-style", "-stylesheet", "-session"};
-constexpr std::array<std::string_view, 6> kQtFlagOptions = {"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount",
-                                                            "-testability"};
+constexpr std::array<std::string_view, 14> kQtValueOptions = {"-platform",        "-platformpluginpath",
+                                                              "-platformtheme",   "-plugin",
+                                                              "-qwindowgeometry", "-qwindowicon",
+                                                              "-qwindowtitle",    "-geometry",
+                                                              "-title",           "-icon",
+                                                              "-display",         "-style",
+                                                              "-stylesheet",      "-session"};
+constexpr std::array<std::string_view, 6> kQtFlagOptions = {"-reverse", "-nograb",      "-dograb",
+                                                            "-sync",    "-widgetcount", "-testability"};
 
 const QString kQuitAfterFirstFrame = QStringLiteral("quit-after-first-frame");
 const QString kHelp = QStringLiteral("help");
@@ -61,8 +65,8 @@ std::vector<std::string_view> CommandNames()
 
 bool IsQtOption(std::string_view argument)
 {
-    return std::find(kQtFlagOptions.begin(), kQtFlagOptions.end(), argument) != kQtFlagOptions.end() ||
-           argument.starts_with("-qmljsdebugger=");
+    return std::find(kQtFlagOptions.begin(), kQtFlagOptions.end(), argument) != kQtFlagOptions.end()
+           || argument.starts_with("-qmljsdebugger=");
 }
 
 // Without a command word, the analyzer starts its windows, on a results file to import
@@ -104,8 +108,9 @@ Invocation Classify(int argc, char** argv)
 
 QString CommandsText()
 {
-    QString text = QStringLiteral("Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows, and with a\n"
-                                  "results file FILE it opens them with the import of that file.\n\nCommands:");
+    QString text = QStringLiteral(
+        "Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows, and with a\n"
+        "results file FILE it opens them with the import of that file.\n\nCommands:");
     auto syntaxOf = [](const SubCommand& command) {
         return QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments));
     };
@@ -113,8 +118,11 @@ QString CommandsText()
     for (const SubCommand& command : CommandLine::SubCommands())
         width = std::max(width, syntaxOf(command).size());
     for (const SubCommand& command : CommandLine::SubCommands())
-        text += QStringLiteral("\n  %1  %2").arg(syntaxOf(command), -static_cast<int>(width)).arg(QLatin1String(command.summary));
-    text += QStringLiteral("\n\n'%1 COMMAND --help' describes a command's options.").arg(QLatin1String(kProgram.data()));
+        text += QStringLiteral("\n  %1  %2")
+                    .arg(syntaxOf(command), -static_cast<int>(width))
+                    .arg(QLatin1String(command.summary));
+    text +=
+        QStringLiteral("\n\n'%1 COMMAND --help' describes a command's options.").arg(QLatin1String(kProgram.data()));
     return text;
 }
 
@@ -195,9 +203,10 @@ int RunHeadless(int argc, char** argv, const SubCommand* command)
         command->addOptions(parser);
     } else {
         parser.setApplicationDescription(CommandsText());
-        parser.addPositionalArgument(QStringLiteral("COMMAND | FILE"),
-                                     QStringLiteral("One of the commands above, or a results file to import in the windows."),
-                                     QStringLiteral("[COMMAND | FILE]"));
+        parser.addPositionalArgument(
+            QStringLiteral("COMMAND | FILE"),
+            QStringLiteral("One of the commands above, or a results file to import in the windows."),
+            QStringLiteral("[COMMAND | FILE]"));
     }
     const QStringList arguments = WithoutQtOptions(QCoreApplication::arguments());
     if (!parser.parse(arguments))
@@ -205,7 +214,8 @@ int RunHeadless(int argc, char** argv, const SubCommand* command)
     if (parser.isSet(kHelp))
         return Answer(CommandLineHelp::HelpText(parser, name));
     if (parser.isSet(kVersion))
-        return Answer(QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram.data()), QCoreApplication::applicationVersion()));
+        return Answer(
+            QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram.data()), QCoreApplication::applicationVersion()));
     const QStringList positional = parser.positionalArguments();
     if (command == nullptr) {
         if (positional.isEmpty())
@@ -235,8 +245,8 @@ int RunWindows(int argc, char** argv, const std::optional<std::string>& file)
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return CommandLineHelp::Mistake(CommandLineHelp::ParseProblem(parser, arguments, {}), {});
-    const WindowProgram::FirstFrame firstFrame = parser.isSet(kQuitAfterFirstFrame) ? WindowProgram::FirstFrame::Quit
-                                                                      : WindowProgram::FirstFrame::Stay;
+    const WindowProgram::FirstFrame firstFrame =
+        parser.isSet(kQuitAfterFirstFrame) ? WindowProgram::FirstFrame::Quit : WindowProgram::FirstFrame::Stay;
     return WindowProgram::Run(firstFrame, file ? std::optional(QString::fromLocal8Bit(file->c_str())) : std::nullopt);
 }
 

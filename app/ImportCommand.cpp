@@ -5,9 +5,9 @@
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
 #include "history/ResultsImport.h"
+#include "storage/HistoryFileStore.h"
 #include "storage/ShownName.h"
 #include "storage/TextFile.h"
-#include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -28,9 +28,11 @@ const QString kColumns = QStringLiteral("columns");
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The results file to import; - reads standard input."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The results file to import; - reads standard input."));
     parser.addOption({kDryRun, QStringLiteral("Say what the import would do; write nothing.")});
-    parser.addOption({kReplace, QStringLiteral("Take the file's numbers for draws the history holds with other ones.")});
+    parser.addOption(
+        {kReplace, QStringLiteral("Take the file's numbers for draws the history holds with other ones.")});
     parser.addOption({kDayFirst, QStringLiteral("Read slashed dates as DD/MM/YYYY.")});
     parser.addOption({kMonthFirst, QStringLiteral("Read slashed dates as MM/DD/YYYY.")});
     parser.addOption({kColumns,
@@ -56,8 +58,10 @@ OptionsReading ReadOptions(const QCommandLineParser& parser)
         const std::string list = parser.value(kColumns).toStdString();
         reading.options.columns = ResultsLayout::ParseColumns(list);
         if (!reading.options.columns)
-            return {{}, "--columns wants seven different column numbers, the date's first, such as 1,2-7, or two: "
-                        "the date's and that of the field holding all six numbers; found \"" + list + "\""};
+            return {{},
+                    "--columns wants seven different column numbers, the date's first, such as 1,2-7, or two: "
+                    "the date's and that of the field holding all six numbers; found \""
+                        + list + "\""};
     }
     if (parser.isSet(kReplace))
         reading.options.conflicts = ConflictRule::Replace;
@@ -117,8 +121,9 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     // Held until the history is saved, so the analyzer cannot start on the old one meanwhile.
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     if (!dryRun) {
-        const std::string refused = ChangeLock::Take(store, "drop " + name + " onto its window instead, or close it and import again",
-                                                     "import " + name + " again", "Nothing imported");
+        const std::string refused =
+            ChangeLock::Take(store, "drop " + name + " onto its window instead, or close it and import again",
+                             "import " + name + " again", "Nothing imported");
         if (!refused.empty())
             return {ExitCode::Refused, refused};
     }
@@ -128,20 +133,21 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 
     const ImportPlan plan = ResultsImport::Plan(file.text, held.history->DrawArchive(), options.options);
     const std::string columns = ResultsImport::ColumnsTaken(plan);
-    const std::string summary = name + ": " + ResultsImport::Summary(plan) + (columns.empty() ? "" : "\nread " + columns);
+    const std::string summary =
+        name + ": " + ResultsImport::Summary(plan) + (columns.empty() ? "" : "\nread " + columns);
     switch (plan.outcome) {
     case ImportOutcome::Refused: {
         const std::string where = plan.line > 0 ? name + ":" + std::to_string(plan.line) : name;
         const std::string hint = plan.unsettled == Unsettled::DateOrder ? " (--day-first or --month-first says which)"
-            : plan.unsettled == Unsettled::Columns                      ? " (--columns says which)"
+                                 : plan.unsettled == Unsettled::Columns ? " (--columns says which)"
                                                                         : "";
         return {ExitCode::Refused, where + ": " + plan.problem + hint + "; nothing imported"};
     }
     case ImportOutcome::Conflicting:
-        return {ExitCode::Refused, summary + "\n" + Plural(static_cast<int>(plan.conflicts.size()), "draw differs", "draws differ")
+        return {ExitCode::Refused, summary + "\n"
+                                       + Plural(static_cast<int>(plan.conflicts.size()), "draw differs", "draws differ")
                                        + " from the history; nothing imported (--replace takes the file's numbers)"};
-    case ImportOutcome::Ready:
-        break;
+    case ImportOutcome::Ready: break;
     }
     if (dryRun)
         return Report(summary + "\nnothing written (a dry run)");
@@ -152,7 +158,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
         return {ExitCode::Refused, told.message + "; nothing imported"};
     const HistorySaving saving =
-        store.Save(DrawHistory::FromArchive(plan.merged), "import of " + (fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString()));
+        store.Save(DrawHistory::FromArchive(plan.merged),
+                   "import of " + (fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString()));
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing imported"};
     const std::string saved = ShownName(store.FilePath());
@@ -166,6 +173,6 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 
 SubCommand ImportCommand()
 {
-    return {"import", "FILE|-", "Merge a results file (a date and six numbers per row) into the history.",
-            AddOptions, Run};
+    return {"import", "FILE|-", "Merge a results file (a date and six numbers per row) into the history.", AddOptions,
+            Run};
 }

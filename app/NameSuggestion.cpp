@@ -26,8 +26,8 @@ int NameSuggestion::Edits(std::string_view from, std::string_view to)
     for (std::size_t row = 1; row < rows; ++row) {
         for (std::size_t column = 1; column < columns; ++column) {
             const int change = from[row - 1] == to[column - 1] ? 0 : 1;
-            int best = std::min({cost[at(row - 1, column)] + 1, cost[at(row, column - 1)] + 1,
-                                 cost[at(row - 1, column - 1)] + change});
+            int best = std::min(
+                {cost[at(row - 1, column)] + 1, cost[at(row, column - 1)] + 1, cost[at(row - 1, column - 1)] + change});
             if (row > 1 && column > 1 && from[row - 1] == to[column - 2] && from[row - 2] == to[column - 1])
                 best = std::min(best, cost[at(row - 2, column - 2)] + 1);
             cost[at(row, column)] = best;

@@ -4,10 +4,10 @@
 #include "app/HeldHistory.h"
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
-#include "views/WindowRegistry.h"
-#include "storage/HistoryFileStore.h"
 #include "render/PngFile.h"
 #include "render/WindowPicture.h"
+#include "storage/HistoryFileStore.h"
+#include "views/WindowRegistry.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
 
@@ -23,12 +23,15 @@ constexpr double kLargestScale = 4;
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("WINDOW"), QString::fromStdString("One of: " + WindowKindNames() + "."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG file to write; - is standard output."));
+    parser.addPositionalArgument(QStringLiteral("WINDOW"),
+                                 QString::fromStdString("One of: " + WindowKindNames() + "."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The PNG file to write; - is standard output."));
     AddSettingOptions(parser);
     parser.addOption({kScale, QStringLiteral("Pixels per canvas point, 1 to 4; 2 gives a sharper picture."),
                       QStringLiteral("S"), QStringLiteral("1")});
-    parser.addOption({kSeed, QStringLiteral("Seeds the random generator, so its numbers repeat."), QStringLiteral("N")});
+    parser.addOption(
+        {kSeed, QStringLiteral("Seeds the random generator, so its numbers repeat."), QStringLiteral("N")});
 }
 
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
@@ -52,13 +55,14 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; no picture written"};
-    const SettingReading reading = ReadSetting(SettingOptionsOf(parser), kind->lastPeriod, kind->takesNumber, kind->dates, *held.history,
-                                               "the " + name + " window");
+    const SettingReading reading = ReadSetting(SettingOptionsOf(parser), kind->lastPeriod, kind->takesNumber,
+                                               kind->dates, *held.history, "the " + name + " window");
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
 
     HeadlessWindowSystem windows;
-    const auto random = parser.isSet(kSeed) ? std::make_unique<ClockRandomSource>(seed) : std::make_unique<ClockRandomSource>();
+    const auto random =
+        parser.isSet(kSeed) ? std::make_unique<ClockRandomSource>(seed) : std::make_unique<ClockRandomSource>();
     AnalyzerApplication application(windows, *random, *held.history);
     application.Start(DescriptorOf(ViewCode::MainOnly));
     OpenWindow(application, *kind, reading.setting);
@@ -76,6 +80,6 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 
 SubCommand PictureCommand()
 {
-    return {"picture", "WINDOW FILE", "Write a window's picture, in the state the options set, as a PNG file.",
-            AddOptions, Run, CommandNeeds::Painting};
+    return {"picture",  "WINDOW FILE", "Write a window's picture, in the state the options set, as a PNG file.",
+            AddOptions, Run,           CommandNeeds::Painting};
 }

@@ -80,8 +80,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (dryRun)
         return {};
     const std::span<const DrawNumbers> all = history.DrawArchive();
-    const HistorySaving saving = store.Save(DrawHistory::FromArchive({all.begin(), all.end() - count}),
-                                            "removal of " + Removal(history, count));
+    const HistorySaving saving =
+        store.Save(DrawHistory::FromArchive({all.begin(), all.end() - count}), "removal of " + Removal(history, count));
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing removed"};
     (void)StandardStreams::WriteOutput("saved; 'lotto-analyzer restore 1' puts them back\n");

@@ -52,7 +52,10 @@ struct ReportKind {
 ReportKind WindowReport(ViewCode code, bool newestDrawFirst = false)
 {
     const WindowDescriptor& window = DescriptorOf(code);
-    return {{window.name, window.lastPeriod, window.takesNumber, window.dates}, &window, nullptr, kFirstPeriod,
+    return {{window.name, window.lastPeriod, window.takesNumber, window.dates},
+            &window,
+            nullptr,
+            kFirstPeriod,
             newestDrawFirst};
 }
 
@@ -66,10 +69,16 @@ const std::vector<ReportKind>& ReportKinds()
         WindowReport(ViewCode::SkippingHabit),
         WindowReport(ViewCode::FrequencyChart, true),
         WindowReport(ViewCode::TrendGraph),
-        {{"fair-draw", kLastPeriod, false, DateRange::None}, nullptr,
-         [](const DrawHistory& history, const FigureSetting& setting) { return FairDrawReport(history, setting.period); }},
-        {{"numbers", kLastPeriod, false, DateRange::None}, nullptr,
-         [](const DrawHistory& history, const FigureSetting& setting) { return NumbersReport(history, setting.period); },
+        {{"fair-draw", kLastPeriod, false, DateRange::None},
+         nullptr,
+         [](const DrawHistory& history, const FigureSetting& setting) {
+             return FairDrawReport(history, setting.period);
+         }},
+        {{"numbers", kLastPeriod, false, DateRange::None},
+         nullptr,
+         [](const DrawHistory& history, const FigureSetting& setting) {
+             return NumbersReport(history, setting.period);
+         },
          kLastPeriod},
     };
     return kinds;
@@ -111,12 +120,13 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const auto kind = std::find_if(kinds.begin(), kinds.end(),
                                    [&name](const ReportKind& candidate) { return name == candidate.offer.name; });
     if (kind == kinds.end())
-        return {ExitCode::Usage, "unknown report '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
+        return {ExitCode::Usage,
+                "unknown report '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
     const std::string formatName = parser.value(kFormat).toStdString();
     const auto format = ReportFormatNamed(formatName);
     if (!format)
-        return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json" +
-                                     NameSuggestion::DidYouMean(formatName, kFormatNames)};
+        return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json"
+                                     + NameSuggestion::DidYouMean(formatName, kFormatNames)};
 
     const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
@@ -131,8 +141,9 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     setting.number = reading.setting.number.value_or(setting.number);
     setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
-    std::optional<ReportTable> figures =
-        kind->window != nullptr ? WindowFigures::ReportOf(*kind->window, *held.history, setting) : kind->build(*held.history, setting);
+    std::optional<ReportTable> figures = kind->window != nullptr
+                                             ? WindowFigures::ReportOf(*kind->window, *held.history, setting)
+                                             : kind->build(*held.history, setting);
     // The window offers only the periods it has figures for, so this is only a guard.
     if (!figures)
         return {ExitCode::Usage, kind->Subject() + " has no figures for that period"};
@@ -143,8 +154,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         const auto found = std::find(table.columns.begin(), table.columns.end(), column);
         if (found == table.columns.end()) {
             const std::vector<std::string_view> columns(table.columns.begin(), table.columns.end());
-            return {ExitCode::Usage, "--sort '" + column + "' is not a column of " + kind->Subject() +
-                                         NameSuggestion::DidYouMeanOrOneOf(column, columns)};
+            return {ExitCode::Usage, "--sort '" + column + "' is not a column of " + kind->Subject()
+                                         + NameSuggestion::DidYouMeanOrOneOf(column, columns)};
         }
         SortReportRows(table, static_cast<std::size_t>(found - table.columns.begin()));
     }
@@ -155,6 +166,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 
 SubCommand ReportCommand()
 {
-    return {"report", "KIND [FILE|-]", "Write the figures of a window, the fair-draw test or a summary per number, as text, CSV or JSON.",
+    return {"report", "KIND [FILE|-]",
+            "Write the figures of a window, the fair-draw test or a summary per number, as text, CSV or JSON.",
             AddOptions, Run};
 }

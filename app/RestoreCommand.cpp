@@ -4,8 +4,8 @@
 #include "app/ChangeLock.h"
 #include "app/StandardStreams.h"
 #include "history/HistoryFile.h"
-#include "storage/ShownName.h"
 #include "storage/HistoryFileStore.h"
+#include "storage/ShownName.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -41,8 +41,10 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
         return {ExitCode::Usage, "restore takes one version, as 'lotto-analyzer versions' lists them"};
     const std::string word = ArgumentBytes::Of(arguments.front());
     if (word.find('/') != std::string::npos)
-        return {ExitCode::Usage, "restore takes a version of the data folder's own, its number or name as "
-                                 "'lotto-analyzer versions' lists them, not a path ('" + ShownName(word) + "')"};
+        return {ExitCode::Usage,
+                "restore takes a version of the data folder's own, its number or name as "
+                "'lotto-analyzer versions' lists them, not a path ('"
+                    + ShownName(word) + "')"};
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     const std::vector<HistoryVersion> versions = store.Versions();
     const HistoryVersion* version = Named(versions, word);
@@ -50,15 +52,16 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
         return {ExitCode::Usage, "there is no version '" + ShownName(word) + "'; 'lotto-analyzer versions' lists them"};
     if (!version->history)
         return {ExitCode::Refused, version->problem + "; nothing restored"};
-    if (std::string refused = ChangeLock::Take(store, "close it and restore again", "restore again", "Nothing restored");
+    if (std::string refused =
+            ChangeLock::Take(store, "close it and restore again", "restore again", "Nothing restored");
         !refused.empty())
         return {ExitCode::Refused, refused};
     const HistorySaving saving = store.Restore(*version, "restore of the version of " + version->time);
     if (saving.outcome == SaveOutcome::Failed)
         return {ExitCode::Refused, saving.problem + " Nothing restored"};
     const int total = version->history->TotalDraws();
-    (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " ("
-                                       + version->time + "): " + std::to_string(total) + " draws, the newest on "
+    (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " (" + version->time
+                                       + "): " + std::to_string(total) + " draws, the newest on "
                                        + HistoryFile::DateField(total - 1) + "\n");
     return {};
 }

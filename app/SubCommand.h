@@ -27,9 +27,9 @@ struct CommandResult {
 enum class CommandNeeds : std::uint8_t { Core, Painting };
 
 struct SubCommand {
-    const char* name;       // "import"
-    const char* arguments;  // "FILE", as the usage shows them
-    const char* summary;    // one line for --help
+    const char* name;      // "import"
+    const char* arguments; // "FILE", as the usage shows them
+    const char* summary;   // one line for --help
     void (*addOptions)(QCommandLineParser& parser);
     CommandResult (*run)(const QCommandLineParser& parser, const QStringList& arguments);
     CommandNeeds needs = CommandNeeds::Core;

@@ -13,14 +13,8 @@
 std::span<const SubCommand> CommandLine::SubCommands()
 {
     static const std::array<SubCommand, 8> kSubCommands = {
-        ImportCommand(),
-        ExportCommand(),
-        PictureCommand(),
-        ReportCommand(),
-        VersionsCommand(),
-        RestoreCommand(),
-        RemoveNewestCommand(),
-        CheckCommand(),
+        ImportCommand(),   ExportCommand(),  PictureCommand(),      ReportCommand(),
+        VersionsCommand(), RestoreCommand(), RemoveNewestCommand(), CheckCommand(),
     };
     return kSubCommands;
 }

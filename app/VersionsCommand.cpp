@@ -12,8 +12,8 @@ namespace {
 
 void AddOptions(QCommandLineParser& /*parser*/) {}
 
-std::string Row(const std::string& number, const std::string& time, const std::string& draws,
-                const std::string& newest, const std::string& change)
+std::string Row(const std::string& number, const std::string& time, const std::string& draws, const std::string& newest,
+                const std::string& change)
 {
     char text[96];
     std::snprintf(text, sizeof text, "%3s  %-19s  %5s  %-10s  ", number.c_str(), time.c_str(), draws.c_str(),
@@ -36,7 +36,8 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
         for (const HistoryVersion& version : versions) {
             ++number;
             if (!version.history) {
-                text += Row(std::to_string(number), version.time, "-", "-", version.change + " (" + version.problem + ")");
+                text +=
+                    Row(std::to_string(number), version.time, "-", "-", version.change + " (" + version.problem + ")");
                 continue;
             }
             const int total = version.history->TotalDraws();
@@ -53,6 +54,6 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
 
 SubCommand VersionsCommand()
 {
-    return {"versions", "", "List the kept versions of the history, newest first; restore takes back one.",
-            AddOptions, Run};
+    return {"versions", "", "List the kept versions of the history, newest first; restore takes back one.", AddOptions,
+            Run};
 }

@@ -1,7 +1,6 @@
 #include "app/WindowChoice.h"
 
 #include "app/NameSuggestion.h"
-
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/Period.h"
@@ -50,20 +49,20 @@ DateReading ReadOptionDate(const std::string& text)
     const bool monthFirstIsDraw = monthFirst.outcome == DateOutcome::Draw;
     if (dayFirstIsDraw && monthFirstIsDraw)
         return {DateOutcome::OrderUnsettled, 0,
-                "the date may be " + HistoryFile::DateField(dayFirst.index) + " (day first) or " +
-                    HistoryFile::DateField(monthFirst.index) + " (month first), both draw days; write it as YYYY-MM-DD"};
+                "the date may be " + HistoryFile::DateField(dayFirst.index) + " (day first) or "
+                    + HistoryFile::DateField(monthFirst.index)
+                    + " (month first), both draw days; write it as YYYY-MM-DD"};
     if (dayFirstIsDraw)
         return dayFirst;
     if (monthFirstIsDraw)
         return monthFirst;
     // Neither reading is a draw. Where a part above 12 settles the order, that reading says why.
     switch (ResultsDate::Evidence(text)) {
-    case SlashedEvidence::MonthFirst:
-        return monthFirst;
+    case SlashedEvidence::MonthFirst: return monthFirst;
     case SlashedEvidence::Either:
-        return {DateOutcome::Fault, 0, "the date is a draw day neither day first nor month first; write it as YYYY-MM-DD"};
-    default:
-        return dayFirst;
+        return {DateOutcome::Fault, 0,
+                "the date is a draw day neither day first nor month first; write it as YYYY-MM-DD"};
+    default: return dayFirst;
     }
 }
 
@@ -80,8 +79,8 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
     const int first = dates == DateRange::RecentRows ? newest + 1 - DrawHistory::kRecentRows : 0;
     const int last = dates == DateRange::RecentRows ? newest + 1 : newest;
     if (reading.index < first || reading.index > last) {
-        problem = "--date '" + text + "' is not a draw the window offers: " + HistoryFile::DateField(first) + " to " +
-                  HistoryFile::DateField(last);
+        problem = "--date '" + text + "' is not a draw the window offers: " + HistoryFile::DateField(first) + " to "
+                  + HistoryFile::DateField(last);
         return std::nullopt;
     }
     return reading.index;
@@ -146,8 +145,9 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
             names.push_back(PeriodNumbered(period).option);
         const auto found = std::find(names.begin(), names.end(), *options.period);
         if (found == names.end())
-            return {{}, "--period '" + *options.period + "' is not a period " + subject + " offers" +
-                            NameSuggestion::DidYouMeanOrOneOf(*options.period, names)};
+            return {{},
+                    "--period '" + *options.period + "' is not a period " + subject + " offers"
+                        + NameSuggestion::DidYouMeanOrOneOf(*options.period, names)};
         reading.setting.period = static_cast<int>(found - names.begin()) + 1;
     }
     if (options.number) {
@@ -156,8 +156,8 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
         int number = 0;
         const std::string& text = *options.number;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number < kLowestNumber ||
-            number > kHighestNumber)
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number < kLowestNumber
+            || number > kHighestNumber)
             return {{}, "--number '" + text + "' is not a number 1..44"};
         reading.setting.number = number;
     }
@@ -181,7 +181,8 @@ void OpenWindow(AnalyzerApplication& application, const WindowDescriptor& kind, 
         // What the date selector's navigation leaves once it reached the draw.
         state.SelectedDraw = static_cast<std::int16_t>(*setting.draw);
         if (kind.dates == DateRange::RecentRows)
-            state.EntrySlot = static_cast<std::int16_t>(*setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow);
+            state.EntrySlot =
+                static_cast<std::int16_t>(*setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow);
     }
     if (kind.IsSubView())
         application.PressButton(ButtonId::OpenSubView);

@@ -1,14 +1,13 @@
 #include "app/WindowProgram.h"
 
 #include "app/StandardStreams.h"
-#include "storage/ShownName.h"
-
 #include "frame/AnalyzerFrame.h"
 #include "frame/FirstFrameQuit.h"
-#include "storage/HistoryFileStore.h"
 #include "frame/ProgramStyle.h"
 #include "frame/ResultsDrop.h"
 #include "frame/RunningCopy.h"
+#include "storage/HistoryFileStore.h"
+#include "storage/ShownName.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
@@ -23,14 +22,16 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
         // The running copy imports a file given here, in its own import dialog.
         const QString file = resultsFile ? QFileInfo(*resultsFile).absoluteFilePath() : QString();
-        if (RunningCopy::AskToRaise(QFile::decodeName(store.Folder().c_str()), file) == RunningCopy::RaiseOutcome::Raised)
+        if (RunningCopy::AskToRaise(QFile::decodeName(store.Folder().c_str()), file)
+            == RunningCopy::RaiseOutcome::Raised)
             return 0;
         const std::string folder = ShownName(store.Folder());
         if (!resultsFile) {
             StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder + "\n");
             return 0;
         }
-        StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder + " and cannot be reached; "
+        StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder
+                                    + " and cannot be reached; "
                                     + ShownName(QFile::encodeName(*resultsFile).toStdString())
                                     + " was not imported: drop it onto that copy's window\n");
         return 1;

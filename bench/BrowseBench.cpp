@@ -3,10 +3,10 @@
 // by a number, beside exporting the same history as CSV text, which reads every draw once.
 
 #include "bench/OffscreenBenchmarkMain.h"
-#include "history/DrawHistory.h"
-#include "history/ResultsExport.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/BrowseDrawsWindow.h"
+#include "history/DrawHistory.h"
+#include "history/ResultsExport.h"
 #include "windowing/RandomSource.h"
 
 #include <benchmark/benchmark.h>

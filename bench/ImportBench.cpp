@@ -76,8 +76,8 @@ std::string PublishedText(Published shape)
     const DrawHistory history = LargeHistory();
     if (shape == Published::HistoryFile)
         return HistoryFile::Text(history);
-    std::string text = shape == Published::German ? "Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n"
-                                                  : "";
+    std::string text =
+        shape == Published::German ? "Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n" : "";
     for (int index = history.TotalDraws() - 1; index >= 0; --index) {
         const DrawDate date = DrawDateOf(index);
         const auto& draw = history.DrawArchive()[static_cast<std::size_t>(index)];
@@ -89,20 +89,17 @@ std::string PublishedText(Published shape)
         };
         const std::string iso = std::to_string(date.year) + "-" + Two(date.month) + "-" + Two(date.day);
         switch (shape) {
-        case Published::OneField:
-            text += iso + "," + numbers(" ") + ",7\n";
-            break;
+        case Published::OneField: text += iso + "," + numbers(" ") + ",7\n"; break;
         case Published::German:
             text += "Lotto;" + std::to_string(index % 40 + 1) + ";" + Two(date.day) + "." + Two(date.month) + "."
-                + std::to_string(date.year) + ";" + numbers(";") + ";3\n";
+                    + std::to_string(date.year) + ";" + numbers(";") + ";3\n";
             break;
         case Published::MonthNames:
         case Published::Utf16:
             text += "\"" + std::string(MonthNames[static_cast<std::size_t>(date.month)]).substr(0, 3) + " "
-                + std::to_string(date.day) + ", " + std::to_string(date.year) + "\"\t" + numbers("\t") + "\r\n";
+                    + std::to_string(date.day) + ", " + std::to_string(date.year) + "\"\t" + numbers("\t") + "\r\n";
             break;
-        case Published::HistoryFile:
-            break;
+        case Published::HistoryFile: break;
         }
     }
     if (shape != Published::Utf16)
@@ -138,25 +135,15 @@ std::string ShapedText(Shape shape, std::size_t bytes)
     std::string unit;
     std::string text;
     switch (shape) {
-    case Shape::TinyLines:
-        unit = "1\n";
-        break;
-    case Shape::OneLongLine:
-        unit = "x";
-        break;
-    case Shape::ManyFields:
-        unit = "1,";
-        break;
-    case Shape::BlankLines:
-        unit = "\n";
-        break;
+    case Shape::TinyLines: unit = "1\n"; break;
+    case Shape::OneLongLine: unit = "x"; break;
+    case Shape::ManyFields: unit = "1,"; break;
+    case Shape::BlankLines: unit = "\n"; break;
     case Shape::UnclosedQuote:
         text = "1997-04-05,3,12,17,25,31,40\n\"";
         unit = "x\n";
         break;
-    case Shape::RepeatedRows:
-        unit = "1997-04-05,3,12,17,25,31,40\n";
-        break;
+    case Shape::RepeatedRows: unit = "1997-04-05,3,12,17,25,31,40\n"; break;
     }
     text.reserve(bytes);
     while (text.size() + unit.size() <= bytes)
@@ -187,9 +174,8 @@ void ImportPeakMemory(benchmark::State& state)
     for (auto _ : state) {
         // A child that does nothing measures what every child starts with.
         const std::int64_t idle = ChildPeak([] { return true; });
-        const std::int64_t planning = ChildPeak([&] {
-            return ResultsImport::Plan(text, builtIn.DrawArchive(), {}).outcome == ImportOutcome::Refused;
-        });
+        const std::int64_t planning = ChildPeak(
+            [&] { return ResultsImport::Plan(text, builtIn.DrawArchive(), {}).outcome == ImportOutcome::Refused; });
         if (idle < 0 || planning < 0) {
             state.SkipWithError("the child did not plan the import");
             return;

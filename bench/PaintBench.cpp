@@ -3,23 +3,24 @@
 // the reference painter, which the canvas's shortcuts must equal.
 
 #include "bench/OffscreenBenchmarkMain.h"
-#include "views/WindowRegistry.h"
-#include "windowing/CommandNumbers.h"
-#include "windowing/RandomSource.h"
-#include "windowing/ViewWindow.h"
 #include "frame/AnalyzerFrame.h"
 #include "render/GlyphComposer.h"
-#include "storage/HistoryFileStore.h"
 #include "render/PngFile.h"
 #include "render/ProgramResources.h"
 #include "render/QtCanvas.h"
 #include "render/TextCellCache.h"
 #include "render/WindowPicture.h"
+#include "storage/HistoryFileStore.h"
+#include "views/WindowRegistry.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/RandomSource.h"
+#include "windowing/ViewWindow.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -41,7 +42,10 @@ void Open(AnalyzerApplication& application, std::int64_t argument)
         application.PressButton(button);
 }
 
-constexpr int Code(ViewCode code) { return static_cast<int>(code); }
+constexpr int Code(ViewCode code)
+{
+    return static_cast<int>(code);
+}
 
 enum class TextCells : std::uint8_t { Warm, Empty, NoGlyphs };
 
@@ -125,9 +129,7 @@ void PaintOnHistory(benchmark::State& state)
         application.PressButton(ButtonId::LastDraw);
         application.PressButton(ButtonId::OpenSubView);
         break;
-    case ViewCode::TrendGraph:
-        Open(application, state.range(0));
-        break;
+    case ViewCode::TrendGraph: Open(application, state.range(0)); break;
     default:
         application.PressButton(ButtonId::SkippingHabit);
         application.ChooseMenuItem(CommandId::PeriodSinceFirstDraw);

@@ -14,10 +14,10 @@
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <numeric>
@@ -61,22 +61,24 @@ void WriteReport(benchmark::State& state, ReportTable (*build)(const DrawHistory
         benchmark::DoNotOptimize(text.data());
     }
 }
-BENCHMARK_CAPTURE(WriteReport, FrequencyChartAtTheNewestDraw,
-                  [](const DrawHistory& history) { return FrequencyChartReport(history, history.TotalDraws() - 1); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WriteReport, SkippingSinceTheFirstDraw,
-                  [](const DrawHistory& history) { return SkippingReport(history, 7, 6); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WriteReport, FairDrawSinceTheFirstDraw,
-                  [](const DrawHistory& history) { return FairDrawReport(history, 6); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WriteReport, TrendFromTheFirstDraw, [](const DrawHistory& history) { return TrendReport(history, 0, 7); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WriteReport, NumbersSinceTheFirstDraw, [](const DrawHistory& history) { return NumbersReport(history, 6); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WriteReport, TicketCheckSinceTheFirstDraw,
-                  [](const DrawHistory& history) { return TicketCountsReport(history, DrawNumbers{3, 12, 17, 25, 31, 40}, 6); })
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, FrequencyChartAtTheNewestDraw, [](const DrawHistory& history) {
+    return FrequencyChartReport(history, history.TotalDraws() - 1);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, SkippingSinceTheFirstDraw, [](const DrawHistory& history) {
+    return SkippingReport(history, 7, 6);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, FairDrawSinceTheFirstDraw, [](const DrawHistory& history) {
+    return FairDrawReport(history, 6);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, TrendFromTheFirstDraw, [](const DrawHistory& history) {
+    return TrendReport(history, 0, 7);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, NumbersSinceTheFirstDraw, [](const DrawHistory& history) {
+    return NumbersReport(history, 6);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteReport, TicketCheckSinceTheFirstDraw, [](const DrawHistory& history) {
+    return TicketCountsReport(history, DrawNumbers{3, 12, 17, 25, 31, 40}, 6);
+})->Unit(benchmark::kMicrosecond);
 
 // The frequency chart at the newest of 9,000 draws, painted and written as PNG.
 void WritePicture(benchmark::State& state)

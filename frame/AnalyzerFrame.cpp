@@ -1,20 +1,20 @@
 #include "frame/AnalyzerFrame.h"
 
-#include "views/WindowRegistry.h"
-#include "windowing/ViewWindow.h"
 #include "frame/BrowseDrawsWindow.h"
 #include "frame/CanvasAccessible.h"
 #include "frame/ContextMenu.h"
 #include "frame/DrawFiles.h"
-#include "render/EmbeddedFonts.h"
 #include "frame/HelpDialogs.h"
 #include "frame/HistoryUndo.h"
 #include "frame/PictureShortcuts.h"
-#include "render/ProgramResources.h"
-#include "render/QtCanvas.h"
 #include "frame/ResultsDrop.h"
 #include "frame/WindowKeys.h"
+#include "render/EmbeddedFonts.h"
+#include "render/ProgramResources.h"
+#include "render/QtCanvas.h"
 #include "render/WindowPicture.h"
+#include "views/WindowRegistry.h"
+#include "windowing/ViewWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -219,7 +219,9 @@ void AnalyzerFrame::RebuildMenu()
         help->setPopupMode(QToolButton::InstantPopup);
         help->setAutoRaise(true);
         help->setFocusPolicy(Qt::NoFocus);
-        help->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px 6px; } QToolButton::menu-indicator { image: none; width: 0px; }"));
+        help->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; padding: 2px 6px; } QToolButton::menu-indicator { image: none; "
+                           "width: 0px; }"));
         bar->setCornerWidget(help, Qt::TopRightCorner);
         help->show();
     }

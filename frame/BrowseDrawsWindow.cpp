@@ -1,12 +1,12 @@
 #include "frame/BrowseDrawsWindow.h"
 
-#include "history/DrawCalendar.h"
-#include "history/HistoryFile.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/ContextMenu.h"
 #include "frame/DrawFilterModel.h"
 #include "frame/DrawTableModel.h"
 #include "frame/WindowKeys.h"
+#include "history/DrawCalendar.h"
+#include "history/HistoryFile.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/ViewWindow.h"
 
@@ -14,8 +14,8 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -142,8 +142,7 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     // Its question says Ctrl+Z puts a removed draw back: the key works here too.
     if (QAction* undo = frame.ContextMenus().Action("Undo last change"))
         addAction(undo);
-    connect(m_table, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { EditShownRow(index.row()); });
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { EditShownRow(index.row()); });
 }
 
 void BrowseDrawsWindow::Open()

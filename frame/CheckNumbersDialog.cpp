@@ -1,7 +1,7 @@
 #include "frame/CheckNumbersDialog.h"
 
-#include "history/TicketText.h"
 #include "frame/AnalyzerFrame.h"
+#include "history/TicketText.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "windowing/AnalyzerApplication.h"

@@ -1,10 +1,10 @@
 #include "frame/DrawFiles.h"
 
-#include "history/ResultsExport.h"
 #include "frame/AnalyzerFrame.h"
+#include "frame/ResultsDrop.h"
+#include "history/ResultsExport.h"
 #include "storage/FileWriter.h"
 #include "storage/ShownName.h"
-#include "frame/ResultsDrop.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,5 +67,6 @@ void DrawFiles::Export()
     const std::string text = ResultsExport::Text(m_frame.Application().State().history);
     const std::string name = QFile::encodeName(path).toStdString();
     if (const std::string problem = FileWriter::WriteOutput(name, text); !problem.empty())
-        m_frame.ShowMessage(MessageKind::Warning, "Draws not exported", ShownName(name) + " cannot be written: " + problem);
+        m_frame.ShowMessage(MessageKind::Warning, "Draws not exported",
+                            ShownName(name) + " cannot be written: " + problem);
 }

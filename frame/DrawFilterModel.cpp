@@ -1,7 +1,7 @@
 #include "frame/DrawFilterModel.h"
 
-#include "history/DrawHistory.h"
 #include "frame/DrawTableModel.h"
+#include "history/DrawHistory.h"
 
 #include <algorithm>
 

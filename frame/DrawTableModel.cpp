@@ -41,12 +41,13 @@ QVariant DrawTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || draw >= m_history.TotalDraws())
         return {};
     const bool isNumber = column >= kFirstNumberColumn;
-    const int value = isNumber ? m_history.ArchiveDraw(draw)[static_cast<std::size_t>(column - kFirstNumberColumn)] : draw;
+    const int value =
+        isNumber ? m_history.ArchiveDraw(draw)[static_cast<std::size_t>(column - kFirstNumberColumn)] : draw;
     switch (role) {
     case kValueRole: return value;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(column == kDateColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                        : Qt::AlignRight | Qt::AlignVCenter));
+                                                                       : Qt::AlignRight | Qt::AlignVCenter));
     case Qt::DisplayRole:
         if (column == kDateColumn) {
             const std::string_view weekday = DrawDateOf(draw).weekday.substr(0, 3);

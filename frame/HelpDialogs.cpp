@@ -1,7 +1,7 @@
 #include "frame/HelpDialogs.h"
 
-#include "windowing/DialogResources.h"
 #include "frame/ResourceDialog.h"
+#include "windowing/DialogResources.h"
 
 void ShowHelpDialog(QWidget* owner, CommandId command)
 {

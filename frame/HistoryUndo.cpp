@@ -1,7 +1,7 @@
 #include "frame/HistoryUndo.h"
 
-#include "history/HistoryDifference.h"
 #include "frame/AnalyzerFrame.h"
+#include "history/HistoryDifference.h"
 #include "windowing/AnalyzerApplication.h"
 
 #include <algorithm>
@@ -49,16 +49,19 @@ void HistoryUndo::UndoLastChange()
         return;
     }
     const HistoryDifference difference = HistoryDifference::Between(newest.history->DrawArchive(), current);
-    const std::string unsaved = application.UnsavedProblem().empty()
-        ? std::string()
-        : "\n\nThe draws entered since the last save that failed are not on disk, and the undo drops them.";
-    const std::string question = "Undo the " + newest.change + ", saved " + newest.time + ": " + difference.Words()
+    const std::string unsaved =
+        application.UnsavedProblem().empty()
+            ? std::string()
+            : "\n\nThe draws entered since the last save that failed are not on disk, and the undo drops them.";
+    const std::string question =
+        "Undo the " + newest.change + ", saved " + newest.time + ": " + difference.Words()
         + "?\n\nThe undo can itself be undone. Open views close, since the history under them changes." + unsaved;
     if (m_asker(kTitle, question, {"Undo"}) != 0)
         return;
     const HistorySaving saving = store->Restore(newest, "undo of " + newest.change);
     if (saving.outcome == SaveOutcome::Failed) {
-        m_frame.ShowMessage(MessageKind::Error, "The change was not undone", saving.problem + "\n\nThe history is unchanged.");
+        m_frame.ShowMessage(MessageKind::Error, "The change was not undone",
+                            saving.problem + "\n\nThe history is unchanged.");
         return;
     }
     application.ShowChangedHistory(*newest.history);

@@ -6,10 +6,10 @@
 
 class AnalyzerFrame;
 
-// "Undo last change" in the context menu, Ctrl+Z: the last change of the history (a draw entered or corrected, an import, a
-// removal, an earlier undo) taken back. The newest kept version is put back once
-// the user confirms what it undoes; the undo is a change with a version of its own,
-// so it can be undone in turn. Open views close, as after an import.
+// "Undo last change" in the context menu, Ctrl+Z: the last change of the history (a draw entered or corrected, an
+// import, a removal, an earlier undo) taken back. The newest kept version is put back once the user confirms what it
+// undoes; the undo is a change with a version of its own, so it can be undone in turn. Open views close, as after an
+// import.
 class HistoryUndo final : public QObject {
 public:
     explicit HistoryUndo(AnalyzerFrame& frame);

@@ -1,17 +1,17 @@
 #include "frame/PictureShortcuts.h"
 
 #include "frame/AnalyzerFrame.h"
-#include "render/PngFile.h"
 #include "frame/WindowFigures.h"
+#include "render/PngFile.h"
 
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QLocale>
-#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,8 +22,7 @@ namespace {
 
 QString ChooseFile(QWidget* owner, const QString& suggestedPath)
 {
-    QFileDialog dialog(owner, QStringLiteral("Save Picture"), suggestedPath,
-                       QStringLiteral("PNG pictures (*.png)"));
+    QFileDialog dialog(owner, QStringLiteral("Save Picture"), suggestedPath, QStringLiteral("PNG pictures (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -93,7 +92,8 @@ QString PictureShortcuts::PrintTitle(const QDate& printed) const
     const std::string scope = WindowFigures::Scope(m_frame.Application());
     if (!scope.empty())
         title += QStringLiteral(" \u2013 ") + QString::fromStdString(scope).simplified();
-    return title + QStringLiteral(" \u2013 printed ") + QLocale::c().toString(printed, QStringLiteral("dddd MMMM d, yyyy"));
+    return title + QStringLiteral(" \u2013 printed ")
+           + QLocale::c().toString(printed, QStringLiteral("dddd MMMM d, yyyy"));
 }
 
 QString PictureShortcuts::PdfName() const

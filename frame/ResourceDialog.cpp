@@ -78,8 +78,8 @@ void ResourceDialog::AddControl(const DialogControl& control, const QRect& rect)
     case DialogControlKind::Text:
     case DialogControlKind::CentredText: {
         // A text wraps inside the part of its rectangle that the dialog shows.
-        const auto alignment = control.kind == DialogControlKind::Text ? DialogText::Alignment::Left
-                                                                       : DialogText::Alignment::Centred;
+        const auto alignment =
+            control.kind == DialogControlKind::Text ? DialogText::Alignment::Left : DialogText::Alignment::Centred;
         auto* text = new DialogText(QString::fromStdString(control.text), alignment, m_lineHeight, this);
         text->setGeometry(rect.intersected(QRect(QPoint(0, 0), size())));
         break;

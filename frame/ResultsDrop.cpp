@@ -1,9 +1,9 @@
 #include "frame/ResultsDrop.h"
 
-#include "history/ResultsImport.h"
-#include "storage/TextFile.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/ResultsImportDialog.h"
+#include "history/ResultsImport.h"
+#include "storage/TextFile.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kNotImported = "Results not imported";
-
-
 
 // The one local file a drag carries, or an empty path.
 QString DroppedFile(const QMimeData* data)
@@ -106,7 +104,8 @@ void ResultsDrop::Import(const QString& path)
     }
     if (plan.outcome == ImportOutcome::Ready && !plan.ChangesHistory() && plan.conflicts.empty()) {
         m_frame.ShowMessage(MessageKind::Information, "Nothing to import",
-                            name + "\n\n" + ResultsImport::Summary(plan) + "\n\nThe history holds every draw of the file.");
+                            name + "\n\n" + ResultsImport::Summary(plan)
+                                + "\n\nThe history holds every draw of the file.");
         return;
     }
     ResultsImportDialog dialog(name, std::move(file.text), held, &m_frame);

@@ -18,8 +18,8 @@ class ResultsImportDialog;
 class ResultsDrop final : public QObject {
 public:
     // Asks the user to take one of the choices: its index, or -1 for Cancel.
-    using Asker = std::function<int(const std::string& title, const std::string& text,
-                                    const std::vector<std::string>& choices)>;
+    using Asker =
+        std::function<int(const std::string& title, const std::string& text, const std::vector<std::string>& choices)>;
     // Runs the import dialog: true when the user chose "Import".
     using DialogRunner = std::function<bool(ResultsImportDialog& dialog)>;
 

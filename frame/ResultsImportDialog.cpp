@@ -9,8 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -79,8 +79,10 @@ ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std
     // Rows as tight as the text, so the dialog keeps within the window's height.
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
-    const int rowsHeight = m_preview->verticalHeader()->defaultSectionSize() * static_cast<int>(ImportPlan::kPreviewRows);
-    m_preview->setFixedHeight(rowsHeight + m_preview->horizontalHeader()->sizeHint().height() + 2 * m_preview->frameWidth());
+    const int rowsHeight =
+        m_preview->verticalHeader()->defaultSectionSize() * static_cast<int>(ImportPlan::kPreviewRows);
+    m_preview->setFixedHeight(rowsHeight + m_preview->horizontalHeader()->sizeHint().height()
+                              + 2 * m_preview->frameWidth());
     m_preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // The columns can be chosen when the file has more than a date and six numbers, or
@@ -93,15 +95,18 @@ ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std
     if (m_plan.columns) {
         m_dateFields = m_plan.columns->dateFields;
         m_dateColumn->setValue(m_plan.columns->date + 1);
-        m_numbersColumn->setValue(*std::min_element(m_plan.columns->numbers.begin(), m_plan.columns->numbers.end()) + 1);
+        m_numbersColumn->setValue(*std::min_element(m_plan.columns->numbers.begin(), m_plan.columns->numbers.end())
+                                  + 1);
     }
     m_numbersEnd = new QLabel(QStringLiteral("to %1").arg(m_numbersColumn->value() + 5));
     m_columnsRow = Row({new QLabel(QStringLiteral("Date in column")), m_dateColumn,
                         new QLabel(QStringLiteral("  numbers in columns")), m_numbersColumn, m_numbersEnd});
     const bool oneField = m_plan.columns && m_plan.columns->numbersField >= 0;
     m_columnsRow->setVisible(!oneField && (m_plan.fieldCount > 7 || m_plan.unsettled == Unsettled::Columns));
-    connect(m_dateColumn, &QSpinBox::valueChanged, this, [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
-    connect(m_numbersColumn, &QSpinBox::valueChanged, this, [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
+    connect(m_dateColumn, &QSpinBox::valueChanged, this,
+            [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
+    connect(m_numbersColumn, &QSpinBox::valueChanged, this,
+            [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
 
     m_order = new QComboBox;
     m_order->addItems({QStringLiteral("Choose how they are written"), QStringLiteral("Day first (DD/MM/YYYY)"),
@@ -209,7 +214,8 @@ void ResultsImportDialog::ShowPlan()
     for (int row = 0; row < m_preview->rowCount(); ++row) {
         const bool shown = static_cast<std::size_t>(row) < m_plan.preview.size();
         const ResultsRow* read = shown ? &m_plan.preview[static_cast<std::size_t>(row)] : nullptr;
-        const std::string cells[3] = {read ? std::to_string(read->line) : "", read ? ResultsDate::Words(read->index) : "",
+        const std::string cells[3] = {read ? std::to_string(read->line) : "",
+                                      read ? ResultsDate::Words(read->index) : "",
                                       read ? NumbersText(read->numbers) : ""};
         for (int column = 0; column < 3; ++column)
             m_preview->setItem(row, column, new QTableWidgetItem(ToQt(cells[column])));
@@ -223,11 +229,11 @@ std::string ResultsImportDialog::Text() const
     std::string text = m_summary->text().toStdString();
     if (m_conflictsBox->isVisibleTo(this))
         text += "\n" + m_keep->text().toStdString() + (m_keep->isChecked() ? " (chosen)" : "") + "\n"
-            + m_replace->text().toStdString() + (m_replace->isChecked() ? " (chosen)" : "");
+                + m_replace->text().toStdString() + (m_replace->isChecked() ? " (chosen)" : "");
     if (m_orderRow->isVisibleTo(this))
         text += "\nSlashed dates: " + m_order->currentText().toStdString();
     if (m_columnsRow->isVisibleTo(this))
         text += "\nDate in column " + std::to_string(m_dateColumn->value()) + ", numbers from column "
-            + std::to_string(m_numbersColumn->value());
+                + std::to_string(m_numbersColumn->value());
     return text;
 }

@@ -44,8 +44,8 @@ QString RunningCopy::SocketPath(const QString& dataFolder)
     if (folder.isEmpty())
         folder = QDir::cleanPath(QDir(dataFolder).absolutePath());
     const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256).toHex();
-    return QDir(runtime).filePath(QStringLiteral("velmora-lotto-analyzer-%1.socket")
-                                      .arg(QString::fromLatin1(hash.left(kHashCharacters))));
+    return QDir(runtime).filePath(
+        QStringLiteral("velmora-lotto-analyzer-%1.socket").arg(QString::fromLatin1(hash.left(kHashCharacters))));
 }
 
 RunningCopy::RaiseOutcome RunningCopy::AskToRaise(const QString& dataFolder, const QString& resultsFile)
@@ -112,7 +112,8 @@ void RunningCopy::Answer(QLocalSocket& peer)
         return;
     }
     const QByteArray line = peer.readLine(kLongestRequest + 1);
-    const bool importing = line.startsWith(kImportRequest) && line.endsWith('\n') && line.size() > kImportRequest.size() + 1;
+    const bool importing =
+        line.startsWith(kImportRequest) && line.endsWith('\n') && line.size() > kImportRequest.size() + 1;
     if (line != kRequest && !importing) {
         peer.abort();
         return;
@@ -124,7 +125,8 @@ void RunningCopy::Answer(QLocalSocket& peer)
     peer.disconnectFromServer();
     if (importing && m_importer) {
         // After the answer, since the import dialog runs an event loop of its own.
-        const QString path = QFile::decodeName(line.mid(kImportRequest.size(), line.size() - kImportRequest.size() - 1));
+        const QString path =
+            QFile::decodeName(line.mid(kImportRequest.size(), line.size() - kImportRequest.size() - 1));
         QTimer::singleShot(0, this, [this, path] { m_importer(path); });
     }
 }

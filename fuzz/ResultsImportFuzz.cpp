@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (plan.conflicts.empty() || !plan.merged.empty() || options.conflicts != ConflictRule::Refuse)
             std::abort();
         return 0;
-    case ImportOutcome::Ready:
-        break;
+    case ImportOutcome::Ready: break;
     }
     const auto archive = held.DrawArchive();
     if (plan.merged.size() != archive.size() + static_cast<std::size_t>(plan.added)

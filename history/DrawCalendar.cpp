@@ -3,17 +3,16 @@
 #include <chrono>
 #include <cstdio>
 
-const std::array<std::string_view, 7> DayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const std::array<std::string_view, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
 
-const std::array<std::string_view, 13> MonthNames = {
-    "", "January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December"};
+const std::array<std::string_view, 13> MonthNames = {"",        "January",  "February", "March",  "April",
+                                                     "May",     "June",     "July",     "August", "September",
+                                                     "October", "November", "December"};
 
 namespace {
 
-constexpr std::string_view kGridSource =
-    " 1 2 3 4 5 6 7 8 910111213141516171819202122232425262728293031";
+constexpr std::string_view kGridSource = " 1 2 3 4 5 6 7 8 910111213141516171819202122232425262728293031";
 
 std::string TwoCharacterDay(int day)
 {
@@ -65,7 +64,8 @@ std::string DrawCountLabel(int index)
 int MonthLength(int month, int year)
 {
     using namespace std::chrono;
-    const year_month_day_last last{std::chrono::year{year}, month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+    const year_month_day_last last{std::chrono::year{year},
+                                   month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

@@ -15,8 +15,8 @@ struct DrawDate {
     int year = 0;
 };
 
-extern const std::array<std::string_view, 7> DayNames;     // [0] = "Sunday"
-extern const std::array<std::string_view, 13> MonthNames;  // [1] = "January", [0] unused
+extern const std::array<std::string_view, 7> DayNames;    // [0] = "Sunday"
+extern const std::array<std::string_view, 13> MonthNames; // [1] = "January", [0] unused
 
 DrawDate DrawDateOf(int index);
 

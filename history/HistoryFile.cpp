@@ -159,10 +159,10 @@ std::string CheckLine(const LineFields& fields, int index, std::string_view date
         return "the index " + QuotedField(fields.Field(0)) + " is not a whole number";
     if (readIndex != index)
         return "the index is " + std::to_string(readIndex) + ", expected " + std::to_string(index)
-            + " (the indices count the draws from 0 without gaps)";
+               + " (the indices count the draws from 0 without gaps)";
     if (fields.Field(1) != date)
         return "the date " + QuotedField(fields.Field(1)) + " is not the date of draw " + std::to_string(index) + ", "
-            + DrawDateText(index) + " (" + std::string(date) + ")";
+               + DrawDateText(index) + " (" + std::string(date) + ")";
     for (std::size_t place = 0; place < draw.size(); ++place) {
         int number = 0;
         if (!ParseWhole(fields.Field(place + 2), number))
@@ -278,7 +278,7 @@ HistoryFileReading HistoryFile::Read(std::string_view text)
         if (index >= DrawHistory::kMaxTotalDraws) {
             reading.line = lineNumber;
             reading.problem = "the file holds more than " + std::to_string(DrawHistory::kMaxTotalDraws)
-                + " draws, the most the analyzer can give a right date";
+                              + " draws, the most the analyzer can give a right date";
             reading.draws.clear();
             return reading;
         }
@@ -295,7 +295,7 @@ HistoryFileReading HistoryFile::Read(std::string_view text)
     }
     if (reading.draws.size() < static_cast<std::size_t>(DrawHistory::kMinTotalDraws)) {
         reading.problem = "the file holds " + std::to_string(reading.draws.size()) + " draws; a history needs at least "
-            + std::to_string(DrawHistory::kMinTotalDraws);
+                          + std::to_string(DrawHistory::kMinTotalDraws);
         reading.draws.clear();
         return reading;
     }

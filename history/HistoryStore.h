@@ -17,9 +17,9 @@ struct HistorySaving {
 
 // The history as it was before one change, kept so the change can be undone.
 struct HistoryVersion {
-    std::string name;   // its name among the versions, which also says when and what
-    std::string time;   // "2026-12-25 17:08:03", when the change was saved
-    std::string change; // "import of results.csv", what the change was
+    std::string name;                   // its name among the versions, which also says when and what
+    std::string time;                   // "2026-12-25 17:08:03", when the change was saved
+    std::string change;                 // "import of results.csv", what the change was
     std::optional<DrawHistory> history; // none when the version cannot be read
     std::string problem;                // why not, then
 };

@@ -64,10 +64,12 @@ constexpr int PeriodDraws(int timePeriod)
     return PeriodNumbered(timePeriod).draws;
 }
 
-static_assert([] {
-    for (std::size_t row = 0; row < kPeriods.size(); ++row) {
-        if (kPeriods[row].Number() != static_cast<int>(row) + kFirstPeriod)
-            return false;
-    }
-    return true;
-}(), "kPeriods holds the periods in the order of their numbers");
+static_assert(
+    [] {
+        for (std::size_t row = 0; row < kPeriods.size(); ++row) {
+            if (kPeriods[row].Number() != static_cast<int>(row) + kFirstPeriod)
+                return false;
+        }
+        return true;
+    }(),
+    "kPeriods holds the periods in the order of their numbers");

@@ -114,8 +114,7 @@ Words WordsOf(std::string_view text)
 
 bool SameLetters(std::string_view word, std::string_view name)
 {
-    return word.size() == name.size()
-        && std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) {
+    return word.size() == name.size() && std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) {
                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
                return lower(a) == lower(b);
            });
@@ -182,10 +181,12 @@ SplitDate Split(std::string_view field)
 {
     SplitDate date;
     // The year first reads one way only, whatever joins the parts.
-    if (SplitNumeric(field, '-', true, date) || SplitNumeric(field, '.', true, date) || SplitNumeric(field, '/', true, date))
+    if (SplitNumeric(field, '-', true, date) || SplitNumeric(field, '.', true, date)
+        || SplitNumeric(field, '/', true, date))
         date.shape = Shape::Iso;
-    else if (field.size() == 8 && (field.starts_with("19") || field.starts_with("20")) && Digits(field.substr(0, 4), 4, 4, date.first)
-             && Digits(field.substr(4, 2), 2, 2, date.second) && Digits(field.substr(6, 2), 2, 2, date.third))
+    else if (field.size() == 8 && (field.starts_with("19") || field.starts_with("20"))
+             && Digits(field.substr(0, 4), 4, 4, date.first) && Digits(field.substr(4, 2), 2, 2, date.second)
+             && Digits(field.substr(6, 2), 2, 2, date.third))
         date.shape = Shape::Compact;
     else if (SplitNumeric(field, '.', false, date))
         date.shape = Shape::Dotted;
@@ -212,7 +213,7 @@ std::string ResultsDate::Words(int index)
 {
     const DrawDate date = DrawDateOf(index);
     return std::string(date.weekday) + ' ' + std::string(MonthNames[static_cast<std::size_t>(date.month)]) + ' '
-        + std::to_string(date.day) + ", " + std::to_string(date.year);
+           + std::to_string(date.day) + ", " + std::to_string(date.year);
 }
 
 bool ResultsDate::LooksLikeDate(std::string_view field)
@@ -247,16 +248,13 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
                        "\"8 March 1995\" or \"Wednesday March 8, 1995\")");
     case Shape::Iso:
     case Shape::Compact:
-    case Shape::Named:
-        parts = {split.first, split.second, split.third, split.weekday};
-        break;
-    case Shape::Dotted:
-        parts = {split.third, split.second, split.first, {}};
-        break;
+    case Shape::Named: parts = {split.first, split.second, split.third, split.weekday}; break;
+    case Shape::Dotted: parts = {split.third, split.second, split.first, {}}; break;
     case Shape::Slashed:
         if (order == DateOrder::Unstated && split.first != split.second)
             return {DateOutcome::OrderUnsettled, 0,
-                    "the date " + QuotedField(field, kShownDateLength) + " may be day/month or month/day, and no date of the file settles it"};
+                    "the date " + QuotedField(field, kShownDateLength)
+                        + " may be day/month or month/day, and no date of the file settles it"};
         if (order == DateOrder::MonthFirst)
             parts = {split.third, split.first, split.second, {}};
         else
@@ -267,8 +265,10 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
                               day{static_cast<unsigned>(parts.day)}};
     if (!date.ok())
         return Fault("the date " + QuotedField(field, kShownDateLength) + " is not a day of the calendar");
-    if (!parts.weekday.empty() && NameIndex(DayNames, parts.weekday) != static_cast<int>(weekday{sys_days{date}}.c_encoding()))
-        return Fault("the date " + QuotedField(field, kShownDateLength) + " names the wrong weekday: that day is a " + WeekdayName(date));
+    if (!parts.weekday.empty()
+        && NameIndex(DayNames, parts.weekday) != static_cast<int>(weekday{sys_days{date}}.c_encoding()))
+        return Fault("the date " + QuotedField(field, kShownDateLength) + " names the wrong weekday: that day is a "
+                     + WeekdayName(date));
     const auto days = (sys_days{date} - sys_days{kFirstDraw}).count();
     if (days < 0)
         return Fault("the date " + QuotedField(field, kShownDateLength) + " comes before the first draw, " + Words(0));
@@ -277,7 +277,7 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
                      + ", not a draw day (draws are on Wednesdays and Saturdays)");
     const auto index = 2 * (days / 7) + (days % 7 == 3 ? 1 : 0);
     if (index >= DrawHistory::kMaxTotalDraws)
-        return Fault("the date " + QuotedField(field, kShownDateLength) + " lies beyond the last draw a history can hold, "
-                     + Words(DrawHistory::kMaxTotalDraws - 1));
+        return Fault("the date " + QuotedField(field, kShownDateLength)
+                     + " lies beyond the last draw a history can hold, " + Words(DrawHistory::kMaxTotalDraws - 1));
     return {DateOutcome::Draw, static_cast<int>(index), {}};
 }

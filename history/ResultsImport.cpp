@@ -35,7 +35,7 @@ std::string FieldCountFault(const ResultsRecord& record, const std::optional<Res
         const std::size_t needed = static_cast<std::size_t>(columns->LastColumn()) + 1;
         if (count < needed)
             return "the row has " + std::to_string(count) + " fields; the date and the six numbers need "
-                + std::to_string(needed);
+                   + std::to_string(needed);
         return {};
     }
     if (count == 7)
@@ -109,8 +109,7 @@ ImportPlan Refused(const Fault& fault)
 // some date settles, else the one reading under which every date falls on a draw day.
 // The file is read again from the top for it, so only files with slashed dates pay for
 // the second reading.
-std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const ResultsColumns& columns,
-                                      Fault& fault)
+std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const ResultsColumns& columns, Fault& fault)
 {
     ResultsTable table(text);
     ResultsRecord record;
@@ -156,9 +155,10 @@ std::optional<DateOrder> SettledOrder(std::string_view text, bool header, const 
     if (order == DateOrder::Unstated && dayFirstDraws != monthFirstDraws)
         order = dayFirstDraws ? DateOrder::DayFirst : DateOrder::MonthFirst;
     if (order == DateOrder::Unstated && dayOnlyLine > 0 && monthOnlyLine > 0) {
-        fault = {std::max(dayOnlyLine, monthOnlyLine), "the dates disagree: the one on line " + std::to_string(dayOnlyLine)
-                             + " falls on a draw day only read day first, the one on line "
-                             + std::to_string(monthOnlyLine) + " only read month first"};
+        fault = {std::max(dayOnlyLine, monthOnlyLine),
+                 "the dates disagree: the one on line " + std::to_string(dayOnlyLine)
+                     + " falls on a draw day only read day first, the one on line " + std::to_string(monthOnlyLine)
+                     + " only read month first"};
         return std::nullopt;
     }
     return order;
@@ -205,17 +205,17 @@ std::optional<Layout> FindLayout(ResultsTable& table, const ImportOptions& optio
         if (!layout.columns) {
             // Nothing reads as a date column: a first line of words is a header, and the
             // rows are read as a date and six numbers, so the first that is not says why.
-            layout.header = !sample.empty() && std::none_of(first.fields.begin(), first.fields.end(), [](const std::string& field) {
-                return ResultsDate::LooksLikeDate(field);
-            });
+            layout.header = !sample.empty()
+                            && std::none_of(first.fields.begin(), first.fields.end(),
+                                            [](const std::string& field) { return ResultsDate::LooksLikeDate(field); });
         }
     }
     // A lone record of words, no date and not six numbers, is a header over nothing.
     const bool words = std::none_of(first.fields.begin(), first.fields.end(),
                                     [](const std::string& field) { return ResultsDate::LooksLikeDate(field); })
-        && std::count_if(first.fields.begin(), first.fields.end(), [](const std::string& field) {
-               return !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
-           }) < 6;
+                       && std::count_if(first.fields.begin(), first.fields.end(), [](const std::string& field) {
+                              return !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
+                          }) < 6;
     if (sample.empty() && words)
         return tableFault("the file holds no draws, only a header line");
     for (const auto& row : sample)
@@ -338,7 +338,8 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
         }
         const int expected = static_cast<int>(plan.merged.size());
         if (row.index != expected) {
-            const std::string after = expected > 0 ? ", the draw after " + ResultsDate::Words(expected - 1) : std::string();
+            const std::string after =
+                expected > 0 ? ", the draw after " + ResultsDate::Words(expected - 1) : std::string();
             return refused({row.line, "the history would have a gap: no draw is given for "
                                           + ResultsDate::Words(expected) + after + ", before this row's "
                                           + ResultsDate::Words(row.index)});
@@ -362,7 +363,7 @@ std::string ResultsImport::Summary(const ImportPlan& plan, std::size_t listed)
     if (plan.outcome == ImportOutcome::Refused)
         return AtLine(plan.line, plan.problem);
     std::string text = Count(plan.rows) + (plan.rows == 1 ? " row: " : " rows: ") + Count(plan.held) + " already held, "
-        + Count(plan.added) + " new";
+                       + Count(plan.added) + " new";
     if (plan.added > 0)
         text += " up to " + ResultsDate::Words(plan.newest);
     text += ", " + Count(static_cast<int>(plan.conflicts.size())) + " conflicting";
@@ -375,7 +376,7 @@ std::string ResultsImport::Summary(const ImportPlan& plan, std::size_t listed)
     for (std::size_t at = 0; at < plan.conflicts.size() && at < listed; ++at) {
         const ImportConflict& conflict = plan.conflicts[at];
         text += "\n  line " + std::to_string(conflict.line) + ", " + ResultsDate::Words(conflict.index) + ": "
-            + NumbersText(conflict.file) + " in the file, " + NumbersText(conflict.held) + " held";
+                + NumbersText(conflict.file) + " in the file, " + NumbersText(conflict.held) + " held";
     }
     if (plan.conflicts.size() > listed)
         text += "\n  and " + Count(static_cast<int>(plan.conflicts.size() - listed)) + " more";

@@ -50,13 +50,13 @@ struct ImportPlan {
     ImportOutcome outcome = ImportOutcome::Refused;
     int line = 0;
     std::string problem;
-    bool dateOrderUnsettled = false; // refused only because slashed dates read either way
+    bool dateOrderUnsettled = false;          // refused only because slashed dates read either way
     Unsettled unsettled = Unsettled::Nothing; // what the user could settle to get past the refusal
     int rows = 0;
     int held = 0;
     int added = 0;
     int replaced = 0; // conflicting draws that take the file's numbers
-    int newest = -1; // the index of the newest draw added
+    int newest = -1;  // the index of the newest draw added
     std::vector<ImportConflict> conflicts;
     std::vector<DrawNumbers> merged;
     std::optional<ResultsColumns> columns; // the columns read, once they are known

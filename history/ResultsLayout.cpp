@@ -19,7 +19,7 @@ std::size_t Column(int column)
 bool IsSmallWholeNumber(std::string_view field)
 {
     return !field.empty() && field.size() <= 2
-        && std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+           && std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool HoldsSixNumbers(std::string_view field)
@@ -43,7 +43,8 @@ std::string Normalized(std::string_view name)
 
 bool HoldsAny(const std::string& text, std::initializer_list<std::string_view> words)
 {
-    return std::any_of(words.begin(), words.end(), [&text](std::string_view word) { return text.find(word) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&text](std::string_view word) { return text.find(word) != std::string::npos; });
 }
 
 // Words for a bonus or extra number, in the languages lotteries publish in: never a main number.
@@ -64,8 +65,8 @@ int NumberPlaceOf(std::string_view name)
     if (!prefix.empty() && prefix.back() >= '0' && prefix.back() <= '9')
         return 0;
     static const std::initializer_list<std::string_view> kNumberWords = {
-        "n", "no", "nr", "num", "number", "ball", "main", "winning", "drawn", "zahl", "boule", "numero", "nummer",
-        "numer", "bola", "pallina", "getal", "tal", "liczba"};
+        "n",     "no",     "nr",     "num",   "number", "ball",    "main",  "winning", "drawn", "zahl",
+        "boule", "numero", "nummer", "numer", "bola",   "pallina", "getal", "tal",     "liczba"};
     const bool named = prefix.empty() || prefix.size() == 1 || HoldsAny(prefix, kNumberWords);
     return named ? text.back() - '0' : 0;
 }
@@ -117,8 +118,8 @@ std::string ColumnList(const std::vector<int>& columns)
 std::string Readings(const std::vector<int>& candidates, std::size_t first, std::size_t second)
 {
     const auto reading = [&candidates](std::size_t from) {
-        return ColumnList({candidates.begin() + static_cast<long>(from),
-                           candidates.begin() + static_cast<long>(from + kPlaces)});
+        return ColumnList(
+            {candidates.begin() + static_cast<long>(from), candidates.begin() + static_cast<long>(from + kPlaces)});
     };
     return "columns " + reading(first) + " or columns " + reading(second);
 }
@@ -204,7 +205,7 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
             trial.dateFields = span;
             const bool dates = std::all_of(rows.begin(), rows.end(), [&trial](const ResultsRecord& row) {
                 return row.fields.size() >= Column(trial.date + trial.dateFields)
-                    && ResultsDate::LooksLikeDate(DateText(row, trial));
+                       && ResultsDate::LooksLikeDate(DateText(row, trial));
             });
             if (!dates)
                 continue;
@@ -261,8 +262,8 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
         if (const int place = NumberPlaceOf(headerName(column)); place > 0 && named[Column(place - 1)] < 0)
             named[Column(place - 1)] = column;
     }
-    const auto after = std::find_if(candidates.begin(), candidates.end(),
-                                    [&columns](int column) { return column > columns.date; });
+    const auto after =
+        std::find_if(candidates.begin(), candidates.end(), [&columns](int column) { return column > columns.date; });
     if (std::none_of(named.begin(), named.end(), [](int column) { return column < 0; })) {
         columns.numbers = named;
     } else if (candidates.end() - after >= static_cast<long>(kPlaces)) {
@@ -275,7 +276,7 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
         finding.columns = columns;
         finding.line = rows.front().line;
         finding.problem = "the six numbers may be in " + Readings(candidates, 0, candidates.size() - kPlaces)
-            + ", and nothing in the file says which";
+                          + ", and nothing in the file says which";
         return finding;
     } else if (sixField >= 0) {
         columns.numbersField = sixField;
@@ -292,8 +293,8 @@ std::string ResultsLayout::Description(const ResultsColumns& columns, int fieldC
     std::vector<int> used;
     for (int at = columns.date; at < columns.date + columns.dateFields; ++at)
         used.push_back(at);
-    std::string text = "date from column" + std::string(columns.dateFields > 1 ? "s " : " ")
-        + ColumnList(used) + ", numbers from ";
+    std::string text =
+        "date from column" + std::string(columns.dateFields > 1 ? "s " : " ") + ColumnList(used) + ", numbers from ";
     std::vector<int> numbers;
     if (columns.numbersField >= 0) {
         numbers.push_back(columns.numbersField);
@@ -329,7 +330,7 @@ std::optional<ResultsColumns> ResultsLayout::ParseColumns(std::string_view list)
         const auto whole = [](std::string_view text, int& value) {
             const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
             return !text.empty() && error == std::errc{} && stop == text.data() + text.size() && value >= 1
-                && value <= static_cast<int>(ResultsTable::kMaxFields);
+                   && value <= static_cast<int>(ResultsTable::kMaxFields);
         };
         if (dash == std::string_view::npos) {
             if (!whole(item, from))

@@ -71,10 +71,12 @@ struct ResultsTable::Parser {
             return;
         if (++parser.fieldCount > kMaxFields)
             return;
-        std::string_view text = field == nullptr ? std::string_view{} : std::string_view(static_cast<const char*>(field), length);
+        std::string_view text =
+            field == nullptr ? std::string_view{} : std::string_view(static_cast<const char*>(field), length);
         // A quoted field keeps its blanks in libcsv; a value never needs them.
         const std::size_t start = text.find_first_not_of(" \t");
-        text = start == std::string_view::npos ? std::string_view{} : text.substr(start, text.find_last_not_of(" \t") - start + 1);
+        text = start == std::string_view::npos ? std::string_view{}
+                                               : text.substr(start, text.find_last_not_of(" \t") - start + 1);
         parser.pending.fields.emplace_back(text);
     }
 
@@ -116,12 +118,13 @@ struct ResultsTable::Parser {
             recordBytes += content.size() + 1;
             if (recordBytes > kMaxRowBytes) {
                 const std::string longest = std::to_string(kMaxRowBytes);
-                problem = recordLine == line
-                    ? ResultsTableProblem{line, "the line is longer than " + longest
-                                                    + " characters; a results row holds a date and six numbers"}
-                    : ResultsTableProblem{quoteLine, "a quoted field opened on line " + std::to_string(quoteLine)
-                                                         + " runs on for more than " + longest
-                                                         + " characters; it is probably never closed"};
+                problem =
+                    recordLine == line
+                        ? ResultsTableProblem{line, "the line is longer than " + longest
+                                                        + " characters; a results row holds a date and six numbers"}
+                        : ResultsTableProblem{quoteLine, "a quoted field opened on line " + std::to_string(quoteLine)
+                                                             + " runs on for more than " + longest
+                                                             + " characters; it is probably never closed"};
                 return false;
             }
             if (separator == kBlanks) {

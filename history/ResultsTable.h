@@ -54,7 +54,7 @@ private:
     void Start(char separator);
 
     std::string_view m_text;
-    char m_separator = ','; // the separator the table splits at, ' ' for runs of blanks
+    char m_separator = ',';          // the separator the table splits at, ' ' for runs of blanks
     std::size_t m_firstRecordAt = 0; // after the blank and comment lines the file starts with
     int m_linesBefore = 0;
     std::unique_ptr<Parser> m_parser;

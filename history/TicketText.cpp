@@ -41,8 +41,8 @@ TicketReading TicketText::Read(std::string_view text)
     for (const std::string_view word : words) {
         int number = 0;
         const auto result = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (result.ec != std::errc() || result.ptr != word.data() + word.size() || number < kLowestNumber ||
-            number > kHighestNumber) {
+        if (result.ec != std::errc() || result.ptr != word.data() + word.size() || number < kLowestNumber
+            || number > kHighestNumber) {
             reading.problem = QuotedField(word, kShownLength) + " is not a number 1..44";
             return reading;
         }

@@ -223,8 +223,7 @@ const GlyphComposer::Stamp& GlyphComposer::SingleStamp(Face& face, Stamps& stamp
 
 // Whether the coverages of two neighbours meet, the first at a pen phase, the second an
 // advance after it.
-bool GlyphComposer::Meet(Face& face, Stamps& stamps, int first, int second, int phase, int advance,
-                         QRgb colour) const
+bool GlyphComposer::Meet(Face& face, Stamps& stamps, int first, int second, int phase, int advance, QRgb colour) const
 {
     std::int8_t& meet = face.meeting[((static_cast<std::size_t>(first) * kCount + static_cast<std::size_t>(second))
                                       * static_cast<std::size_t>(face.unit))
@@ -239,15 +238,16 @@ bool GlyphComposer::Meet(Face& face, Stamps& stamps, int first, int second, int 
         for (int x = std::max(0, shift); x < std::min(one.width, shift + other.width); ++x) {
             const int mine = ((y - one.top) * one.width) + x;
             const int theirs = ((y - other.top) * other.width) + x - shift;
-            if (one.covered[static_cast<std::size_t>(mine)] != 0 && other.covered[static_cast<std::size_t>(theirs)] != 0)
+            if (one.covered[static_cast<std::size_t>(mine)] != 0
+                && other.covered[static_cast<std::size_t>(theirs)] != 0)
                 meet = 1;
         }
     }
     return meet != 0;
 }
 
-const GlyphComposer::Stamp& GlyphComposer::PairStamp(Face& face, Stamps& stamps, int first, int second,
-                                                     int phase, QRgb colour) const
+const GlyphComposer::Stamp& GlyphComposer::PairStamp(Face& face, Stamps& stamps, int first, int second, int phase,
+                                                     QRgb colour) const
 {
     Stamp& stamp = stamps.pairs[(first * kCount + second) * kMaxUnit + phase];
     if (!stamp.made) {
@@ -286,7 +286,8 @@ bool GlyphComposer::Pens(Face& face, std::string_view text, QVarLengthArray<int,
             if (next < 0 || next >= kCount)
                 return false;
         }
-        int advance = face.advances[(static_cast<std::size_t>(character) * (kCount + 1)) + static_cast<std::size_t>(next)];
+        int advance =
+            face.advances[(static_cast<std::size_t>(character) * (kCount + 1)) + static_cast<std::size_t>(next)];
         if (advance == kUnknown)
             advance = LearnAdvance(face, character, next);
         if (advance < 0)

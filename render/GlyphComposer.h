@@ -63,9 +63,9 @@ public:
     void SetChecked(int rendering, bool exact);
 
 private:
-    static constexpr int kFirst = 32;          // the printable ASCII characters
+    static constexpr int kFirst = 32; // the printable ASCII characters
     static constexpr int kCount = 127 - kFirst;
-    static constexpr int kMaxUnit = 4;         // logical pixels to a whole number of device ones
+    static constexpr int kMaxUnit = 4; // logical pixels to a whole number of device ones
     static constexpr std::int16_t kUnknown = -1;
     static constexpr std::int16_t kNotWhole = -2;
 

@@ -27,8 +27,10 @@ QIcon ApplicationIcon()
             const char* name;
             int size;
         };
-        constexpr IconFile kFiles[] = {
-            {":/lotto/icon.png", 32}, {":/lotto/icon-16.png", 16}, {":/lotto/icon-48.png", 48}, {":/lotto/icon-64.png", 64}};
+        constexpr IconFile kFiles[] = {{":/lotto/icon.png", 32},
+                                       {":/lotto/icon-16.png", 16},
+                                       {":/lotto/icon-48.png", 48},
+                                       {":/lotto/icon-64.png", 64}};
         QIcon icon;
         for (const IconFile& file : kFiles)
             icon.addFile(QString::fromLatin1(file.name), QSize(file.size, file.size));

@@ -7,8 +7,8 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QTextLayout>
-#include <QtMath>
 #include <QVarLengthArray>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -77,7 +77,8 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painti
     const QRect& canvasClip = m_clip;
     m_painter.setClipRect(canvasClip);
     if (painting == Painting::Fast) {
-        m_renderingAs = {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+        m_renderingAs = {m_font, image.devicePixelRatio(), image.format(), image.dotsPerMeterX(),
+                         image.dotsPerMeterY()};
         m_rendering = TextCellCache::Shared().RenderingNumber(m_renderingAs);
     }
     // At a whole ratio n the painter fills exactly the n x n device pixels of each logical
@@ -87,8 +88,8 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, QRect clip, Painting painti
     if (painting == Painting::Fast && image.format() == QImage::Format_RGB32 && ratio >= 1.0
         && ratio == static_cast<qreal>(static_cast<int>(ratio))) {
         m_directScale = static_cast<int>(ratio);
-        m_deviceClip = QRect(canvasClip.topLeft() * m_directScale, canvasClip.size() * m_directScale)
-                           .intersected(image.rect());
+        m_deviceClip =
+            QRect(canvasClip.topLeft() * m_directScale, canvasClip.size() * m_directScale).intersected(image.rect());
         // The painter has made the image its own (a painted image is never shared), so these
         // are the very pixels it paints, and it paints them at once: a direct write and the
         // painter's draws land in the order they are made.
@@ -293,8 +294,8 @@ void QtCanvas::DrawDirectSolidLine(int x1, int y1, int x2, int y2, int width, QR
         const int y = path.y;
         const bool last = path.Ended();
         if (shallow && (y != stampY || last)) {
-            FillPixels(std::min(groupStart, stampX) - half, stampY - half, std::max(groupStart, stampX) - half + width - 1,
-                       stampY - half + width - 1, colour);
+            FillPixels(std::min(groupStart, stampX) - half, stampY - half,
+                       std::max(groupStart, stampX) - half + width - 1, stampY - half + width - 1, colour);
             groupStart = x;
         } else if (!shallow && (x != stampX || last)) {
             FillPixels(stampX - half, std::min(groupStart, stampY) - half, stampX - half + width - 1,
@@ -501,8 +502,7 @@ int QtCanvas::UntouchedMargin() const
 bool QtCanvas::Untouched(const QRect& interior)
 {
     const int margin = UntouchedMargin();
-    return m_erased && !interior.isEmpty()
-           && !m_drawn.AnyMarked(interior.adjusted(-margin, -margin, margin, margin));
+    return m_erased && !interior.isEmpty() && !m_drawn.AnyMarked(interior.adjusted(-margin, -margin, margin, margin));
 }
 
 bool QtCanvas::UntouchedBeforeNoted(const QRect& interior) const

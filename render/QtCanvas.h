@@ -59,9 +59,10 @@ private:
     static constexpr int kDottedStripLength = 1024;
     static const QImage& DottedStrip(QRgb colour, Qt::Orientation orientation);
     void FillPixels(int left, int top, int right, int bottom, QRgb colour); // inclusive
-    void FillDevicePixels(int left, int top, int right, int bottom, QRgb colour); // device pixels, straight into the scan lines
+    void FillDevicePixels(int left, int top, int right, int bottom,
+                          QRgb colour); // device pixels, straight into the scan lines
     static void FillWideRows(QRgb* first, std::size_t width, int rows, qsizetype stride, QRgb colour);
-    void CopyDevicePixels(int x, int y, const QImage& source);             // likewise, at a logical point
+    void CopyDevicePixels(int x, int y, const QImage& source); // likewise, at a logical point
     void CopyDevicePixels(int x, int y, const QImage& source, const QRect& part);
 
     struct LaidOutText {
@@ -92,7 +93,7 @@ private:
     Painting m_painting;
     QRect m_clip;
     TextCellCache::Rendering m_renderingAs; // the font and image
-    int m_rendering = 0;                     // their number in the text cell cache
+    int m_rendering = 0;                    // their number in the text cell cache
     bool m_erased = false;
     bool m_keepingRow = false; // drawing the texts of a row to be kept
     DrawnTiles m_drawn;

@@ -59,7 +59,7 @@ const TextCellCache::Cell* TextCellCache::Find(std::string_view text, QRgb colou
 }
 
 const TextCellCache::Cell* TextCellCache::Insert(std::string_view text, QRgb colour, int rendering, QImage cell,
-                                                  QRgb ground)
+                                                 QRgb ground)
 {
     NewGeneration(); // the insert may push cells out
     Key key{QByteArray(text.data(), static_cast<qsizetype>(text.size())), colour, rendering};

@@ -133,20 +133,22 @@ ReportTable FairDrawReport(const DrawHistory& history, int period)
 {
     const bool everyDraw = PeriodNumbered(period).IsWholeHistory();
     const int draws = everyDraw ? history.TotalDraws() : PeriodDraws(period);
-    const DrawCountTable counts = everyDraw ? CountsToDate(history, history.TotalDraws() - 1) : PeriodCounts(history, period);
+    const DrawCountTable counts =
+        everyDraw ? CountsToDate(history, history.TotalDraws() - 1) : PeriodCounts(history, period);
     const FairDrawFit fit = FitFairDraw(counts, draws);
-    return {{"period", "draws", "expected", "chi_square", "degrees_of_freedom", "p_value", "meaning"},
-            {{std::string(ReportScope::PeriodWordsOf(period)), Whole(fit.draws), FixedPoint{fit.expected, 3},
-              FixedPoint{fit.chiSquare, 3}, Whole(fit.degreesOfFreedom), FixedPoint{fit.pValue, 4},
-              FairDrawMeaning(fit)}},
-            ReportScope::OfPeriod(history, period)};
+    return {
+        {"period", "draws", "expected", "chi_square", "degrees_of_freedom", "p_value", "meaning"},
+        {{std::string(ReportScope::PeriodWordsOf(period)), Whole(fit.draws), FixedPoint{fit.expected, 3},
+          FixedPoint{fit.chiSquare, 3}, Whole(fit.degreesOfFreedom), FixedPoint{fit.pValue, 4}, FairDrawMeaning(fit)}},
+        ReportScope::OfPeriod(history, period)};
 }
 
 ReportTable NumbersReport(const DrawHistory& history, int period)
 {
-    ReportTable table{{"number", "drawn", "share_percent", "expected", "last_drawn", "draws_since", "longest_gap", "mean_gap"},
-                      {},
-                      ReportScope::OfPeriod(history, period)};
+    ReportTable table{
+        {"number", "drawn", "share_percent", "expected", "last_drawn", "draws_since", "longest_gap", "mean_gap"},
+        {},
+        ReportScope::OfPeriod(history, period)};
     const int draws = table.scope.Draws();
     const NumberRecords records = NumberRecordsOf(history, table.scope.firstDraw, table.scope.lastDraw);
     const auto wholeOrNone = [](std::optional<int> value) { return value ? Whole(*value) : ReportCell(NoValue{}); };
@@ -184,7 +186,8 @@ ReportTable TicketMatchesReport(const DrawHistory& history, const DrawNumbers& t
         std::string numbers;
         for (const int number : match.numbers)
             numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
-        table.rows.push_back({HistoryFile::DateField(match.draw), Whole(static_cast<int>(match.numbers.size())), numbers});
+        table.rows.push_back(
+            {HistoryFile::DateField(match.draw), Whole(static_cast<int>(match.numbers.size())), numbers});
     }
     return table;
 }

@@ -54,7 +54,9 @@ std::string TextCell(const ReportCell& cell)
 // The scope as named cells, in the order every format writes them.
 std::vector<std::pair<std::string, ReportCell>> ScopeFields(const ReportScope& scope)
 {
-    const auto textOrNone = [](std::string_view text) { return text.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(text)); };
+    const auto textOrNone = [](std::string_view text) {
+        return text.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(text));
+    };
     return {
         {"kind", textOrNone(scope.kind)},
         {"period", textOrNone(scope.PeriodName())},
@@ -205,8 +207,8 @@ std::string ReportTitleLine(const ReportScope& scope)
     if (scope.period != 0)
         title += ", " + std::string(scope.PeriodWords()) + " (" + std::string(scope.PeriodName()) + ")";
     const int draws = scope.Draws();
-    return title + ": " + std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + HistoryFile::DateField(scope.firstDraw) +
-           " to " + HistoryFile::DateField(scope.lastDraw) + '\n';
+    return title + ": " + std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ")
+           + HistoryFile::DateField(scope.firstDraw) + " to " + HistoryFile::DateField(scope.lastDraw) + '\n';
 }
 
 std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
@@ -233,12 +235,9 @@ std::string WriteTextColumns(const ReportTable& table)
 std::string WriteReport(const ReportTable& table, ReportFormat format)
 {
     switch (format) {
-    case ReportFormat::Text:
-        return ReportTitleLine(table.scope) + '\n' + WriteColumns(table);
-    case ReportFormat::Csv:
-        return WriteCsv(table);
-    case ReportFormat::Json:
-        return WriteJson(table);
+    case ReportFormat::Text: return ReportTitleLine(table.scope) + '\n' + WriteColumns(table);
+    case ReportFormat::Csv: return WriteCsv(table);
+    case ReportFormat::Json: return WriteJson(table);
     }
     return {};
 }

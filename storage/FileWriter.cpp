@@ -166,8 +166,8 @@ std::string ProtectedProblem(const Place& place)
         struct stat guardedInfo {};
         if (::stat(guarded.path.c_str(), &guardedInfo) == 0 && SameFile(folderInfo, guardedInfo)
             && guarded.owns(place.name))
-            return "it is the analyzer's own " + ShownName(place.name) + " in its data folder " + ShownName(guarded.path)
-                   + "; choose another name";
+            return "it is the analyzer's own " + ShownName(place.name) + " in its data folder "
+                   + ShownName(guarded.path) + "; choose another name";
     }
     // A file with one name is the store's only by its name, checked above.
     const bool linked = place.kind == Place::Kind::Present && place.info.st_nlink > 1;
@@ -347,13 +347,10 @@ std::string FileWriter::WriteOutput(const std::string& path, std::string_view by
         return "there is no file name";
     const Place place = Locate(path);
     switch (place.kind) {
-    case Place::Kind::Failed:
-        return place.problem;
-    case Place::Kind::SystemView:
-        return WriteInPlace(path, bytes);
+    case Place::Kind::Failed: return place.problem;
+    case Place::Kind::SystemView: return WriteInPlace(path, bytes);
     case Place::Kind::Missing:
-    case Place::Kind::Present:
-        break;
+    case Place::Kind::Present: break;
     }
     if (place.kind == Place::Kind::Present) {
         if (std::string problem = KindProblem(place.info); !problem.empty())

@@ -1,8 +1,8 @@
 #include "storage/HistoryFileStore.h"
 
-#include "storage/FileWriter.h"
 #include "history/HistoryDifference.h"
 #include "history/HistoryFile.h"
+#include "storage/FileWriter.h"
 #include "storage/PathName.h"
 #include "storage/ShownName.h"
 #include "storage/TextFile.h"
@@ -100,8 +100,8 @@ std::string HistoryFileStore::UserDataFolder()
 
 bool HistoryFileStore::OwnsName(std::string_view name)
 {
-    return name == kFileName || name == VersionFolder::kFolderName || name == SingleCopyLock::kLockFileName || name.starts_with(kSavingPrefix)
-           || name.starts_with(kKeptPrefix);
+    return name == kFileName || name == VersionFolder::kFolderName || name == SingleCopyLock::kLockFileName
+           || name.starts_with(kSavingPrefix) || name.starts_with(kKeptPrefix);
 }
 
 HistoryFileStore::HistoryFileStore(std::string folder)
@@ -140,14 +140,14 @@ std::string HistoryFileStore::UserHistoryPath()
 
 Locking HistoryFileStore::TakeLock()
 {
-    std::string folderProblem = m_folder.empty()
-        ? "there is no home folder to keep it in: HOME is not set, or is the root folder, and XDG_DATA_HOME names no folder"
-        : FileWriter::MakeFolder(m_folder);
+    std::string folderProblem = m_folder.empty() ? "there is no home folder to keep it in: HOME is not set, or is the "
+                                                   "root folder, and XDG_DATA_HOME names no folder"
+                                                 : FileWriter::MakeFolder(m_folder);
     if (!folderProblem.empty()) {
         m_mayRemoveLeftovers = false;
         const std::string folder = m_folder.empty() ? std::string() : " " + ShownName(m_folder);
         m_saveBlocked = "The analyzer saves nothing in this run: its data folder" + folder + " cannot be used, since "
-            + folderProblem + ".";
+                        + folderProblem + ".";
         m_lockNotice = "The analyzer cannot keep your draws: its data folder" + folder + " cannot be used, since "
             + folderProblem + ".\n\nIt starts with its built-in history; the draws you enter stay in it until it "
               "closes. Set XDG_DATA_HOME to a folder you may write, then start the analyzer again.";
@@ -167,8 +167,9 @@ Locking HistoryFileStore::TakeLock()
         m_saveBlocked = "Another copy of the analyzer holds the history file.";
         return locking;
     }
-    m_saveBlocked = "The analyzer saves nothing in this run: it could not take the lock that keeps two copies "
-                    "from saving over each other's draws, since "
+    m_saveBlocked =
+        "The analyzer saves nothing in this run: it could not take the lock that keeps two copies "
+        "from saving over each other's draws, since "
         + locking.problem + ".";
     m_lockNotice = "The analyzer cannot tell whether another copy of it uses the history file\n" + ShownName(FilePath())
         + "\nsince " + locking.problem
@@ -192,12 +193,9 @@ HistoryLoading HistoryFileStore::Load()
         if (const std::string target = LinkTarget(FilePath()); !target.empty())
             return LeaveDanglingLink(target);
         return {LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};
-    case FileOutcome::Unreadable:
-        return LeaveUnreadFile(file.problem);
-    case FileOutcome::Refused:
-        return RejectFile(file.problem);
-    case FileOutcome::Read:
-        break;
+    case FileOutcome::Unreadable: return LeaveUnreadFile(file.problem);
+    case FileOutcome::Refused: return RejectFile(file.problem);
+    case FileOutcome::Read: break;
     }
     HistoryFileReading reading = HistoryFile::Read(file.text);
     if (reading.outcome == ReadOutcome::Damaged) {
@@ -268,7 +266,7 @@ HistoryLoading HistoryFileStore::LeaveUnreadFile(const std::string& problem)
 std::string HistoryFileStore::KeptName() const
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     char stamp[32] = {};
     if (::localtime_r(&now, &local) != nullptr)
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
@@ -348,7 +346,8 @@ HistorySaving HistoryFileStore::SaveRefusal() const
                     "another copy may be using the folder now at that place; the analyzer saves nothing there. Your "
                     "draws stay in this copy until it closes; close it and start the analyzer again."};
     if (const std::string problem = FileWriter::MakeFolder(m_folder); !problem.empty())
-        return {SaveOutcome::Failed, "The history file " + ShownName(FilePath()) + " cannot be written: " + problem + "."};
+        return {SaveOutcome::Failed,
+                "The history file " + ShownName(FilePath()) + " cannot be written: " + problem + "."};
     return {};
 }
 

@@ -2,9 +2,9 @@
 
 #include "history/DrawHistory.h"
 #include "history/HistoryStore.h"
+#include "storage/SingleCopyLock.h"
 #include "storage/TextFile.h"
 #include "storage/VersionFolder.h"
-#include "storage/SingleCopyLock.h"
 
 #include <cstdint>
 #include <ctime>

@@ -119,8 +119,8 @@ bool SingleCopyLock::StillAtItsPath() const
         return false;
     struct stat held {};
     struct stat there {};
-    return ::fstat(m_descriptor, &held) == 0 && ::stat(m_lockedPath.c_str(), &there) == 0
-           && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+    return ::fstat(m_descriptor, &held) == 0 && ::stat(m_lockedPath.c_str(), &there) == 0 && held.st_dev == there.st_dev
+           && held.st_ino == there.st_ino;
 }
 
 std::string SingleCopyLock::Holder() const

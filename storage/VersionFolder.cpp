@@ -1,7 +1,7 @@
 #include "storage/VersionFolder.h"
 
-#include "storage/FileWriter.h"
 #include "history/HistoryFile.h"
+#include "storage/FileWriter.h"
 #include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
@@ -114,7 +114,7 @@ VersionFolder::Kept VersionFolder::Keep(std::string_view bytes, std::string_view
         if (kept.starts_with(stamp))
             sequence = std::max(sequence, SequenceOf(kept) + 1);
     std::string name = stamp + (sequence > 1 ? "-" + std::to_string(sequence) : std::string()) + std::string(kBefore)
-        + NamePart(change) + std::string(kSuffix);
+                       + NamePart(change) + std::string(kSuffix);
     if (std::string problem = FileWriter::ReplaceFile(m_path + "/" + name, bytes, kSavingPrefix); !problem.empty())
         return {{}, problem};
     return {name, {}};
@@ -181,7 +181,8 @@ HistoryVersion VersionFolder::Read(const std::string& name) const
         return version;
     }
     const std::string stamp = name.substr(0, kStampLength);
-    version.time = stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(14, 2) + ":" + stamp.substr(17, 2);
+    version.time =
+        stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(14, 2) + ":" + stamp.substr(17, 2);
     const std::size_t before = name.find(kBefore);
     version.change = name.substr(before + kBefore.size(), name.size() - before - kBefore.size() - kSuffix.size());
     const FileReading file = TextFile::Read(m_path + "/" + name, HistoryFile::kMaxFileBytes);

@@ -1,13 +1,13 @@
 // Runs the real analyzer offscreen, performs a script of actions and writes PNGs of
 // the window, its title bar included. docs/architecture.md gives the script format.
 
-#include "windowing/RandomSource.h"
 #include "frame/AnalyzerFrame.h"
-#include "storage/HistoryFileStore.h"
 #include "frame/NoDisplayMessage.h"
+#include "frame/ProgramStyle.h"
 #include "render/PngFile.h"
 #include "render/ProgramResources.h"
-#include "frame/ProgramStyle.h"
+#include "storage/HistoryFileStore.h"
+#include "windowing/RandomSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,10 +119,10 @@ private:
                 target = &m_frame;
             // "Escape" and "Enter" as before; any other key by its Qt name ("5", "Space", "PgUp").
             const QString name = words.value(1);
-            const int key = name == QLatin1String("Escape") ? Qt::Key_Escape
-                : name == QLatin1String("Enter")            ? Qt::Key_Return
-                : name.isEmpty()                            ? 0
-                                                            : QKeySequence::fromString(name)[0].key();
+            const int key = name == QLatin1String("Escape")  ? Qt::Key_Escape
+                            : name == QLatin1String("Enter") ? Qt::Key_Return
+                            : name.isEmpty()                 ? 0
+                                                             : QKeySequence::fromString(name)[0].key();
             if (key == 0 || key == Qt::Key_unknown) {
                 Fail(step, "no such key");
             } else {
@@ -224,8 +224,7 @@ int main(int argc, char** argv)
     if (userData)
         locking = store.TakeLock();
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
-        std::fprintf(stderr, "lotto-screenshot: another copy of the analyzer runs on %s\n",
-                     store.Folder().c_str());
+        std::fprintf(stderr, "lotto-screenshot: another copy of the analyzer runs on %s\n", store.Folder().c_str());
         return 3;
     }
     HistoryLoading loading = userData ? store.Load() : HistoryLoading{LoadOutcome::Missing, DrawHistory::BuiltIn(), {}};

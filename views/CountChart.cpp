@@ -87,8 +87,7 @@ void DrawCountScale(Canvas& canvas, const ScaleStyle& style, double scale, int s
             const int labelTop = kScaleLabelTop - height;
             if (labelTop + kLabelCellHeight <= style.baseLabelY)
                 canvas.DrawText(style.labelX, labelTop, RightAlignedText(count, style.labelWidth), style.labelColour);
-            canvas.DrawLine(style.longTickLeft, tickY, style.longTickRight, tickY, LineStyle::Solid, 1,
-                            Colour::Purple);
+            canvas.DrawLine(style.longTickLeft, tickY, style.longTickRight, tickY, LineStyle::Solid, 1, Colour::Purple);
             lastTickY = tickY;
             lastTickLeft = style.longTickLeft;
             lastTickRight = style.longTickRight;

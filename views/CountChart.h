@@ -14,19 +14,25 @@
 // passes its own constants as a ScaleStyle and a BarStyle.
 namespace CountChart {
 
-constexpr int kBaseLine = 355;         // every bar stands on it
-constexpr int kStubTop = 356;          // a bar of height 0 is drawn down to here
-constexpr int kScaleLabelTop = 347;    // a scale label of height h stands at y = 347 - h
+constexpr int kBaseLine = 355;      // every bar stands on it
+constexpr int kStubTop = 356;       // a bar of height 0 is drawn down to here
+constexpr int kScaleLabelTop = 347; // a scale label of height h stands at y = 347 - h
 constexpr int kTensRowY = 363;
 constexpr int kUnitsRowY = 376;
-constexpr int kLabelStepHeight = 16;   // labelled steps are more than this many pixels apart
-constexpr int kLabelCellHeight = 14;   // a label's text cell, its opaque background, from its top
+constexpr int kLabelStepHeight = 16; // labelled steps are more than this many pixels apart
+constexpr int kLabelCellHeight = 14; // a label's text cell, its opaque background, from its top
 
 // The title of TimePeriod 1..5; an empty text for any other value.
 std::string_view PeriodTitle(int period);
 
-constexpr int LabelColumn(int number) { return 13 * number + 40; }
-constexpr int BarColumn(int number) { return 13 * number + 44; }
+constexpr int LabelColumn(int number)
+{
+    return 13 * number + 40;
+}
+constexpr int BarColumn(int number)
+{
+    return 13 * number + 44;
+}
 
 // Pixels per count: trunc(fullHeight / range), at least 1. A range below 1 (every
 // count equal) is taken as 1, so every bar is a stub and the scale shows one step.
@@ -48,9 +54,9 @@ struct ScaleStyle {
     int shortTickLeft = 37;
     int shortTickRight = 39;
     int labelX = 8;
-    int labelWidth = 3;    // characters, right-aligned
+    int labelWidth = 3; // characters, right-aligned
     Colour labelColour = Colour::Navy;
-    int baseLabelY = 350;  // the label of the smallest count
+    int baseLabelY = 350; // the label of the smallest count
 };
 
 enum class GuideLine : std::uint8_t { Drawn, None };

@@ -69,9 +69,7 @@ void DataEntryView::TypeNumber(int number)
 KeyOutcome DataEntryView::KeyDown(ViewKey key)
 {
     switch (key) {
-    case ViewKey::Enter:
-        PressButton(ButtonId::SaveEntry);
-        return KeyOutcome::Taken;
+    case ViewKey::Enter: PressButton(ButtonId::SaveEntry); return KeyOutcome::Taken;
     case ViewKey::Backspace: {
         // A draw loaded for correction has no order of choosing: its last place goes first.
         const DrawNumbers& places = State().EntrySet;

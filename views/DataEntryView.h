@@ -65,6 +65,6 @@ private:
     void DrawEntryState(Canvas& canvas) const;
     void Save();
 
-    std::string m_dateText; // the edited draw's date
+    std::string m_dateText;         // the edited draw's date
     std::vector<int> m_chosenOrder; // the numbers chosen here, in the order they were chosen
 };

@@ -224,9 +224,8 @@ void DateSelectorView::DrawCalendarPanel(Canvas& canvas) const
         }
     }
 
-    const DrawNumbers& numbers = IsEntryKind()
-        ? state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)]
-        : state.history.ArchiveDraw(chosen);
+    const DrawNumbers& numbers = IsEntryKind() ? state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)]
+                                               : state.history.ArchiveDraw(chosen);
     for (int place = 1; place <= 6; ++place) {
         const std::string text = ' ' + RightAlignedText(numbers[static_cast<std::size_t>(place - 1)], 2) + ' ';
         canvas.DrawText(48 * place + 294, kNumbersY, text, Colour::Blue);

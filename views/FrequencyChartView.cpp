@@ -1,19 +1,22 @@
 #include "views/FrequencyChartView.h"
 
 #include "analysis/CountsToDate.h"
-#include "views/CountChart.h"
 #include "history/DrawCalendar.h"
+#include "views/CountChart.h"
 
 namespace {
 
 constexpr int kFullChartHeight = 331;
 constexpr double kLowestScale = 0.1;
-constexpr CountChart::ScaleStyle kScale{
-    .labelX = 3, .labelWidth = 4, .labelColour = Colour::Purple, .baseLabelY = CountChart::kBaseLine};
+constexpr CountChart::ScaleStyle kScale{.labelX = 3,
+                                        .labelWidth = 4,
+                                        .labelColour = Colour::Purple,
+                                        .baseLabelY = CountChart::kBaseLine};
 
 } // namespace
 
-FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner, const WindowDescriptor& kind)
+FrequencyChartView::FrequencyChartView(AnalyzerApplication& application, ViewWindow* owner,
+                                       const WindowDescriptor& kind)
     : ViewWindow(application, owner, kind)
     , m_countLabel(DrawCountLabel(State().SelectedDraw))
 {
@@ -34,7 +37,8 @@ void FrequencyChartView::Paint(Canvas& canvas) const
 
     const DrawCountTable counts = CountsToDate(State().history, State().SelectedDraw);
     const CountExtremes extremes = FindExtremes(counts);
-    const double scale = CountChart::FractionalScale(kFullChartHeight, extremes.largest - extremes.smallest, kLowestScale);
+    const double scale =
+        CountChart::FractionalScale(kFullChartHeight, extremes.largest - extremes.smallest, kLowestScale);
     CountChart::DrawCountScale(canvas, kScale, scale, extremes.smallest, CountChart::LabelStep(scale));
     CountChart::DrawBaseLabel(canvas, kScale, extremes.smallest);
     CountChart::DrawCountBars(canvas, CountChart::BarStyle{}, counts, extremes.smallest, scale);

@@ -2,7 +2,6 @@
 
 #include "windowing/RandomSource.h"
 
-
 namespace {
 
 // Each glyph row is one of seven three-cell patterns; pattern p fills the cells that
@@ -27,15 +26,24 @@ struct BoxColours {
 };
 
 constexpr BoxColours kPlaceColours[6] = {
-    {Colour::Yellow, Colour::Blue},   {Colour::Green, Colour::Orange}, {Colour::Cyan, Colour::Magenta},
-    {Colour::Magenta, Colour::Yellow}, {Colour::Red, Colour::Green},   {Colour::Blue, Colour::Red},
+    {Colour::Yellow, Colour::Blue},    {Colour::Green, Colour::Orange}, {Colour::Cyan, Colour::Magenta},
+    {Colour::Magenta, Colour::Yellow}, {Colour::Red, Colour::Green},    {Colour::Blue, Colour::Red},
 };
 
 // Even places make the upper row of boxes, odd ones the lower row.
 constexpr int kLowerRowOffset = 198;
-constexpr int BoxLeft(int place) { return 100 * place + 8; }
-constexpr int TensDigitX(int place) { return 100 * place + 37; }
-constexpr int UnitsDigitX(int place) { return 100 * place + 80; }
+constexpr int BoxLeft(int place)
+{
+    return 100 * place + 8;
+}
+constexpr int TensDigitX(int place)
+{
+    return 100 * place + 37;
+}
+constexpr int UnitsDigitX(int place)
+{
+    return 100 * place + 80;
+}
 
 constexpr int kCellWidth = 10;
 constexpr int kCellHalfHeight = 10;

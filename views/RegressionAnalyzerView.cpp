@@ -14,9 +14,18 @@ constexpr int kTickBottom = 371;
 constexpr int kLineRight = 629;
 constexpr int kSteepFactor = 10;
 
-constexpr int DrawColumn(int row) { return 3 * row + 6; }
-constexpr int RowY(int period) { return 15 * period + 3; }
-constexpr int LineBase(int period) { return 365 - 34 * (period + 1); }
+constexpr int DrawColumn(int row)
+{
+    return 3 * row + 6;
+}
+constexpr int RowY(int period)
+{
+    return 15 * period + 3;
+}
+constexpr int LineBase(int period)
+{
+    return 365 - 34 * (period + 1);
+}
 
 // The colour of each period's row and line, by TimePeriod 1..5.
 constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::DarkGreen, Colour::Grey, Colour::Red, Colour::Magenta};
@@ -49,8 +58,9 @@ void DrawMarks(Canvas& canvas, const HitSeries& hits)
 {
     for (int row = 1; row <= DrawHistory::kRecentRows; ++row) {
         if (hits[static_cast<std::size_t>(row)] != 0)
-            canvas.DrawLine(DrawColumn(row), kMarkBase, DrawColumn(row), kMarkBase - kHitHeight * hits[static_cast<std::size_t>(row)],
-                            LineStyle::Solid, 2, Colour::Purple);
+            canvas.DrawLine(DrawColumn(row), kMarkBase, DrawColumn(row),
+                            kMarkBase - kHitHeight * hits[static_cast<std::size_t>(row)], LineStyle::Solid, 2,
+                            Colour::Purple);
     }
 }
 

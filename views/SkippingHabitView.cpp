@@ -14,8 +14,14 @@ constexpr int kTitleX = 240;
 
 // Cell (r, c) of the table shows bin 10r + c.
 constexpr int kColumns = 10;
-constexpr int CellTextX(int column) { return 147 + 40 * column; }
-constexpr int CellTextY(int row) { return 70 + 30 * row; }
+constexpr int CellTextX(int column)
+{
+    return 147 + 40 * column;
+}
+constexpr int CellTextY(int row)
+{
+    return 70 + 30 * row;
+}
 // The box that erases a count before the new one is drawn covers the count's whole
 // text cell in the program's font (14 pixels high from the text's top, three digits
 // wide), so no stroke of an older count survives; it stays inside the grid cell.
@@ -33,8 +39,8 @@ constexpr TitleBlanks kTitleBlanks[] = {{2, 7}, {5, 9}, {2, 7}, {2, 7}, {2, 8}, 
 std::string PaddedTitle(int period)
 {
     const TitleBlanks blanks = kTitleBlanks[period - kFirstPeriod];
-    return std::string(static_cast<std::size_t>(blanks.before), ' ') + std::string(PeriodNumbered(period).title) +
-           std::string(static_cast<std::size_t>(blanks.after), ' ');
+    return std::string(static_cast<std::size_t>(blanks.before), ' ') + std::string(PeriodNumbered(period).title)
+           + std::string(static_cast<std::size_t>(blanks.after), ' ');
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "windowing/ViewWindow.h"
 
-
 // How many draws the tested number tends to skip: for every drawing of it inside the
 // period, the run of draws without it that the drawing ended, plus the run still open
 // at the newest draw, counted by run length in a 10 x 10 table. Number and period

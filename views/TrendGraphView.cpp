@@ -101,8 +101,8 @@ void TrendGraphView::DrawTrendLine(Canvas& canvas, const TrendSeries& series)
         drawRun();
         const bool outside = (y < kTop && nextY < kTop) || (y > kBottom && nextY > kBottom);
         if (!outside)
-            canvas.DrawLine(x, std::clamp(y, kTop, kBottom), x + 1, std::clamp(nextY, kTop, kBottom),
-                            LineStyle::Solid, 4, Colour::Red);
+            canvas.DrawLine(x, std::clamp(y, kTop, kBottom), x + 1, std::clamp(nextY, kTop, kBottom), LineStyle::Solid,
+                            4, Colour::Red);
         x += 1;
         y = nextY;
         runX = x;

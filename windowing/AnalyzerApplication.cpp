@@ -52,7 +52,8 @@ SaveOutcome AnalyzerApplication::TakeChangedHistory(DrawHistory history, std::st
     if (m_store != nullptr) {
         const HistorySaving saving = m_store->Save(history, change);
         if (saving.outcome == SaveOutcome::Failed) {
-            m_windowSystem.ShowMessage(MessageKind::Error, failureTitle, saving.problem + "\n\nThe history is unchanged.");
+            m_windowSystem.ShowMessage(MessageKind::Error, failureTitle,
+                                       saving.problem + "\n\nThe history is unchanged.");
             return SaveOutcome::Failed;
         }
     }

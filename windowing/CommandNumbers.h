@@ -85,16 +85,40 @@ enum class CommandId : int {
 };
 
 // The number both kinds have in the command table.
-constexpr int NumberOf(ButtonId id) { return static_cast<int>(id); }
-constexpr int NumberOf(CommandId command) { return static_cast<int>(command); }
+constexpr int NumberOf(ButtonId id)
+{
+    return static_cast<int>(id);
+}
+constexpr int NumberOf(CommandId command)
+{
+    return static_cast<int>(command);
+}
 
 // The members of the ranges, counted from 1 (period, tested number) or 0 (step).
-constexpr ButtonId PeriodButton(int period) { return static_cast<ButtonId>(NumberOf(ButtonId::PeriodTwoYears) + period - 1); }
-constexpr CommandId PeriodCommand(int period) { return static_cast<CommandId>(NumberOf(CommandId::PeriodTwoYears) + period - 1); }
-constexpr CommandId NumberCommand(int number) { return static_cast<CommandId>(NumberOf(CommandId::NumberFirst) + number - 1); }
-constexpr CommandId GoBackCommand(int step) { return static_cast<CommandId>(NumberOf(CommandId::GoBack100) + step); }
-constexpr CommandId GoForwardCommand(int step) { return static_cast<CommandId>(NumberOf(CommandId::GoForward100) + step); }
-constexpr CommandId MainHelpCommand(int item) { return static_cast<CommandId>(NumberOf(CommandId::HelpFrequencyAnalyzer) + item); }
+constexpr ButtonId PeriodButton(int period)
+{
+    return static_cast<ButtonId>(NumberOf(ButtonId::PeriodTwoYears) + period - 1);
+}
+constexpr CommandId PeriodCommand(int period)
+{
+    return static_cast<CommandId>(NumberOf(CommandId::PeriodTwoYears) + period - 1);
+}
+constexpr CommandId NumberCommand(int number)
+{
+    return static_cast<CommandId>(NumberOf(CommandId::NumberFirst) + number - 1);
+}
+constexpr CommandId GoBackCommand(int step)
+{
+    return static_cast<CommandId>(NumberOf(CommandId::GoBack100) + step);
+}
+constexpr CommandId GoForwardCommand(int step)
+{
+    return static_cast<CommandId>(NumberOf(CommandId::GoForward100) + step);
+}
+constexpr CommandId MainHelpCommand(int item)
+{
+    return static_cast<CommandId>(NumberOf(CommandId::HelpFrequencyAnalyzer) + item);
+}
 
-constexpr int kGoSteps = 4;          // GoBackCommand(0..3), GoForwardCommand(0..3)
-constexpr int kMainHelpItems = 10;   // MainHelpCommand(0..9)
+constexpr int kGoSteps = 4;        // GoBackCommand(0..3), GoForwardCommand(0..3)
+constexpr int kMainHelpItems = 10; // MainHelpCommand(0..9)

@@ -38,7 +38,7 @@ struct DialogResource {
     DialogFont font = DialogFont::Default;
 };
 
-constexpr int kDialogStaticId = -1;   // texts, the icon and the frame are never addressed
+constexpr int kDialogStaticId = -1; // texts, the icon and the frame are never addressed
 constexpr int kDialogOkId = 1;
 
 // Every dialog: the About box first, then the help dialogs.

@@ -23,7 +23,10 @@ MenuPopup HelpPopup(std::vector<MenuItem> items)
 MenuPopup GoPopup(const char* caption, CommandId (*command)(int step))
 {
     return {caption,
-            {{command(0), "  100 Draws"}, {command(1), "  200 Draws"}, {command(2), "  500 Draws"}, {command(3), "1000 Draws"}},
+            {{command(0), "  100 Draws"},
+             {command(1), "  200 Draws"},
+             {command(2), "  500 Draws"},
+             {command(3), "1000 Draws"}},
             {}};
 }
 
@@ -39,7 +42,8 @@ std::vector<CommandId> MenuResource::Commands() const
 
 MenuResource MainMenu(std::vector<MenuItem> helps)
 {
-    return {"menum", {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}}, HelpPopup(std::move(helps))}};
+    return {"menum",
+            {{"About", {{CommandId::About, "About Velmora 'Lotto 6/44' Analyzer"}}, {}}, HelpPopup(std::move(helps))}};
 }
 
 MenuResource ViewMenu(std::string name, std::vector<MenuPopup> popups, MenuItem help)
@@ -51,11 +55,13 @@ MenuResource ViewMenu(std::string name, std::vector<MenuPopup> popups, MenuItem 
 // Seven sub-pop-ups of seven numbers each (two in the last), items 601..644.
 MenuPopup NumberToTestPopup()
 {
-    static const char* const kCaptions[] = {
-        "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
-        " 15  16  17  18  19  20  21",         " 22  23  24  25  26  27  28",
-        " 29  30  31  32  33  34  35",         " 36  37  38  39  40  41  42",
-        " 43  44"};
+    static const char* const kCaptions[] = {"   1    2    3    4    5    6    7",
+                                            "   8    9  10  11  12  13  14",
+                                            " 15  16  17  18  19  20  21",
+                                            " 22  23  24  25  26  27  28",
+                                            " 29  30  31  32  33  34  35",
+                                            " 36  37  38  39  40  41  42",
+                                            " 43  44"};
     MenuPopup popup{"Number to Test", {}, {}};
     for (int group = 0; group < 7; ++group) {
         MenuPopup sub{kCaptions[group], {}, {}};

@@ -1,8 +1,8 @@
 #include "windowing/ViewWindow.h"
 
 #include "history/Period.h"
-#include "windowing/DialogResources.h"
 #include "windowing/AnalyzerApplication.h"
+#include "windowing/DialogResources.h"
 #include "windowing/RandomSource.h"
 
 #include <algorithm>
@@ -29,9 +29,9 @@ const SharedState& ViewWindow::State() const
     return m_application.State();
 }
 
-void ViewWindow::Paint(Canvas&) const { }
+void ViewWindow::Paint(Canvas&) const {}
 
-void ViewWindow::LeftButtonDown(int, int) { }
+void ViewWindow::LeftButtonDown(int, int) {}
 
 void ViewWindow::TypeNumber(int number)
 {

@@ -34,10 +34,10 @@ struct ButtonSpec {
 // command line's windows and reports, and the tests of its lists read them from there.
 struct WindowDescriptor {
     ViewCode code = ViewCode::MainOnly;
-    std::string_view name;              // on the command line: "frequency-chart-dates"
+    std::string_view name; // on the command line: "frequency-chart-dates"
     std::string caption;
     MenuResource menu;
-    CommandId help = CommandId::About;  // the help item of its own menu
+    CommandId help = CommandId::About; // the help item of its own menu
     // What a user can set in it besides what its buttons do: the TimePeriods
     // 1..lastPeriod (0 for none), a tested number, a draw by its date.
     int lastPeriod = 0;

@@ -39,13 +39,19 @@ struct CountCase {
 TEST(SkipTable, CountsTheRunsEndedInsideThePeriodAndTheOpenRun)
 {
     const CountCase cases[] = {
-        {"worked example: the drawing at 180 only sets the restart point", 217, {180, 210, 214}, 5,
+        {"worked example: the drawing at 180 only sets the restart point",
+         217,
+         {180, 210, 214},
+         5,
          {{29, 1}, {3, 1}, {2, 1}}},
         {"never drawn: one open run of every draw", 217, {}, 1, {{99, 1}}},
         {"drawn in the newest draw: no open run", 217, {200, 216}, 1, {{99, 1}, {15, 1}}},
         {"two consecutive drawings make a run of 0", 217, {215, 216}, 5, {{99, 1}, {0, 1}}},
         {"period 6 counts a drawing in the very first draw", 217, {0, 100}, 6, {{0, 1}, {99, 2}}},
-        {"a run of 98 has its own bin, runs of 99 and more share the last", 300, {1, 100, 200, 299}, 1,
+        {"a run of 98 has its own bin, runs of 99 and more share the last",
+         300,
+         {1, 100, 200, 299},
+         1,
          {{98, 2}, {99, 1}}},
         {"period 1 over a longer history leaves older drawings out", 300, {10, 20, 290}, 1, {{99, 1}, {9, 1}}},
     };

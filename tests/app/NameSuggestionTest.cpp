@@ -38,7 +38,9 @@ TEST_P(NameSuggestionTest, SuggestsTheNameMeant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, NameSuggestionTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SuggestionCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SuggestionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(NameSuggestion, CountsEditsAsTheOptimalAlignmentDoes)
 {

@@ -73,8 +73,8 @@ TEST(Analyses, RegressionNumberButtonsRepaintEverything)
 {
     RunningFrame running;
     running.Click(ButtonId::RegressionAnalyses);
-    for (ButtonId button : {ButtonId::NumberUp, ButtonId::NumberUp, ButtonId::NumberDown, ButtonId::NumberDown,
-                            ButtonId::NumberDown}) {
+    for (ButtonId button :
+         {ButtonId::NumberUp, ButtonId::NumberUp, ButtonId::NumberDown, ButtonId::NumberDown, ButtonId::NumberDown}) {
         running.Click(button);
         EXPECT_EQ(FirstDifference(running.frame.BackingImage(), running.FreshPaint()), "none") << button;
     }

@@ -1,8 +1,7 @@
-#include "frame/RunningFrame.h"
-
-#include "history/HistoryFile.h"
 #include "frame/BrowseDrawsWindow.h"
 #include "frame/ContextMenu.h"
+#include "frame/RunningFrame.h"
+#include "history/HistoryFile.h"
 #include "storage/HistoryFileStore.h"
 
 #include <QClipboard>
@@ -57,8 +56,8 @@ TEST(BrowseDraws, FiltersByNumbersAndDates)
     struct Case {
         const char* name;
         const char* numbers;
-        QDate from; // invalid: the first draw
-        QDate to;   // invalid: the newest draw
+        QDate from;             // invalid: the first draw
+        QDate to;               // invalid: the newest draw
         std::vector<int> shown; // empty: count only
         std::size_t count;
         bool problem;
@@ -109,12 +108,14 @@ TEST(BrowseDraws, CopiesRowsAsCsv)
     BrowseFrame running;
     BrowseDrawsWindow& browser = running.browser();
     browser.SetNumberFilter(QStringLiteral("1"));
-    EXPECT_EQ(browser.RowsCsv({0, 1}), "index,date,n1,n2,n3,n4,n5,n6\n"
-                                       "0,1995-03-08,1,2,3,4,5,6\n"
-                                       "39,1995-07-22,1,2,3,4,5,6\n");
+    EXPECT_EQ(browser.RowsCsv({0, 1}),
+              "index,date,n1,n2,n3,n4,n5,n6\n"
+              "0,1995-03-08,1,2,3,4,5,6\n"
+              "39,1995-07-22,1,2,3,4,5,6\n");
     browser.Table().selectRow(1);
     browser.CopySelectedRows();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "index,date,n1,n2,n3,n4,n5,n6\n39,1995-07-22,1,2,3,4,5,6\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "index,date,n1,n2,n3,n4,n5,n6\n39,1995-07-22,1,2,3,4,5,6\n");
 }
 
 TEST(BrowseDraws, DoubleClickOpensTheDataEntryOnTheDraw)
@@ -176,7 +177,8 @@ TEST(BrowseDraws, RemovesTheNewestDrawOnlyOnceConfirmed)
 
     browser.RemoveButton().click();
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_NE(questions[0].find("Remove the newest draw, Wednesday April 2, 1997: 15 18 20 41 43 44?"), std::string::npos)
+    EXPECT_NE(questions[0].find("Remove the newest draw, Wednesday April 2, 1997: 15 18 20 41 43 44?"),
+              std::string::npos)
         << questions[0];
     EXPECT_EQ(running.State().history.TotalDraws(), 217) << "cancelled";
     EXPECT_FALSE(QFile::exists(QFile::decodeName(store.FilePath().c_str())));

@@ -1,12 +1,12 @@
 #include "frame/CheckNumbersDialog.h"
 #include "frame/RunningFrame.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 

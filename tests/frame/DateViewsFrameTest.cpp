@@ -1,6 +1,6 @@
+#include "frame/AnalyzerFrame.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
-#include "frame/AnalyzerFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "render/DeferredIconEngine.h"
 #include "frame/ProgramStyle.h"
+#include "render/DeferredIconEngine.h"
 
 #include <gtest/gtest.h>
 

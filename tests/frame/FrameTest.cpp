@@ -1,10 +1,10 @@
+#include "frame/AnalyzerFrame.h"
 #include "frame/RunningFrame.h"
+#include "render/QtCanvas.h"
+#include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
-#include "frame/AnalyzerFrame.h"
-#include "views/WindowRegistry.h"
-#include "render/QtCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
-#include <QToolButton>
 
 namespace {
 
@@ -47,9 +47,9 @@ TEST(AnalyzerFrame, ClosingAViewRestoresTheMainWindowWithItsMenuEnabled)
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Chart"));
     running.Click(ButtonId::LeaveSubView);
     EXPECT_EQ(running.frame.windowTitle(), QStringLiteral("Frequency Chart - Select Date"));
-    for (CommandId command : {GoBackCommand(0), GoBackCommand(1), GoBackCommand(2), GoBackCommand(3),
-                              GoForwardCommand(0), GoForwardCommand(1), GoForwardCommand(2), GoForwardCommand(3),
-                              CommandId::HelpFrequencyChartSelector}) {
+    for (CommandId command :
+         {GoBackCommand(0), GoBackCommand(1), GoBackCommand(2), GoBackCommand(3), GoForwardCommand(0),
+          GoForwardCommand(1), GoForwardCommand(2), GoForwardCommand(3), CommandId::HelpFrequencyChartSelector}) {
         ASSERT_NE(running.frame.MenuAction(command), nullptr) << command;
         EXPECT_TRUE(running.frame.MenuAction(command)->isEnabled()) << command;
     }

@@ -1,14 +1,14 @@
+#include "frame/AnalyzerFrame.h"
+#include "frame/DialogText.h"
+#include "frame/DialogUnits.h"
+#include "frame/HelpDialogs.h"
+#include "frame/ResourceDialog.h"
 #include "frame/RunningFrame.h"
 #include "support/DialogCases.h"
 #include "views/WindowRegistry.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/DialogResources.h"
 #include "windowing/ViewWindow.h"
-#include "frame/AnalyzerFrame.h"
-#include "frame/DialogText.h"
-#include "frame/DialogUnits.h"
-#include "frame/HelpDialogs.h"
-#include "frame/ResourceDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ struct SeenDialog {
     std::vector<QString> texts;
     QWidget* parent = nullptr;
     bool modal = false;
-    QPoint position;            // of the dialog's frame
-    QSize size;                 // of its client area
+    QPoint position; // of the dialog's frame
+    QSize size;      // of its client area
     bool okIsDefault = true;
     bool okHasFocus = false;
     int result = -1;
@@ -162,7 +162,8 @@ TEST(HelpDialogs, SharedCaptionsOpenDifferentDialogs)
         ViewCode window;
     };
     const std::pair<Where, Where> pairs[] = {
-        {{CommandId::HelpFrequencyChart, ViewCode::MainOnly}, {CommandId::HelpFrequencyChartView, ViewCode::FrequencyChart}},
+        {{CommandId::HelpFrequencyChart, ViewCode::MainOnly},
+         {CommandId::HelpFrequencyChartView, ViewCode::FrequencyChart}},
         {{CommandId::HelpDataEntry, ViewCode::MainOnly}, {CommandId::HelpDataEntryView, ViewCode::DataEntry}}};
     for (const auto& [first, second] : pairs) {
         DialogFrame a;
@@ -265,8 +266,7 @@ TEST(HelpDialogs, EveryTextFitsItsRectangle)
             }
         }
         // The dialog stays inside its owner's 640 x 441 client area.
-        EXPECT_TRUE(QRect(0, 0, kCanvasWidth, kCanvasHeight).contains(units.ToPixels(resource.rect)))
-            << resource.name;
+        EXPECT_TRUE(QRect(0, 0, kCanvasWidth, kCanvasHeight).contains(units.ToPixels(resource.rect))) << resource.name;
         EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(ok->geometry())) << resource.name;
     }
 }
@@ -305,8 +305,7 @@ TEST(DialogUnits, AcrossAQuarterOfTheAverageLetterAndDownAnEighthOfALine)
     EXPECT_EQ(units.CharHeight(), static_cast<int>(std::ceil(metrics.lineSpacing())));
     EXPECT_EQ(units.Across(4), std::lround(units.AverageCharWidth()));
     EXPECT_EQ(units.Down(8), units.CharHeight());
-    EXPECT_EQ(units.ToPixels({2, 3, 40, 18}),
-              QRect(units.Across(2), units.Down(3), units.Across(40), units.Down(18)));
+    EXPECT_EQ(units.ToPixels({2, 3, 40, 18}), QRect(units.Across(2), units.Down(3), units.Across(40), units.Down(18)));
     // The dialog font has the proportions the tables were laid out for.
     EXPECT_EQ(std::lround(units.AverageCharWidth()), 8);
     EXPECT_EQ(units.CharHeight(), 16);

@@ -1,7 +1,7 @@
-#include "history/HistoryFile.h"
-#include "storage/HistoryFileStore.h"
 #include "frame/HistoryUndo.h"
 #include "frame/RunningFrame.h"
+#include "history/HistoryFile.h"
+#include "storage/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,14 @@ struct UndoFixture {
         : store(QFile::encodeName(folder.path()).toStdString())
     {
         running.frame.Application().SetHistoryStore(&store);
-        running.frame.SetMessagePresenter(
-            [this](MessageKind, const std::string& title, const std::string& text) { messages.push_back(title + ": " + text); });
-        running.frame.Undo().SetAsker([this](const std::string&, const std::string& text, const std::vector<std::string>&) {
-            questions.push_back(text);
-            return answer;
+        running.frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string& text) {
+            messages.push_back(title + ": " + text);
         });
+        running.frame.Undo().SetAsker(
+            [this](const std::string&, const std::string& text, const std::vector<std::string>&) {
+                questions.push_back(text);
+                return answer;
+            });
     }
 
     // A draw saved as the data entry saves it.

@@ -18,8 +18,8 @@ std::string FirstDifference(const QImage& shown, const QImage& expected,
         for (int x = area.left(); x <= area.right(); ++x) {
             if (shown.pixel(x, y) != expected.pixel(x, y))
                 return "(" + std::to_string(x) + "," + std::to_string(y) + "): shown "
-                    + QColor(shown.pixel(x, y)).name().toStdString() + ", a fresh paint gives "
-                    + QColor(expected.pixel(x, y)).name().toStdString();
+                       + QColor(shown.pixel(x, y)).name().toStdString() + ", a fresh paint gives "
+                       + QColor(expected.pixel(x, y)).name().toStdString();
         }
     }
     return {};
@@ -45,7 +45,8 @@ TEST(PatternsFrame, ClickOnARowHighlightsItsMarksAtOnce)
             const Colour colour = number == 2 ? Colour::Yellow : Colour::Purple;
             for (int y = 7 * number + 28; y < 7 * number + 34; ++y)
                 ASSERT_TRUE(IsColour(shown, x, y, colour)) << "row " << row << ", number " << number << ", y " << y;
-            EXPECT_TRUE(IsColour(shown, x, 7 * number + 27, Colour::LightGrey)) << "row " << row << ", number " << number;
+            EXPECT_TRUE(IsColour(shown, x, 7 * number + 27, Colour::LightGrey))
+                << "row " << row << ", number " << number;
             highlighted += number == 2 ? 1 : 0;
         }
     }

@@ -1,5 +1,4 @@
 #include "frame/RunningFrame.h"
-
 #include "windowing/CommandNumbers.h"
 
 #include <QClipboard>
@@ -7,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
-#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -20,9 +19,8 @@ namespace {
 struct PictureFrame : RunningFrame {
     PictureFrame()
     {
-        frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string&) {
-            messages.push_back(title);
-        });
+        frame.SetMessagePresenter(
+            [this](MessageKind, const std::string& title, const std::string&) { messages.push_back(title); });
         frame.activateWindow();
         QCoreApplication::processEvents();
     }
@@ -60,8 +58,8 @@ TEST(PictureShortcuts, CtrlSWritesTheCanvasOfTheWindowOnTopWhereTheDialogSays)
             return path;
         });
         running.Press(QKeySequence::Save);
-        EXPECT_TRUE(suggested.endsWith(QString::fromLatin1(testCase.suggestedName))) << testCase.name << ": "
-                                                                                  << suggested.toStdString();
+        EXPECT_TRUE(suggested.endsWith(QString::fromLatin1(testCase.suggestedName)))
+            << testCase.name << ": " << suggested.toStdString();
         const QImage written(path);
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), running.Picture()) << testCase.name;
         EXPECT_TRUE(running.messages.empty()) << testCase.name;
@@ -75,8 +73,7 @@ TEST(PictureShortcuts, CtrlSCancelledOrUnwritableWritesNothing)
         const char* fileName; // inside a fresh folder; empty: the dialog is cancelled
         std::vector<std::string> messages;
     };
-    const Case cases[] = {{"Cancelled", "", {}},
-                          {"FolderMissing", "missing/chart.png", {"Picture not saved"}}};
+    const Case cases[] = {{"Cancelled", "", {}}, {"FolderMissing", "missing/chart.png", {"Picture not saved"}}};
     for (const auto& testCase : cases) {
         PictureFrame running;
         QTemporaryDir folder;
@@ -102,8 +99,8 @@ TEST(PictureShortcuts, CtrlCPutsThePictureOnTheClipboard)
 QImage RenderedPage(const QString& pdf)
 {
     const QString prefix = pdf + QStringLiteral(".page");
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -230,10 +227,14 @@ TEST(PictureShortcuts, ThePrintTitleSaysWhatTheWindowShows)
     };
     const Case cases[] = {
         {"MainWindow", {}, {}, "Velmora 'Lotto 6/44' Analyzer"},
-        {"FrequencyPeriod", {ButtonId::FrequencyAnalyses, ButtonId::PeriodSixMonths}, {},
+        {"FrequencyPeriod",
+         {ButtonId::FrequencyAnalyses, ButtonId::PeriodSixMonths},
+         {},
          "Frequency Analyzer \u2013 Past 6 Months"},
         {"RegressionNumber", {ButtonId::RegressionAnalyses}, NumberCommand(24), "Regression Analyzer \u2013 Number 24"},
-        {"TrendGraphNumberAndDate", {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}, NumberCommand(5),
+        {"TrendGraphNumberAndDate",
+         {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView},
+         NumberCommand(5),
          "Trend Graph \u2013 Number 5 from Wednesday March 8, 1995"},
         {"OverdueNewestDraw", {ButtonId::OverdueChart}, {}, "'OVERDUE' Chart \u2013 up to Wednesday April 2, 1997"},
     };
@@ -255,7 +256,8 @@ TEST(PictureShortcuts, ThePdfIsOfferedUnderTheCaptionWithoutQuotesInTheLastSaves
     running.Click(ButtonId::OverdueChart);
     EXPECT_EQ(running.frame.Pictures().PdfName(), QDir::current().filePath(QStringLiteral("OVERDUE Chart.pdf")));
     QTemporaryDir folder;
-    running.frame.Pictures().SetFileChooser([&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.png")); });
+    running.frame.Pictures().SetFileChooser(
+        [&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.png")); });
     running.Press(QKeySequence::Save);
     EXPECT_EQ(running.frame.Pictures().PdfName(), folder.filePath(QStringLiteral("OVERDUE Chart.pdf")));
     QString offered;

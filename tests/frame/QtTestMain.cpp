@@ -1,10 +1,11 @@
 // GoogleTest main for the suites that drive the real Qt windows offscreen.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

@@ -1,29 +1,28 @@
-#include "history/HistoryFile.h"
-#include "history/ResultsDate.h"
-#include "storage/HistoryFileStore.h"
 #include "frame/ResultsDrop.h"
 #include "frame/ResultsImportDialog.h"
 #include "frame/RunningFrame.h"
+#include "history/HistoryFile.h"
+#include "history/ResultsDate.h"
+#include "storage/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
 
 // What a test does in the import dialog before it closes it: true for "Import".
 using Answer = std::function<bool(ResultsImportDialog&)>;
@@ -163,8 +162,9 @@ TEST(ResultsDrop, EveryRowCountsWhateverItsLineEnds)
 {
     DropFixture fixture;
     fixture.answers = {Accept};
-    fixture.Drop(fixture.Write("cr.csv", "1997-04-05,3,12,17,25,31,40\r1997-04-09,1,2,3,4,5,6\n\r\n"
-                                         "1997-04-12,1,2,3,4,5,7\r"));
+    fixture.Drop(fixture.Write("cr.csv",
+                               "1997-04-05,3,12,17,25,31,40\r1997-04-09,1,2,3,4,5,6\n\r\n"
+                               "1997-04-12,1,2,3,4,5,7\r"));
     ASSERT_EQ(fixture.questions.size(), 1u);
     EXPECT_NE(fixture.questions[0].find("3 rows: 0 already held, 3 new up to Saturday April 12, 1997"),
               std::string::npos)
@@ -190,7 +190,8 @@ TEST(ResultsDrop, ConflictsKeepTheHeldDrawsUnlessReplacingIsChosen)
         fixture.answers = c.answers;
         fixture.Drop(fixture.Write("conflict.csv", "1997-04-02,1,2,3,4,5,6\n1997-04-05,3,12,17,25,31,40\n"));
         ASSERT_EQ(fixture.questions.size(), 1u) << c.name;
-        EXPECT_NE(fixture.questions[0].find("Add only the new draws; keep the numbers you hold (chosen)"), std::string::npos)
+        EXPECT_NE(fixture.questions[0].find("Add only the new draws; keep the numbers you hold (chosen)"),
+                  std::string::npos)
             << c.name << ": " << fixture.questions[0];
         EXPECT_EQ(fixture.running.State().history.ArchiveDraw(216), c.draw216) << c.name;
         EXPECT_EQ(fixture.TotalDraws(), c.totalDraws) << c.name;
@@ -216,8 +217,10 @@ TEST(ResultsDrop, ManyConflictsListAFewAndCountTheRest)
     fixture.Drop(fixture.Write("conflicts.csv", ManyConflicts()));
     ASSERT_EQ(fixture.questions.size(), 1u);
     const std::string& question = fixture.questions[0];
-    EXPECT_NE(question.find("217 conflicting, the held numbers kept:\n  line 1, Wednesday March 8, 1995: 1 2 3 4 5 6 in the file, "),
-              std::string::npos)
+    EXPECT_NE(
+        question.find(
+            "217 conflicting, the held numbers kept:\n  line 1, Wednesday March 8, 1995: 1 2 3 4 5 6 in the file, "),
+        std::string::npos)
         << question;
     EXPECT_NE(question.find("\n  and 214 more"), std::string::npos) << question;
 }
@@ -226,7 +229,8 @@ TEST(ResultsDrop, EnterOnTheConflictQuestionKeepsTheHeldDraws)
 {
     DropFixture fixture;
     // The frame's own question, answered with Enter as a hurried user would.
-    fixture.running.frame.Drop().SetDialogRunner([](ResultsImportDialog& dialog) { return dialog.exec() == QDialog::Accepted; });
+    fixture.running.frame.Drop().SetDialogRunner(
+        [](ResultsImportDialog& dialog) { return dialog.exec() == QDialog::Accepted; });
     int height = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&height, &answer] {
@@ -259,7 +263,8 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
         {"a number out of range", "1997-04-05,3,12,17,25,31,45\n", "line 1: the number 45 lies outside 1..44"},
         {"a gap", "1997-04-09,3,12,17,25,31,40\n", "no draw is given for Saturday April 5, 1997"},
         {"not text", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "the file is not text"},
-        {"a quoted field never closed", "1997-04-05,3,12,17,25,31,40\r\"1997-04-09,1,2,3,4,5,6\r1997-04-12,1,2,3,4,5,7\r",
+        {"a quoted field never closed",
+         "1997-04-05,3,12,17,25,31,40\r\"1997-04-09,1,2,3,4,5,6\r1997-04-12,1,2,3,4,5,7\r",
          "a quoted field opened on line 2 is never closed"},
         {"a bad row after CR-only line ends", "1997-04-05,3,12,17,25,31,40\r1997-04-09,1,2,3,4,5,45\r",
          "line 2: the number 45 lies outside 1..44"},
@@ -318,14 +323,16 @@ TEST(ResultsDrop, ColumnsThatFitTwoWaysAreChosenInTheDialog)
     }};
     fixture.Drop(fixture.Write("two-ways.csv", "3,12,17,25,31,40,9,1997-04-05\n1,2,3,4,5,6,7,1997-04-09\n"));
     ASSERT_EQ(fixture.questions.size(), 1u);
-    EXPECT_NE(fixture.questions[0].find("the six numbers may be in columns 1\u20136 or columns 2\u20137"), std::string::npos)
+    EXPECT_NE(fixture.questions[0].find("the six numbers may be in columns 1\u20136 or columns 2\u20137"),
+              std::string::npos)
         << fixture.questions[0];
     EXPECT_NE(fixture.questions[0].find("Choose the columns below"), std::string::npos) << fixture.questions[0];
     ASSERT_EQ(fixture.answered.size(), 1u);
     EXPECT_NE(fixture.answered[0].find("Read: date from column 8, numbers from columns 1\u20136, column 7 left out"),
               std::string::npos)
         << fixture.answered[0];
-    EXPECT_NE(fixture.answered[0].find("Date in column 8, numbers from column 1"), std::string::npos) << fixture.answered[0];
+    EXPECT_NE(fixture.answered[0].find("Date in column 8, numbers from column 1"), std::string::npos)
+        << fixture.answered[0];
     EXPECT_EQ(fixture.TotalDraws(), 219);
     EXPECT_EQ(fixture.running.State().history.ArchiveDraw(217), (DrawNumbers{3, 12, 17, 25, 31, 40}));
 }
@@ -341,7 +348,8 @@ TEST(ResultsDrop, ThePreviewShowsTheFirstRowsAsRead)
         EXPECT_EQ(plan.preview[0].numbers, (DrawNumbers{3, 12, 17, 25, 31, 40}));
         return false;
     }};
-    fixture.Drop(fixture.Write("results.csv", "Date;Winning numbers;Bonus\n05-Apr-97;40 31 25 17 12 3;9\n09-Apr-97;1 2 3 4 5 6;7\n"));
+    fixture.Drop(fixture.Write("results.csv",
+                               "Date;Winning numbers;Bonus\n05-Apr-97;40 31 25 17 12 3;9\n09-Apr-97;1 2 3 4 5 6;7\n"));
     ASSERT_EQ(fixture.questions.size(), 1u);
     EXPECT_NE(fixture.questions[0].find("Read: date from column 1, numbers from column 2, column 3 left out."),
               std::string::npos)

@@ -11,6 +11,7 @@
 
 #include <future>
 #include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,10 +138,10 @@ TEST(RunningCopy, ARequestFromAnotherUsersProgramIsIgnored)
         "except OSError as e:\n"
         "    print('refused', e)\n");
     QProcess other;
-    other.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid"), QStringLiteral("65534"), QStringLiteral("--regid"),
-                                            QStringLiteral("65534"), QStringLiteral("--clear-groups"),
-                                            QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"), script,
-                                            RunningCopy::SocketPath(folders.data.path())});
+    other.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid"), QStringLiteral("65534"), QStringLiteral("--regid"), QStringLiteral("65534"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"), script,
+                 RunningCopy::SocketPath(folders.data.path())});
     while (!other.waitForFinished(5))
         QCoreApplication::processEvents();
     const QByteArray said = other.readAllStandardOutput();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/IdPrinting.h"
-#include "windowing/RandomSource.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/BrowseDrawsWindow.h"
 #include "frame/ContextMenu.h"
@@ -11,6 +9,8 @@
 #include "render/ProgramResources.h"
 #include "render/QtCanvas.h"
 #include "render/WindowPicture.h"
+#include "support/IdPrinting.h"
+#include "windowing/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -74,10 +74,7 @@ struct RunningFrame {
     ViewCode ViewState() { return frame.Application().ViewState(); }
 
     // What a whole paint of the top window, on an erased canvas, gives now.
-    QImage FreshPaint()
-    {
-        return TopWindowPicture(frame.Application(), 1);
-    }
+    QImage FreshPaint() { return TopWindowPicture(frame.Application(), 1); }
 
     ClockRandomSource random{3};
     AnalyzerFrame frame;

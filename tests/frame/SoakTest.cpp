@@ -2,13 +2,13 @@
 // after every one. LOTTO_SOAK_ACTIONS and LOTTO_SOAK_SEED choose the run's length
 // and its actions; a failure prints the run's seed and the fewest actions that still fail.
 
+#include "frame/AnalyzerFrame.h"
+#include "frame/HelpDialogs.h"
+#include "storage/HistoryFileStore.h"
 #include "views/WindowRegistry.h"
 #include "windowing/MenuResources.h"
 #include "windowing/RandomSource.h"
 #include "windowing/ViewWindow.h"
-#include "frame/AnalyzerFrame.h"
-#include "frame/HelpDialogs.h"
-#include "storage/HistoryFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,10 @@ enum class ActionKind { Button, Menu, Click, Key };
 // The keys a window may use, typed among the clicks: digits, the number's ends, the
 // keys of the data entry and the date selectors, and closing.
 const std::vector<Qt::Key> kSoakKeys = {
-    Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
-    Qt::Key_8, Qt::Key_9, Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right,
-    Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape};
+    Qt::Key_0,         Qt::Key_1,    Qt::Key_2,     Qt::Key_3,     Qt::Key_4,     Qt::Key_5,
+    Qt::Key_6,         Qt::Key_7,    Qt::Key_8,     Qt::Key_9,     Qt::Key_Space, Qt::Key_Return,
+    Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,  Qt::Key_PageUp,
+    Qt::Key_PageDown,  Qt::Key_Home, Qt::Key_End,   Qt::Key_Escape};
 
 struct Action {
     ActionKind kind;
@@ -105,8 +106,8 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
     const DrawHistory& history = state.history;
     const auto archive = history.DrawArchive();
     if (history.TotalDraws() != static_cast<int>(archive.size()))
-        return "TotalDraws " + std::to_string(history.TotalDraws()) + " but " + std::to_string(archive.size()) +
-               " draws in the archive";
+        return "TotalDraws " + std::to_string(history.TotalDraws()) + " but " + std::to_string(archive.size())
+               + " draws in the archive";
     for (std::size_t index = 0; index < archive.size(); ++index)
         if (!IsValidDraw(archive[index]))
             return "archive draw " + std::to_string(index) + " is not a valid draw";
@@ -129,10 +130,10 @@ std::optional<std::string> BrokenInvariant(AnalyzerApplication& application)
     // whose index is TotalDraws; the other date views among the recorded draws.
     const bool entryViews = view == ViewCode::EntrySelector || view == ViewCode::DataEntry;
     const bool archiveViews = view == ViewCode::FrequencyChartSelector || view == ViewCode::TrendGraphSelector
-        || view == ViewCode::FrequencyChart || view == ViewCode::TrendGraph;
+                              || view == ViewCode::FrequencyChart || view == ViewCode::TrendGraph;
     if (entryViews && state.SelectedDraw != history.TotalDraws() - DrawHistory::kNextDrawRow + state.EntrySlot)
         return "SelectedDraw " + std::to_string(state.SelectedDraw) + " does not follow EntrySlot "
-            + std::to_string(state.EntrySlot);
+               + std::to_string(state.EntrySlot);
     if (archiveViews && state.SelectedDraw >= history.TotalDraws())
         return "SelectedDraw " + std::to_string(state.SelectedDraw) + " outside the history";
     if (state.SelectedDraw < 0 || state.SelectedDraw > history.TotalDraws())
@@ -170,9 +171,7 @@ public:
         case ActionKind::Click:
             QTest::mouseClick(m_frame->CanvasWidget(), Qt::LeftButton, {}, QPoint(action.first, action.second));
             break;
-        case ActionKind::Key:
-            QTest::keyClick(m_frame.get(), static_cast<Qt::Key>(action.first));
-            break;
+        case ActionKind::Key: QTest::keyClick(m_frame.get(), static_cast<Qt::Key>(action.first)); break;
         }
         QCoreApplication::processEvents();
         m_frame->FlushPendingPaint();
@@ -250,13 +249,17 @@ std::vector<Action> GenerateActions(std::uint32_t seed, std::size_t count)
             }
             actions.push_back({ActionKind::Button, NumberOf(ButtonId::SaveEntry), 0});
         } else if (roll < 45) {
-            actions.push_back({ActionKind::Button, space.buttons[static_cast<std::size_t>(
-                                                       pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});
+            actions.push_back(
+                {ActionKind::Button,
+                 space.buttons[static_cast<std::size_t>(pick(0, static_cast<int>(space.buttons.size()) - 1))], 0});
         } else if (roll < 70) {
-            actions.push_back({ActionKind::Menu, space.commands[static_cast<std::size_t>(
-                                                     pick(0, static_cast<int>(space.commands.size()) - 1))], 0});
+            actions.push_back(
+                {ActionKind::Menu,
+                 space.commands[static_cast<std::size_t>(pick(0, static_cast<int>(space.commands.size()) - 1))], 0});
         } else if (roll < 82) {
-            actions.push_back({ActionKind::Key, kSoakKeys[static_cast<std::size_t>(pick(0, static_cast<int>(kSoakKeys.size()) - 1))], 0});
+            actions.push_back({ActionKind::Key,
+                               kSoakKeys[static_cast<std::size_t>(pick(0, static_cast<int>(kSoakKeys.size()) - 1))],
+                               0});
         } else {
             actions.push_back({ActionKind::Click, pick(0, kCanvasWidth - 1), pick(0, kCanvasHeight - 1)});
         }
@@ -306,7 +309,8 @@ TEST(Soak, RandomActionsKeepEveryInvariant)
         std::printf("soak: %d draws at the end\n", run.TotalDraws());
         return;
     }
-    const std::vector<Action> prefix(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(failure->first) + 1);
+    const std::vector<Action> prefix(actions.begin(),
+                                     actions.begin() + static_cast<std::ptrdiff_t>(failure->first) + 1);
     std::string steps;
     for (const Action& action : Shorten(prefix))
         steps += Describe(action) + "; ";

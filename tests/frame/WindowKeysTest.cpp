@@ -1,15 +1,14 @@
-#include "frame/RunningFrame.h"
-
-#include "history/HistoryFile.h"
-#include "history/ResultsExport.h"
 #include "frame/BrowseDrawsWindow.h"
-#include "storage/HistoryFileStore.h"
 #include "frame/ResultsDrop.h"
 #include "frame/ResultsImportDialog.h"
+#include "frame/RunningFrame.h"
 #include "frame/WindowFigures.h"
 #include "frame/WindowKeys.h"
+#include "history/HistoryFile.h"
+#include "history/ResultsExport.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
+#include "storage/HistoryFileStore.h"
 #include "windowing/ViewWindow.h"
 
 #include <QAccessible>
@@ -31,9 +30,8 @@ namespace {
 struct KeyFrame : RunningFrame {
     KeyFrame()
     {
-        frame.SetMessagePresenter([this](MessageKind, const std::string& title, const std::string&) {
-            messages.push_back(title);
-        });
+        frame.SetMessagePresenter(
+            [this](MessageKind, const std::string& title, const std::string&) { messages.push_back(title); });
         frame.activateWindow();
         QCoreApplication::processEvents();
     }
@@ -77,13 +75,11 @@ TEST(ContextMenu, RightClickMenuKeyAndShiftF10ShowEveryEntryWithItsShortcut)
         const char* text;
         const char* shortcut;
     };
-    const Entry expected[] = {{"Import results…", "Ctrl+O"}, {"Export draws…", "Ctrl+E"},
-                              {"Browse draws…", "Ctrl+D"},   {"Check numbers…", "Ctrl+K"},
-                              {"Undo last change", "Ctrl+Z"},
-                              {"Save picture…", "Ctrl+S"},
-                              {"Copy picture", "Ctrl+C"},    {"Copy figures", "Ctrl+Shift+C"},
-                              {"Print…", "Ctrl+P"},          {"Help on this window", "F1"},
-                              {"Close window", "Esc"},       {"Quit", "Ctrl+Q"}};
+    const Entry expected[] = {
+        {"Import results…", "Ctrl+O"}, {"Export draws…", "Ctrl+E"},      {"Browse draws…", "Ctrl+D"},
+        {"Check numbers…", "Ctrl+K"},  {"Undo last change", "Ctrl+Z"},   {"Save picture…", "Ctrl+S"},
+        {"Copy picture", "Ctrl+C"},    {"Copy figures", "Ctrl+Shift+C"}, {"Print…", "Ctrl+P"},
+        {"Help on this window", "F1"}, {"Close window", "Esc"},          {"Quit", "Ctrl+Q"}};
     for (const auto& shown : running.shownMenus) {
         ASSERT_EQ(shown.size(), std::size(expected));
         for (std::size_t index = 0; index < shown.size(); ++index)
@@ -142,20 +138,44 @@ TEST(WindowKeys, EachKeyActsInTheWindowsItBelongsToAndIsInertElsewhere)
     const Case cases[] = {
         {"EscClosesAView", {ButtonId::FrequencyAnalyses}, Qt::Key_Escape, Qt::NoModifier, ViewCode::MainOnly, {}},
         {"CtrlWClosesAView", {ButtonId::OverdueChart}, Qt::Key_W, Qt::ControlModifier, ViewCode::MainOnly, {}},
-        {"EscLeavesASubView", {ButtonId::FrequencyChart, ButtonId::OpenSubView}, Qt::Key_Escape, Qt::NoModifier,
-         ViewCode::FrequencyChartSelector, {}},
-        {"EscLeavesTheDataEntryUnsaved", {ButtonId::EnterData, ButtonId::OpenSubView}, Qt::Key_Escape,
-         Qt::NoModifier, ViewCode::EntrySelector, {}},
+        {"EscLeavesASubView",
+         {ButtonId::FrequencyChart, ButtonId::OpenSubView},
+         Qt::Key_Escape,
+         Qt::NoModifier,
+         ViewCode::FrequencyChartSelector,
+         {}},
+        {"EscLeavesTheDataEntryUnsaved",
+         {ButtonId::EnterData, ButtonId::OpenSubView},
+         Qt::Key_Escape,
+         Qt::NoModifier,
+         ViewCode::EntrySelector,
+         {}},
         {"EscInTheMainWindowDoesNothing", {}, Qt::Key_Escape, Qt::NoModifier, ViewCode::MainOnly, {}},
-        {"F1InAViewOpensItsHelp", {ButtonId::SkippingHabit}, Qt::Key_F1, Qt::NoModifier, ViewCode::SkippingHabit,
+        {"F1InAViewOpensItsHelp",
+         {ButtonId::SkippingHabit},
+         Qt::Key_F1,
+         Qt::NoModifier,
+         ViewCode::SkippingHabit,
          CommandId::HelpSkippingHabit},
-        {"F1InASubViewOpensItsHelp", {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView}, Qt::Key_F1,
-         Qt::NoModifier, ViewCode::TrendGraph, CommandId::HelpTrendGraphView},
+        {"F1InASubViewOpensItsHelp",
+         {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView},
+         Qt::Key_F1,
+         Qt::NoModifier,
+         ViewCode::TrendGraph,
+         CommandId::HelpTrendGraphView},
         {"F1InTheMainWindowOpensAbout", {}, Qt::Key_F1, Qt::NoModifier, ViewCode::MainOnly, CommandId::About},
-        {"EnterInADateSelectorOpensItsView", {ButtonId::FrequencyChart}, Qt::Key_Return, Qt::NoModifier,
-         ViewCode::FrequencyChart, {}},
-        {"EnterInAChartDoesNothing", {ButtonId::FrequencyAnalyses}, Qt::Key_Return, Qt::NoModifier,
-         ViewCode::FrequencyAnalyzer, {}},
+        {"EnterInADateSelectorOpensItsView",
+         {ButtonId::FrequencyChart},
+         Qt::Key_Return,
+         Qt::NoModifier,
+         ViewCode::FrequencyChart,
+         {}},
+        {"EnterInAChartDoesNothing",
+         {ButtonId::FrequencyAnalyses},
+         Qt::Key_Return,
+         Qt::NoModifier,
+         ViewCode::FrequencyAnalyzer,
+         {}},
     };
     for (const Case& testCase : cases) {
         KeyFrame running;
@@ -406,8 +426,7 @@ TEST(DataEntryKeys, TypingDoesWhatAClickOnTheCellDoes)
         {"BackspaceTwice", {"5", "30", "12", "BS", "BS"}, {0, 0, 0, 0, 0, 5}, ViewCode::DataEntry},
         {"FortyFiveAndZeroAreNoCells", {"45", "0", "7"}, {0, 0, 0, 0, 0, 7}, ViewCode::DataEntry},
         {"ASeventhNumberIsRefused", {"1", "2", "3", "4", "5", "6", "7"}, {1, 2, 3, 4, 5, 6}, ViewCode::DataEntry},
-        {"EnterWithFiveChosenSavesNothing", {"1", "2", "3", "4", "5", "RET"}, {0, 1, 2, 3, 4, 5},
-         ViewCode::DataEntry},
+        {"EnterWithFiveChosenSavesNothing", {"1", "2", "3", "4", "5", "RET"}, {0, 1, 2, 3, 4, 5}, ViewCode::DataEntry},
     };
     for (const Case& testCase : cases) {
         EntryFrame running;
@@ -543,7 +562,8 @@ TEST(ContextMenu, ExportDrawsWritesTheHistoryAsCsvWhereTheDialogSays)
     for (const Case& testCase : cases) {
         KeyFrame running;
         QTemporaryDir folder;
-        const QString path = *testCase.fileName == 0 ? QString() : folder.filePath(QString::fromLatin1(testCase.fileName));
+        const QString path =
+            *testCase.fileName == 0 ? QString() : folder.filePath(QString::fromLatin1(testCase.fileName));
         QString suggested;
         running.frame.Files().SetFileChooser([&](QWidget*, const DrawFiles::FileQuestion& question) {
             EXPECT_EQ(question.use, DrawFiles::FileUse::Save);
@@ -588,7 +608,8 @@ TEST(Accessibility, TheCanvasIsNamedByTheCaptionAndDescribedByTheFigures)
         QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(running.frame.CanvasWidget());
         ASSERT_NE(canvas, nullptr) << testCase.name;
         EXPECT_EQ(canvas->text(QAccessible::Name), running.frame.windowTitle()) << testCase.name;
-        EXPECT_EQ(canvas->text(QAccessible::Description).toStdString(), WindowFigures::Text(running.frame.Application()))
+        EXPECT_EQ(canvas->text(QAccessible::Description).toStdString(),
+                  WindowFigures::Text(running.frame.Application()))
             << testCase.name;
         EXPECT_EQ(canvas->text(QAccessible::Description).isEmpty(), testCase.opening.empty()) << testCase.name;
     }
@@ -636,7 +657,8 @@ TEST(ContextMenu, CtrlDOpensTheBrowseWindowOnTheHistory)
     EXPECT_FALSE(running.frame.Browser().isVisible());
     running.Press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(running.frame.Browser().isVisible());
-    EXPECT_EQ(running.frame.Browser().ShownDraws().size(), static_cast<std::size_t>(running.State().history.TotalDraws()));
+    EXPECT_EQ(running.frame.Browser().ShownDraws().size(),
+              static_cast<std::size_t>(running.State().history.TotalDraws()));
 }
 
 } // namespace

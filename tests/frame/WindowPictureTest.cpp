@@ -32,11 +32,14 @@ std::vector<WindowState> WindowStates()
     std::vector<WindowState> states;
     for (const WindowDescriptor& kind : WindowDescriptors())
         states.push_back({kind.caption, PressesToOpen(kind.code)});
-    states.push_back({"conjunction analyzer, a number clicked, six weeks", {ButtonId::ConjunctionAnalyses},
-                      {{265, 200}}, {ButtonId::PeriodSixWeeks}});
+    states.push_back({"conjunction analyzer, a number clicked, six weeks",
+                      {ButtonId::ConjunctionAnalyses},
+                      {{265, 200}},
+                      {ButtonId::PeriodSixWeeks}});
     states.push_back({"patterns, a row clicked", {ButtonId::Patterns}, {{300, 100}}});
     states.push_back({"data entry, a number clicked",
-                      {ButtonId::EnterData, ButtonId::OneDrawAhead, ButtonId::OpenSubView}, {{60, 160}}});
+                      {ButtonId::EnterData, ButtonId::OneDrawAhead, ButtonId::OpenSubView},
+                      {{60, 160}}});
     states.push_back({"random generator, a set generated", {ButtonId::RandomGenerator, ButtonId::GenerateRandom}});
     states.push_back({"skipping habit table, the next number", {ButtonId::SkippingHabit, ButtonId::NumberUp}});
     states.push_back({"regression analyzer, the number before", {ButtonId::RegressionAnalyses, ButtonId::NumberDown}});

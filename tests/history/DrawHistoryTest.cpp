@@ -45,9 +45,8 @@ TEST(DrawHistory, BuiltInHistoryKeepsTheRecordedEnds)
         int index;
         DrawNumbers numbers;
     } cases[] = {
-        {0, Draw(6, 8, 17, 19, 34, 41)},    {1, Draw(5, 8, 16, 33, 40, 44)},
-        {2, Draw(2, 5, 8, 16, 22, 25)},     {214, Draw(2, 5, 9, 23, 32, 34)},
-        {215, Draw(4, 13, 23, 32, 34, 44)}, {216, Draw(15, 18, 20, 41, 43, 44)},
+        {0, Draw(6, 8, 17, 19, 34, 41)},  {1, Draw(5, 8, 16, 33, 40, 44)},    {2, Draw(2, 5, 8, 16, 22, 25)},
+        {214, Draw(2, 5, 9, 23, 32, 34)}, {215, Draw(4, 13, 23, 32, 34, 44)}, {216, Draw(15, 18, 20, 41, 43, 44)},
     };
     for (const auto& draw : cases)
         EXPECT_EQ(history.ArchiveDraw(draw.index), draw.numbers) << "draw " << draw.index;

@@ -63,7 +63,8 @@ TEST(HistoryFile, KeepsTheCommentLinesOfTheFileItReplaces)
     DrawHistory longer = builtIn;
     longer.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     std::string mine = "\xEF\xBB\xBF# mine\r\n";
-    mine += WithLine(BuiltInText(), "3 ", "3 1995-03-18 1 4 13 16 29 32\n\n  # before 4\r").substr(BuiltInText().find("\n0 ") + 1);
+    mine += WithLine(BuiltInText(), "3 ", "3 1995-03-18 1 4 13 16 29 32\n\n  # before 4\r")
+                .substr(BuiltInText().find("\n0 ") + 1);
     mine += "# after the last\n";
     struct Case {
         const char* name;
@@ -73,11 +74,15 @@ TEST(HistoryFile, KeepsTheCommentLinesOfTheFileItReplaces)
     };
     const Case cases[] = {
         {"no file yet: the header", builtIn, "", {"# Velmora 'Lotto 6/44' draw history.", "0 1995-03-08"}},
-        {"the file's own lines instead of the header", builtIn, mine, {"# mine", "0 1995-03-08", "3 1995-03-18", "",
-                                                                       "  # before 4", "4 1995-03-22", "216 1997-04-02",
-                                                                       "# after the last"}},
-        {"a new draw comes before the closing lines", longer, mine, {"216 1997-04-02", "217 1997-04-05 1 2 3 4 5 6",
-                                                                     "# after the last"}},
+        {"the file's own lines instead of the header",
+         builtIn,
+         mine,
+         {"# mine", "0 1995-03-08", "3 1995-03-18", "", "  # before 4", "4 1995-03-22", "216 1997-04-02",
+          "# after the last"}},
+        {"a new draw comes before the closing lines",
+         longer,
+         mine,
+         {"216 1997-04-02", "217 1997-04-05 1 2 3 4 5 6", "# after the last"}},
     };
     for (const Case& each : cases) {
         const std::string text = HistoryFile::Text(each.history, each.replaced);
@@ -127,7 +132,11 @@ TEST(HistoryFile, AcceptsEveryLineEndAndAByteOrderMark)
         EXPECT_EQ(faulty.line, c.faultyLine) << c.name << ": " << faulty.problem;
     }
     // A byte order mark anywhere but at the start is not a blank.
-    EXPECT_EQ(HistoryFile::Read(WithLine(text, "5 ", "\xEF\xBB\xBF" "5 1995-03-25 1 2 3 4 5 6")).line, 8);
+    EXPECT_EQ(HistoryFile::Read(WithLine(text, "5 ",
+                                         "\xEF\xBB\xBF"
+                                         "5 1995-03-25 1 2 3 4 5 6"))
+                  .line,
+              8);
 }
 
 TEST(HistoryFile, RejectsAFileWithTheLineAndTheFault)
@@ -183,7 +192,7 @@ TEST(HistoryFile, RejectsMoreDrawsThanTheAnalyzerCanDate)
     std::string text = HistoryFile::Text(DrawHistory::FromArchive(draws));
     EXPECT_EQ(HistoryFile::Read(text).outcome, ReadOutcome::Read);
     text += std::to_string(DrawHistory::kMaxTotalDraws) + " " + HistoryFile::DateField(DrawHistory::kMaxTotalDraws)
-        + " 1 2 3 4 5 6\n";
+            + " 1 2 3 4 5 6\n";
     const HistoryFileReading reading = HistoryFile::Read(text);
     EXPECT_EQ(reading.outcome, ReadOutcome::Damaged);
     EXPECT_EQ(reading.line, DrawHistory::kMaxTotalDraws + 3);

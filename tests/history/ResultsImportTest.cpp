@@ -52,33 +52,45 @@ TEST(ResultsImport, ReadsEveryFormOfResultsFile)
     };
     const Case cases[] = {
         {"comma separated with a header",
-         "date,n1,n2,n3,n4,n5,n6\n1997-04-02,15,18,20,41,43,44\n1997-04-05,3,12,17,25,31,40\n", {}, 1},
+         "date,n1,n2,n3,n4,n5,n6\n1997-04-02,15,18,20,41,43,44\n1997-04-05,3,12,17,25,31,40\n",
+         {},
+         1},
         {"numbers in any order", "1997-04-02,44,43,41,20,18,15\n1997-04-05,40,31,25,17,12,3\n", {}, 1},
         {"semicolons and dotted dates", "02.04.1997;15;18;20;41;43;44\n05.04.1997;3;12;17;25;31;40\n", {}, 1},
         {"tabs and a header with a bonus column",
          "Draw Date\tBall 1\tBall 2\tBall 3\tBall 4\tBall 5\tBall 6\tBonus\n"
          "1997-04-02\t15\t18\t20\t41\t43\t44\t7\n1997-04-05\t3\t12\t17\t25\t31\t40\t9\n",
-         {}, 1},
+         {},
+         1},
         {"runs of blanks and tabs", "  1997-04-02   15 18\t20 41  43 44 \n1997-04-05 3 12 17 25 31 40\n", {}, 1},
         {"the analyzer's own dates, quoted",
-         "\"Wednesday April  2, 1997\",15,18,20,41,43,44\n\"Saturday April 5, 1997\",3,12,17,25,31,40\n", {}, 1},
+         "\"Wednesday April  2, 1997\",15,18,20,41,43,44\n\"Saturday April 5, 1997\",3,12,17,25,31,40\n",
+         {},
+         1},
         {"quoted dates between blanks", "\"Saturday April 5, 1997\" 3 12 17 25 31 40\n", {}, 0},
         {"quoted numbers and prize fields, columns named out of order",
          "Draw No;n6;n5;Date;n4;n3;n2;n1;Jackpot\n"
          "1234;\"44\";43;1997-04-02;41;20;18;15;\"1;000,00\"\n"
          "1235;40;31;1997-04-05;25;17;12;3;\"2;500,00\"\n",
-         {}, 1},
-        {"newest first", "1997-04-05,3,12,17,25,31,40\n1997-04-02,15,18,20,41,43,44\n1997-03-29,4,13,23,32,34,44\n", {}, 2},
+         {},
+         1},
+        {"newest first",
+         "1997-04-05,3,12,17,25,31,40\n1997-04-02,15,18,20,41,43,44\n1997-03-29,4,13,23,32,34,44\n",
+         {},
+         2},
         {"byte order mark, Windows line ends and blank lines",
-         "\xEF\xBB\xBF" "date,n1,n2,n3,n4,n5,n6\r\n\r\n1997-04-05,3,12,17,25,31,40\r\n\r\n", {}, 0},
+         "\xEF\xBB\xBF"
+         "date,n1,n2,n3,n4,n5,n6\r\n\r\n1997-04-05,3,12,17,25,31,40\r\n\r\n",
+         {},
+         0},
         {"month first, settled by a day above 12", "03/29/1997,4,13,23,32,34,44\n04/05/1997,3,12,17,25,31,40\n", {}, 1},
         {"day first, settled by a day above 12", "29/03/1997,4,13,23,32,34,44\n05/04/1997,3,12,17,25,31,40\n", {}, 1},
         {"month first, as asked", "04/02/1997,15,18,20,41,43,44\n04/05/1997,3,12,17,25,31,40\n",
          WithOrder(DateOrder::MonthFirst), 1},
         {"day first, as asked", "02/04/1997,15,18,20,41,43,44\n05/04/1997,3,12,17,25,31,40\n",
          WithOrder(DateOrder::DayFirst), 1},
-        {"columns chosen, the header skipped",
-         "no,date,bonus,a,b,c,d,e,f\n17,1997-04-05,9,3,12,17,25,31,40\n", WithColumns("2,4-9"), 0},
+        {"columns chosen, the header skipped", "no,date,bonus,a,b,c,d,e,f\n17,1997-04-05,9,3,12,17,25,31,40\n",
+         WithColumns("2,4-9"), 0},
         {"columns chosen without a header", "1997-04-05,9,3,12,17,25,31,40\n", WithColumns("1,3,4,5,6,7,8"), 0},
         {"a bonus after six numbers", "1997-04-05,3,12,17,25,31,40,41\n", {}, 0},
         {"a header without number 4", "date,n1,n2,n3,n5,n6,n7\n1997-04-05,3,12,17,25,31,40\n", {}, 0},
@@ -117,7 +129,8 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         {"not a draw day", header + newRow + "1997-04-08,1,2,3,4,5,6\n", 3,
          "\"1997-04-08\" is a Tuesday, not a draw day"},
         {"the wrong weekday", "\"Friday April 5, 1997\",3,12,17,25,31,40\n", 1, "names the wrong weekday"},
-        {"before the first draw", "1995-03-04,3,12,17,25,31,40\n", 1, "comes before the first draw, Wednesday March 8, 1995"},
+        {"before the first draw", "1995-03-04,3,12,17,25,31,40\n", 1,
+         "comes before the first draw, Wednesday March 8, 1995"},
         {"beyond the largest history", header + "2084-11-11,3,12,17,25,31,40\n", 2,
          "lies beyond the last draw a history can hold, Wednesday November 8, 2084"},
         {"a number above 44", header + "1997-04-05,3,12,17,25,31,45\n", 2, "the number 45 lies outside 1..44"},
@@ -127,7 +140,8 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         {"not a whole number", "1997-04-05,3,12,17,25,31,4O\n", 1, "the number \"4O\" is not a whole number"},
         {"an empty number", header + "1997-04-05,3,12,,25,31,40\n", 2, "number 3 is missing"},
         {"a short row under a header", header + "1997-04-05,3,12,17\n", 2, "found a date and 3 numbers, expected six"},
-        {"a short row after others", header + newRow + "1997-04-09,3,12,17\n", 3, "found a date and 3 numbers, expected six"},
+        {"a short row after others", header + newRow + "1997-04-09,3,12,17\n", 3,
+         "found a date and 3 numbers, expected six"},
         {"a gap after the newest held draw", newRow + "1997-04-12,1,2,3,4,5,6\n", 2,
          "no draw is given for Wednesday April 9, 1997, the draw after Saturday April 5, 1997"},
         {"a file that starts later", "1998-01-03,1,2,3,4,5,6\n", 1,
@@ -241,9 +255,10 @@ TEST(ResultsImport, AConflictIsReplacedOnlyWhenAsked)
     ASSERT_EQ(kept.conflicts.size(), 1u);
     EXPECT_EQ(kept.conflicts[0].line, 2);
     EXPECT_EQ(kept.conflicts[0].index, 216);
-    EXPECT_EQ(ResultsImport::Summary(kept), "3 rows: 1 already held, 1 new up to Saturday April 5, 1997, 1 conflicting:\n"
-                                            "  line 2, Wednesday April 2, 1997: 1 2 3 4 5 6 in the file, "
-                                            "15 18 20 41 43 44 held");
+    EXPECT_EQ(ResultsImport::Summary(kept),
+              "3 rows: 1 already held, 1 new up to Saturday April 5, 1997, 1 conflicting:\n"
+              "  line 2, Wednesday April 2, 1997: 1 2 3 4 5 6 in the file, "
+              "15 18 20 41 43 44 held");
 
     ImportOptions replace;
     replace.conflicts = ConflictRule::Replace;
@@ -345,7 +360,8 @@ std::vector<DrawNumbers> ShapeDraws()
 {
     std::vector<DrawNumbers> draws = BuiltInDraws();
     for (int index = static_cast<int>(draws.size()); index < kShapeDraws; ++index)
-        draws.push_back(Draw(1 + index % 7, 8 + index % 5, 14 + index % 11, 26 + index % 3, 30 + index % 6, 37 + index % 8));
+        draws.push_back(
+            Draw(1 + index % 7, 8 + index % 5, 14 + index % 11, 26 + index % 3, 30 + index % 6, 37 + index % 8));
     return draws;
 }
 
@@ -412,73 +428,101 @@ TEST(ResultsImport, ImportsTheShapesWebsitesAndSpreadsheetsPublish)
         std::string columns; // the summary's account of them
     };
     const Case cases[] = {
-        {"the export", ShapeFile("date,n1,n2,n3,n4,n5,n6", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
+        {"the export",
+         ShapeFile("date,n1,n2,n3,n4,n5,n6", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
          "date from column 1, numbers from columns 2\u20137"},
         {"six numbers in one field beside a bonus",
          ShapeFile("Draw Date,Winning Numbers,Bonus",
-                   [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, " ") + "," + std::to_string(p.index % 44 + 1); }),
+                   [](const RowParts& p) {
+                       return Iso(p) + "," + Joined(p.numbers, " ") + "," + std::to_string(p.index % 44 + 1);
+                   }),
          "date from column 1, numbers from column 2, column 3 left out"},
         {"dashes in one field, month abbreviated",
-         ShapeFile("", [](const RowParts& p) {
-             return Two(p.date.day) + "-" + p.month.substr(0, 3) + "-" + std::to_string(p.date.year) + ";" + Joined(p.numbers, "-");
-         }),
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return Two(p.date.day) + "-" + p.month.substr(0, 3) + "-" + std::to_string(p.date.year) + ";"
+                              + Joined(p.numbers, "-");
+                   }),
          "date from column 1, numbers from column 2"},
         {"quoted commas, \"Mar 8, 1995\", newest first",
-         ShapeFile("", [](const RowParts& p) {
-             return "\"" + p.month.substr(0, 3) + " " + std::to_string(p.date.day) + ", " + std::to_string(p.date.year) + "\",\""
-                 + Joined(p.numbers, ",") + "\",7";
-         }, true),
+         ShapeFile(
+             "",
+             [](const RowParts& p) {
+                 return "\"" + p.month.substr(0, 3) + " " + std::to_string(p.date.day) + ", "
+                        + std::to_string(p.date.year) + "\",\"" + Joined(p.numbers, ",") + "\",7";
+             },
+             true),
          "date from column 1, numbers from column 2, column 3 left out"},
         {"\"8 March 1995\" between tabs, two-digit dotted years elsewhere",
-         ShapeFile("", [](const RowParts& p) {
-             return std::to_string(p.date.day) + " " + p.month + " " + std::to_string(p.date.year) + "\t" + Joined(p.numbers, "\t")
-                 + "\t" + Two(p.date.day) + "." + Two(p.date.month) + "." + Two(p.date.year % 100);
-         }),
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return std::to_string(p.date.day) + " " + p.month + " " + std::to_string(p.date.year) + "\t"
+                              + Joined(p.numbers, "\t") + "\t" + Two(p.date.day) + "." + Two(p.date.month) + "."
+                              + Two(p.date.year % 100);
+                   }),
          "date from column 1, numbers from columns 2\u20137, column 8 left out"},
-        {"two-digit years", ShapeFile("", [](const RowParts& p) {
-             return Two(p.date.day) + "." + Two(p.date.month) + "." + Two(p.date.year % 100) + ";" + Joined(p.numbers, ";");
-         }),
+        {"two-digit years",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return Two(p.date.day) + "." + Two(p.date.month) + "." + Two(p.date.year % 100) + ";"
+                              + Joined(p.numbers, ";");
+                   }),
          "date from column 1, numbers from columns 2\u20137"},
-        {"YYYYMMDD", ShapeFile("", [](const RowParts& p) {
-             return std::to_string(p.date.year) + Two(p.date.month) + Two(p.date.day) + "," + Joined(p.numbers, ",");
-         }),
+        {"YYYYMMDD",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return std::to_string(p.date.year) + Two(p.date.month) + Two(p.date.day) + ","
+                              + Joined(p.numbers, ",");
+                   }),
          "date from column 1, numbers from columns 2\u20137"},
         {"a German header, product and sequence before the date, a super number after",
-         ShapeFile("Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl", [](const RowParts& p) {
-             return "Lotto;" + std::to_string(p.index % 40 + 1) + ";" + Two(p.date.day) + "." + Two(p.date.month) + "."
-                 + std::to_string(p.date.year) + ";" + Joined(p.numbers, ";") + ";" + std::to_string(p.index % 10);
-         }, true),
+         ShapeFile(
+             "Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl",
+             [](const RowParts& p) {
+                 return "Lotto;" + std::to_string(p.index % 40 + 1) + ";" + Two(p.date.day) + "." + Two(p.date.month)
+                        + "." + std::to_string(p.date.year) + ";" + Joined(p.numbers, ";") + ";"
+                        + std::to_string(p.index % 10);
+             },
+             true),
          "date from column 3, numbers from columns 4\u20139, columns 1, 2 and 10 left out"},
         {"\"NUMBER DRAWN 1\" and ball set, machine and prizes after",
-         ShapeFile("DRAW DATE,NUMBER DRAWN 1,NUMBER DRAWN 2,NUMBER DRAWN 3,NUMBER DRAWN 4,NUMBER DRAWN 5,NUMBER DRAWN 6,"
-                   "BALL SET,MACHINE,JACKPOT",
-                   [](const RowParts& p) {
-                       return Iso(p) + "," + Joined(p.numbers, ",") + "," + std::to_string(p.index % 8 + 1) + ",Arthur,1000000";
-                   }),
+         ShapeFile(
+             "DRAW DATE,NUMBER DRAWN 1,NUMBER DRAWN 2,NUMBER DRAWN 3,NUMBER DRAWN 4,NUMBER DRAWN 5,NUMBER DRAWN 6,"
+             "BALL SET,MACHINE,JACKPOT",
+             [](const RowParts& p) {
+                 return Iso(p) + "," + Joined(p.numbers, ",") + "," + std::to_string(p.index % 8 + 1)
+                        + ",Arthur,1000000";
+             }),
          "date from column 1, numbers from columns 2\u20137, columns 8\u201310 left out"},
         {"a bonus column named in the header before the numbers",
          ShapeFile("Date,Bonus,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6",
-                   [](const RowParts& p) { return Iso(p) + "," + std::to_string(p.index % 44 + 1) + "," + Joined(p.numbers, ","); }),
+                   [](const RowParts& p) {
+                       return Iso(p) + "," + std::to_string(p.index % 44 + 1) + "," + Joined(p.numbers, ",");
+                   }),
          "date from column 1, numbers from columns 3\u20138, column 2 left out"},
-        {"a header of bare places", ShapeFile("Date,1,2,3,4,5,6", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
+        {"a header of bare places",
+         ShapeFile("Date,1,2,3,4,5,6", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
          "date from column 1, numbers from columns 2\u20137"},
-        {"the analyzer's own dates between blanks", ShapeFile("", [](const RowParts& p) {
-             return ResultsDate::Words(p.index) + " " + Joined(p.numbers, " ");
-         }),
+        {"the analyzer's own dates between blanks",
+         ShapeFile("", [](const RowParts& p) { return ResultsDate::Words(p.index) + " " + Joined(p.numbers, " "); }),
          "date from columns 1\u20134, numbers from columns 5\u201310"},
         {"the analyzer's own history file", HistoryFile::Text(DrawHistory::FromArchive(ShapeDraws())),
          "date from column 2, numbers from columns 3\u20138, column 1 left out"},
-        {"comment lines", "# Results\n# of the lottery\n"
+        {"comment lines",
+         "# Results\n# of the lottery\n"
              + ShapeFile("", [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); }),
          "date from column 1, numbers from columns 2\u20137"},
         {"month first, settled by a day above 12",
-         ShapeFile("", [](const RowParts& p) {
-             return Two(p.date.month) + "/" + Two(p.date.day) + "/" + std::to_string(p.date.year) + "," + Joined(p.numbers, ",");
-         }),
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return Two(p.date.month) + "/" + Two(p.date.day) + "/" + std::to_string(p.date.year) + ","
+                              + Joined(p.numbers, ",");
+                   }),
          "date from column 1, numbers from columns 2\u20137"},
         {"UTF-16 with a byte order mark, tabs and CR LF",
-         Utf16(ShapeFile("Date\tN1\tN2\tN3\tN4\tN5\tN6", [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); },
-                         false, "\r\n"),
+         Utf16(ShapeFile(
+                   "Date\tN1\tN2\tN3\tN4\tN5\tN6",
+                   [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); }, false, "\r\n"),
                false, true),
          "date from column 1, numbers from columns 2\u20137"},
         {"UTF-16 big endian with a mark",
@@ -515,9 +559,11 @@ TEST(ResultsImport, RefusesFilesOfOtherKindsSayingWhatTheyAre)
     const Case cases[] = {
         {"an xlsx workbook", std::string("PK\x03\x04\x14\0\0\0", 8) + "[Content_Types].xml xl/workbook.xml",
          "a spreadsheet workbook (.xlsx), not text; save it from the spreadsheet as CSV"},
-        {"an ods workbook", std::string("PK\x03\x04\x14\0\0\0", 8) + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
+        {"an ods workbook",
+         std::string("PK\x03\x04\x14\0\0\0", 8) + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
          "a spreadsheet workbook (.ods)"},
-        {"an old xls workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), "an older spreadsheet workbook (.xls)"},
+        {"an old xls workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10),
+         "an older spreadsheet workbook (.xls)"},
         {"a zip archive", std::string("PK\x03\x04\x14\0\0\0", 8) + "results.csv", "a zip archive"},
         {"a PDF", "%PDF-1.4\n", "a PDF document"},
     };
@@ -539,24 +585,28 @@ TEST(ResultsImport, SettlesOrRefusesTheAmbiguousCases)
     const Case cases[] = {
         {"a bonus beside six numbers, no header", "1997-04-02,15,18,20,41,43,44,7\n1997-04-05,3,12,17,25,31,40,9\n",
          ImportOutcome::Ready, "date from column 1, numbers from columns 2\u20137, column 8 left out"},
-        {"draw numbers within 1..44 before the date", "40,1997-04-02,15,18,20,41,43,44\n41,1997-04-05,3,12,17,25,31,40\n",
-         ImportOutcome::Ready, "date from column 2, numbers from columns 3\u20138, column 1 left out"},
+        {"draw numbers within 1..44 before the date",
+         "40,1997-04-02,15,18,20,41,43,44\n41,1997-04-05,3,12,17,25,31,40\n", ImportOutcome::Ready,
+         "date from column 2, numbers from columns 3\u20138, column 1 left out"},
         {"a draw number within 1..44 after the date, no header",
          "1997-03-26,11,2,5,9,23,32,34\n1997-03-29,12,4,13,23,32,34,44\n1997-04-02,13,15,18,20,41,43,44\n"
          "1997-04-05,14,3,12,17,25,31,40\n",
          ImportOutcome::Ready, "date from column 1, numbers from columns 3\u20138, column 2 left out"},
-        {"seven number columns before the date, no header", "15,18,20,41,43,44,7,1997-04-02\n3,12,17,25,31,40,9,1997-04-05\n",
-         ImportOutcome::Refused, "the six numbers may be in columns 1\u20136 or columns 2\u20137"},
+        {"seven number columns before the date, no header",
+         "15,18,20,41,43,44,7,1997-04-02\n3,12,17,25,31,40,9,1997-04-05\n", ImportOutcome::Refused,
+         "the six numbers may be in columns 1\u20136 or columns 2\u20137"},
         {"both day/month readings on draw days", "03/12/1997,5,17,21,24,25,30\n07/05/1997,1,2,3,4,5,6\n",
          ImportOutcome::Refused, "may be day/month or month/day"},
         {"dates that are draw days in different orders", "04/05/1997,3,12,17,25,31,40\n09/04/1997,1,2,3,4,5,6\n",
-         ImportOutcome::Refused, "the dates disagree: the one on line 2 falls on a draw day only read day first, "
-                                 "the one on line 1 only read month first"},
+         ImportOutcome::Refused,
+         "the dates disagree: the one on line 2 falls on a draw day only read day first, "
+         "the one on line 1 only read month first"},
     };
     for (const auto& c : cases) {
         const ImportPlan plan = Plan(c.text);
         EXPECT_EQ(plan.outcome, c.outcome) << c.name << ": " << ResultsImport::Summary(plan);
-        const std::string said = plan.outcome == ImportOutcome::Refused ? plan.problem : ResultsImport::ColumnsTaken(plan);
+        const std::string said =
+            plan.outcome == ImportOutcome::Refused ? plan.problem : ResultsImport::ColumnsTaken(plan);
         EXPECT_NE(said.find(c.expected), std::string::npos) << c.name << ": " << said;
     }
 }

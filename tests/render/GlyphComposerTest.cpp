@@ -10,8 +10,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,7 +159,8 @@ TEST(GlyphComposer, ARenderingThatFailedItsCheckComposesNothing)
 {
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
     image.setDotsPerMeterX(image.dotsPerMeterX() + 1); // a rendering of its own
-    const TextCellCache::Rendering how{ProgramFont(), 1.0, image.format(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+    const TextCellCache::Rendering how{ProgramFont(), 1.0, image.format(), image.dotsPerMeterX(),
+                                       image.dotsPerMeterY()};
     const int rendering = TextCellCache::Shared().RenderingNumber(how);
     GlyphComposer& composer = GlyphComposer::Shared();
     EXPECT_FALSE(composer.Compose(rendering, how, "44", qRgb(0, 0, 0)).isNull());

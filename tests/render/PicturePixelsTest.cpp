@@ -27,7 +27,8 @@ TEST(PicturePixels, TheTitlePictureIsItsFilesPixelsInPlace)
     EXPECT_EQ(shown.dotsPerMeterY(), read.dotsPerMeterY());
     ASSERT_EQ(shown.bytesPerLine(), read.bytesPerLine());
     for (int y = 0; y < read.height(); ++y)
-        ASSERT_EQ(0, std::memcmp(shown.constScanLine(y), read.constScanLine(y), static_cast<std::size_t>(read.bytesPerLine())))
+        ASSERT_EQ(0, std::memcmp(shown.constScanLine(y), read.constScanLine(y),
+                                 static_cast<std::size_t>(read.bytesPerLine())))
             << "row " << y;
     EXPECT_EQ(shown.constBits(), reinterpret_cast<const uchar*>(kTitlePixels.pixels));
 }

@@ -47,9 +47,11 @@ TEST(QtCanvas, LinesStopBeforeTheirLastPointInEveryDirection)
             canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, LineStyle::Solid, 1, Colour::Red);
         }
         for (auto [x, y] : c.painted)
-            EXPECT_TRUE(target.Is(x, y, Colour::Red)) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2 << " at " << x << "," << y;
+            EXPECT_TRUE(target.Is(x, y, Colour::Red))
+                << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2 << " at " << x << "," << y;
         for (auto [x, y] : c.untouched)
-            EXPECT_EQ(target.At(x, y), QColor(Qt::white)) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2 << " at " << x << "," << y;
+            EXPECT_EQ(target.At(x, y), QColor(Qt::white))
+                << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2 << " at " << x << "," << y;
     }
 }
 
@@ -77,9 +79,12 @@ TEST(QtCanvas, DottedRunsStartOnTheirFirstPixelInEveryDirection)
         int x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {"rightwards from an even x", 10, 40, 21, 40}, {"rightwards from an odd x", 41, 57, 100, 57},
-        {"leftwards", 99, 60, 40, 60},                 {"downwards from an odd y", 33, 11, 33, 30},
-        {"upwards", 70, 90, 70, 51},                   {"one pixel long", 5, 5, 6, 5},
+        {"rightwards from an even x", 10, 40, 21, 40},
+        {"rightwards from an odd x", 41, 57, 100, 57},
+        {"leftwards", 99, 60, 40, 60},
+        {"downwards from an odd y", 33, 11, 33, 30},
+        {"upwards", 70, 90, 70, 51},
+        {"one pixel long", 5, 5, 6, 5},
     };
     for (const auto& c : cases) {
         // Bresenham stamps every other pixel from the first point; the last point is not drawn.
@@ -241,7 +246,7 @@ QImage TextsDrawn(qreal ratio, QRect clip, QtCanvas::Painting painting)
     image.fill(Qt::white);
     QtCanvas canvas(image, ProgramFont(), clip, painting);
     const std::pair<const char*, Colour> texts[] = {
-        {"44", Colour::Black}, {"44", Colour::Red}, {"1995-03-08", Colour::Navy}, {"Times 44 T", Colour::Black},
+        {"44", Colour::Black}, {"44", Colour::Red},   {"1995-03-08", Colour::Navy}, {"Times 44 T", Colour::Black},
         {" 7", Colour::Blue},  {"W", Colour::Purple}, {"'OVERDUE'", Colour::Black},
     };
     int row = 0;
@@ -264,9 +269,12 @@ TEST(QtCanvas, CachedTextDrawsExactlyThePixelsOfRenderedText)
     // A clip through the middle of the cells, across their rows and columns.
     const QRect cutting(110, 105, 93, 97);
     const Case cases[] = {
-        {"whole canvas", 1.0, whole},         {"clip cutting the cells", 1.0, cutting},
-        {"ratio 2", 2.0, whole},              {"ratio 2, clip cutting the cells", 2.0, cutting},
-        {"ratio 1.5, partly cached", 1.5, whole}, {"ratio 1.5, clip cutting the cells", 1.5, cutting},
+        {"whole canvas", 1.0, whole},
+        {"clip cutting the cells", 1.0, cutting},
+        {"ratio 2", 2.0, whole},
+        {"ratio 2, clip cutting the cells", 2.0, cutting},
+        {"ratio 1.5, partly cached", 1.5, whole},
+        {"ratio 1.5, clip cutting the cells", 1.5, cutting},
     };
     for (const auto& c : cases) {
         TextCellCache::Shared().Clear();
@@ -594,7 +602,8 @@ TEST(QtCanvas, TextOnLightGroundGivesThePixelsOfRenderedText)
                 const QImage rendered = PaddedTextsDrawn(ratio, clip, QtCanvas::Painting::Reference, ground);
                 const QImage first = PaddedTextsDrawn(ratio, clip, QtCanvas::Painting::Fast, ground);
                 const QImage again = PaddedTextsDrawn(ratio, clip, QtCanvas::Painting::Fast, ground);
-                const std::string name = "ratio " + QString::number(ratio).toStdString() + (clip == whole ? "" : ", clip cutting")
+                const std::string name = "ratio " + QString::number(ratio).toStdString()
+                                         + (clip == whole ? "" : ", clip cutting")
                                          + (ground == Ground::Erased ? ", erased" : ", drawn on");
                 EXPECT_TRUE(first == rendered) << name << ": first paint";
                 EXPECT_TRUE(again == rendered) << name << ": cells copied";
@@ -658,7 +667,8 @@ TEST(QtCanvas, DiagonalPaintsThePixelsOfItsSteps)
                 for (int step = 0; step < 40; ++step)
                     canvas.DrawLine(7 + step, 220 + step, 8 + step, 221 + step, LineStyle::Solid, width, Colour::Red);
                 for (int step = 0; step < 20; ++step)
-                    canvas.DrawLine(300 - step, 100 - step, 299 - step, 99 - step, LineStyle::Solid, width, Colour::Red);
+                    canvas.DrawLine(300 - step, 100 - step, 299 - step, 99 - step, LineStyle::Solid, width,
+                                    Colour::Red);
             }
             EXPECT_TRUE(whole == steps) << "ratio " << ratio << ", width " << width;
         }
@@ -700,7 +710,8 @@ TEST(TextCellCache, FindGivesTheCellOfExactlyItsKeyAndNothingLetGo)
         for (const Kept& key : kept) {
             const TextCellCache::Cell* cell = cells.Find(key.text, key.colour, key.rendering);
             ASSERT_NE(cell, nullptr) << key.text << ", round " << round;
-            EXPECT_EQ(static_cast<int>(cell->pixels.pixel(0, 0) & 0xffffffu), key.value) << key.text << ", round " << round;
+            EXPECT_EQ(static_cast<int>(cell->pixels.pixel(0, 0) & 0xffffffu), key.value)
+                << key.text << ", round " << round;
         }
         EXPECT_EQ(cells.Find("2", colours[0], 0), nullptr);
         EXPECT_EQ(cells.Find("1", colours[0], 2), nullptr);

@@ -86,8 +86,8 @@ std::map<int, int> BarHeights(const RecordingCanvas& canvas)
     std::map<int, int> heights;
     for (const auto& call : canvas.CallsOf(CanvasCall::Kind::Line)) {
         const int number = (call.x1 - 44) / 13;
-        if (call.width == 3 && call.x1 == call.x2 && call.y1 == kBaseLine && (call.x1 - 44) % 13 == 0 &&
-            number >= kLowestNumber && number <= kHighestNumber)
+        if (call.width == 3 && call.x1 == call.x2 && call.y1 == kBaseLine && (call.x1 - 44) % 13 == 0
+            && number >= kLowestNumber && number <= kHighestNumber)
             heights[number] = call.y2 == kStubTop ? 0 : kBaseLine - call.y2;
     }
     return heights;
@@ -95,7 +95,8 @@ std::map<int, int> BarHeights(const RecordingCanvas& canvas)
 
 // The bars stand in proportion to the counts above the smallest one (the tested
 // number of a conjunction chart left out): height = trunc(excess * scale).
-void ExpectBarsFollowCounts(const RecordingCanvas& canvas, const ReportTable& table, int skipped, const std::string& what)
+void ExpectBarsFollowCounts(const RecordingCanvas& canvas, const ReportTable& table, int skipped,
+                            const std::string& what)
 {
     const auto heights = BarHeights(canvas);
     ASSERT_EQ(heights.size(), skipped == 0 ? 44U : 43U) << what;
@@ -189,8 +190,8 @@ TEST(AnalysisReports, ConjunctionCountsAreTheBarsAndTheTestedNumbersDrawings)
             window.Press(PeriodButton(period));
             window.app.application->LeftButtonDown(50 + 13 * (number - 1) + 6, 200);
             const ReportTable report = ConjunctionReport(window.History(), period, number);
-            const std::string what = std::string(history.name) + ", period " + std::to_string(period) + ", number " +
-                                     std::to_string(number);
+            const std::string what =
+                std::string(history.name) + ", period " + std::to_string(period) + ", number " + std::to_string(number);
             const RecordingCanvas canvas = window.Paint();
             ExpectBarsFollowCounts(canvas, report, number, what);
             // "Drawn: n Times" in the header.
@@ -230,8 +231,8 @@ TEST(AnalysisReports, SkippingRunsAreTheTableCells)
             window.Choose(NumberCommand(number));
             window.Choose(PeriodCommand(period));
             const ReportTable report = SkippingReport(window.History(), number, period);
-            const std::string what = std::string(history.name) + ", period " + std::to_string(period) + ", number " +
-                                     std::to_string(number);
+            const std::string what =
+                std::string(history.name) + ", period " + std::to_string(period) + ", number " + std::to_string(number);
             const RecordingCanvas canvas = window.Paint();
             ASSERT_EQ(report.rows.size(), 100U);
             for (int bin = 0; bin < 100; ++bin) {
@@ -275,8 +276,8 @@ TEST(AnalysisReports, TrendSeriesIsTheDrawnLine)
             window.Press(ButtonId::OpenSubView);
             window.Choose(NumberCommand(number));
             const ReportTable report = TrendReport(window.History(), first, number);
-            const std::string what = std::string(history.name) + ", from draw " + std::to_string(first) + ", number " +
-                                     std::to_string(number);
+            const std::string what = std::string(history.name) + ", from draw " + std::to_string(first) + ", number "
+                                     + std::to_string(number);
             const auto segments = window.Paint().StepsOf(Colour::Red, 4);
             ASSERT_EQ(report.rows.size(), std::min<std::size_t>(600, window.History().TotalDraws() - first)) << what;
             ASSERT_EQ(segments.size(), report.rows.size()) << what;
@@ -284,7 +285,8 @@ TEST(AnalysisReports, TrendSeriesIsTheDrawnLine)
                 const double trend = Figure(report.rows[row][2]);
                 const bool drawn = Figure(report.rows[row][1]) == 1;
                 EXPECT_EQ(drawn, Contains(window.History().ArchiveDraw(first + static_cast<int>(row)), number)) << what;
-                EXPECT_EQ(segments[row].y2, std::clamp(static_cast<int>(220 - trend), 5, 391)) << what << ", row " << row;
+                EXPECT_EQ(segments[row].y2, std::clamp(static_cast<int>(220 - trend), 5, 391))
+                    << what << ", row " << row;
             }
             ExpectEveryFormatParsesBack(report, what);
         }
@@ -349,7 +351,8 @@ const ScopeCase kScopeCases[] = {
     {"ConjunctionOfThreeMonths", [](const DrawHistory& h) { return ConjunctionReport(h, 4, 24); }, 4, 24, 191, 216},
     {"OverdueOverTwoYears", [](const DrawHistory& h) { return OverdueReport(h); }, 0, std::nullopt, 9, 216},
     {"SkippingSinceTheFirstDraw", [](const DrawHistory& h) { return SkippingReport(h, 5, 6); }, 6, 5, 0, 216},
-    {"FrequencyChartUpToADraw", [](const DrawHistory& h) { return FrequencyChartReport(h, 100); }, 0, std::nullopt, 0, 100},
+    {"FrequencyChartUpToADraw", [](const DrawHistory& h) { return FrequencyChartReport(h, 100); }, 0, std::nullopt, 0,
+     100},
     {"TrendFromADraw", [](const DrawHistory& h) { return TrendReport(h, 50, 9); }, 0, 9, 50, 216},
     {"FairDrawOfOneYear", [](const DrawHistory& h) { return FairDrawReport(h, 2); }, 2, std::nullopt, 113, 216},
     {"NumbersSinceTheFirstDraw", [](const DrawHistory& h) { return NumbersReport(h, 6); }, 6, std::nullopt, 0, 216},
@@ -405,13 +408,13 @@ TEST(AnalysisReports, NumbersOfAFixtureAreTheHandWorkedFigures)
     const auto& row = report.rows[43];
     EXPECT_EQ(Figure(row[0]), 44);
     EXPECT_EQ(Figure(row[1]), 3);
-    EXPECT_EQ(Written(row[2]), "25.00");     // 3 of 12 draws
-    EXPECT_EQ(Written(row[3]), "1.64");      // 12 * 6 / 44
+    EXPECT_EQ(Written(row[2]), "25.00");                    // 3 of 12 draws
+    EXPECT_EQ(Written(row[3]), "1.64");                     // 12 * 6 / 44
     EXPECT_EQ(std::get<std::string>(row[4]), "1997-03-01"); // draw 207
     EXPECT_EQ(Figure(row[5]), 0);
-    EXPECT_EQ(Figure(row[6]), 7);            // 200..206
-    EXPECT_EQ(Written(row[7]), "4.50");      // (2 + 7) / 2
-    const auto& never = report.rows[41];     // 42
+    EXPECT_EQ(Figure(row[6]), 7);        // 200..206
+    EXPECT_EQ(Written(row[7]), "4.50");  // (2 + 7) / 2
+    const auto& never = report.rows[41]; // 42
     EXPECT_TRUE(std::holds_alternative<NoValue>(never[4]));
     EXPECT_TRUE(std::holds_alternative<NoValue>(never[6]));
 }

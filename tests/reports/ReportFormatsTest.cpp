@@ -38,11 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "number  date              factor\n"
                     "     7  1995-03-08         -0.00\n"
                     "    44  a, \"quoted\" text       -\n"},
-        WrittenCase{"CsvQuotesOnlyWhatNeedsItAndRepeatsTheScope", ReportFormat::Csv,
-                    "number,date,factor,report_kind,report_period,report_period_words,report_number,report_first_draw,"
-                    "report_last_draw,report_draws\n"
-                    "7,1995-03-08,-0.00,conjunction,all,\"Since March 8, 1995\",17,1995-03-15,1995-03-25,4\n"
-                    "44,\"a, \"\"quoted\"\" text\",,conjunction,all,\"Since March 8, 1995\",17,1995-03-15,1995-03-25,4\n"},
+        WrittenCase{
+            "CsvQuotesOnlyWhatNeedsItAndRepeatsTheScope", ReportFormat::Csv,
+            "number,date,factor,report_kind,report_period,report_period_words,report_number,report_first_draw,"
+            "report_last_draw,report_draws\n"
+            "7,1995-03-08,-0.00,conjunction,all,\"Since March 8, 1995\",17,1995-03-15,1995-03-25,4\n"
+            "44,\"a, \"\"quoted\"\" text\",,conjunction,all,\"Since March 8, 1995\",17,1995-03-15,1995-03-25,4\n"},
         WrittenCase{"JsonHoldsTheScopeAndOneObjectPerRow", ReportFormat::Json,
                     "{\n"
                     "  \"kind\": \"conjunction\",\n"
@@ -83,7 +84,9 @@ std::vector<RoundTripCase> RoundTripCases()
         // rows reads back whole only from the text.
         {"NoRows", {{"number", "count"}, {}, {"trend", 0, 4, 0, 0}}, {ReportFormat::Text}},
         {"LineBreakInsideAText",
-         {{"meaning"}, {{std::string("two\nlines")}, {std::string("tab\tand \\ backslash")}}, {"fair-draw", 5, std::nullopt, 205, 216}},
+         {{"meaning"},
+          {{std::string("two\nlines")}, {std::string("tab\tand \\ backslash")}},
+          {"fair-draw", 5, std::nullopt, 205, 216}},
          {ReportFormat::Csv, ReportFormat::Json}},
     };
 }
@@ -94,14 +97,16 @@ TEST(ReportFormats, EveryFormatParsesBackToTheSameFigures)
         for (auto format : testCase.formats) {
             const auto written = WriteReport(testCase.table, format);
             EXPECT_EQ(DifferenceBetween(testCase.table, ParseReport(written, format)), "")
-                << testCase.name << " as format " << static_cast<int>(format) << ":\n" << written;
+                << testCase.name << " as format " << static_cast<int>(format) << ":\n"
+                << written;
         }
     }
 }
 
 TEST(ReportFormats, TheTitleNamesOnlyWhatTheReportHas)
 {
-    const ReportTable table{{"number", "count"}, {{std::int64_t{1}, std::int64_t{3}}}, {"frequency-chart", 0, std::nullopt, 0, 8}};
+    const ReportTable table{
+        {"number", "count"}, {{std::int64_t{1}, std::int64_t{3}}}, {"frequency-chart", 0, std::nullopt, 0, 8}};
     const std::string text = WriteReport(table, ReportFormat::Text);
     EXPECT_EQ(text.substr(0, text.find('\n')), "frequency-chart report: 9 draws, 1995-03-08 to 1995-04-05");
 }

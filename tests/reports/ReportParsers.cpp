@@ -1,5 +1,7 @@
 #include "reports/ReportParsers.h"
 
+#include "history/HistoryFile.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,8 +9,6 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QString>
-
-#include "history/HistoryFile.h"
 
 #include <csv.h>
 
@@ -58,12 +58,13 @@ ParsedCell NumberOf(const std::string& text)
 // "trend report, number 9, Past Year (1-year): 98 draws, 1996-05-01 to 1997-04-02"
 std::string ParseTitle(const std::string& line, std::map<std::string, ParsedCell>& scope)
 {
-    static const std::regex kTitle(R"(^(\S*) report(?:, number (\d+))?(?:, (.+) \(([a-z0-9-]+)\))?: (\d+) draws?, (\S+) to (\S+)$)");
+    static const std::regex kTitle(
+        R"(^(\S*) report(?:, number (\d+))?(?:, (.+) \(([a-z0-9-]+)\))?: (\d+) draws?, (\S+) to (\S+)$)");
     std::smatch match;
     if (!std::regex_match(line, match, kTitle))
         return "no title line: " + line;
-    scope = {{"kind", TextOf(match[1])},       {"number", NumberOf(match[2])},   {"period_words", TextOf(match[3])},
-             {"period", TextOf(match[4])},     {"draws", NumberOf(match[5])},    {"first_draw", TextOf(match[6])},
+    scope = {{"kind", TextOf(match[1])},     {"number", NumberOf(match[2])}, {"period_words", TextOf(match[3])},
+             {"period", TextOf(match[4])},   {"draws", NumberOf(match[5])},  {"first_draw", TextOf(match[6])},
              {"last_draw", TextOf(match[7])}};
     return {};
 }
@@ -124,8 +125,8 @@ ParsedReport ParseCsv(const std::string& written)
         return parsed;
     }
     CsvReading reading;
-    if (csv_parse(&parser, written.data(), written.size(), CsvField, CsvLineEnd, &reading) != written.size() ||
-        csv_fini(&parser, CsvField, CsvLineEnd, &reading) != 0)
+    if (csv_parse(&parser, written.data(), written.size(), CsvField, CsvLineEnd, &reading) != written.size()
+        || csv_fini(&parser, CsvField, CsvLineEnd, &reading) != 0)
         parsed.error = csv_strerror(csv_error(&parser));
     csv_free(&parser);
     if (!parsed.error.empty() || reading.lines.empty())
@@ -152,9 +153,11 @@ ParsedReport ParseCsv(const std::string& written)
         const auto same = [](const ParsedCell& one, const ParsedCell& other) {
             return one.kind == other.kind && one.number == other.number && one.text == other.text;
         };
-        if (line != reading.lines.begin() + 1 &&
-            !std::equal(scope.begin(), scope.end(), parsed.scope.begin(), parsed.scope.end(),
-                        [&same](const auto& one, const auto& other) { return one.first == other.first && same(one.second, other.second); }))
+        if (line != reading.lines.begin() + 1
+            && !std::equal(scope.begin(), scope.end(), parsed.scope.begin(), parsed.scope.end(),
+                           [&same](const auto& one, const auto& other) {
+                               return one.first == other.first && same(one.second, other.second);
+                           }))
             parsed.error = "the scope differs between rows";
         parsed.scope = std::move(scope);
         parsed.rows.emplace_back(line->begin(), line->begin() + static_cast<std::ptrdiff_t>(parsed.columns.size()));
@@ -168,7 +171,8 @@ ParsedReport ParseJson(const std::string& written)
     parsed.columnOrderKnown = false;
     QJsonParseError error{};
     const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(written), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().value(QStringLiteral("rows")).isArray()) {
+    if (error.error != QJsonParseError::NoError || !document.isObject()
+        || !document.object().value(QStringLiteral("rows")).isArray()) {
         parsed.error = "not a JSON object with rows: " + error.errorString().toStdString();
         return parsed;
     }
@@ -177,9 +181,10 @@ ParsedReport ParseJson(const std::string& written)
         if (key == QStringLiteral("rows"))
             continue;
         const auto value = report.value(key);
-        parsed.scope[key.toStdString()] = value.isDouble()   ? ParsedCell{ParsedCell::Kind::Number, value.toDouble(), {}}
-                                          : value.isString() ? ParsedCell{ParsedCell::Kind::Text, 0, value.toString().toStdString()}
-                                                             : ParsedCell{};
+        parsed.scope[key.toStdString()] = value.isDouble() ? ParsedCell{ParsedCell::Kind::Number, value.toDouble(), {}}
+                                          : value.isString()
+                                              ? ParsedCell{ParsedCell::Kind::Text, 0, value.toString().toStdString()}
+                                              : ParsedCell{};
     }
     const auto rows = report.value(QStringLiteral("rows")).toArray();
     for (qsizetype index = 0; index < rows.size(); ++index) {
@@ -215,23 +220,21 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 bool Holds(const ReportCell& cell, const ParsedCell& parsed)
 {
-    return std::visit(Overloaded{
-                          [&](NoValue) { return parsed.kind == ParsedCell::Kind::None; },
-                          [&](std::int64_t value) {
-                              return parsed.kind == ParsedCell::Kind::Number &&
-                                     parsed.number == static_cast<double>(value);
-                          },
-                          [&](const FixedPoint& figure) {
-                              if (!std::isfinite(figure.value))
-                                  return parsed.kind == ParsedCell::Kind::None;
-                              return parsed.kind == ParsedCell::Kind::Number &&
-                                     std::abs(parsed.number - figure.value) <= 0.5000001 * std::pow(10.0, -figure.places);
-                          },
-                          [&](const std::string& text) {
-                              return parsed.kind == ParsedCell::Kind::Text && parsed.text == text;
-                          },
-                      },
-                      cell);
+    return std::visit(
+        Overloaded{
+            [&](NoValue) { return parsed.kind == ParsedCell::Kind::None; },
+            [&](std::int64_t value) {
+                return parsed.kind == ParsedCell::Kind::Number && parsed.number == static_cast<double>(value);
+            },
+            [&](const FixedPoint& figure) {
+                if (!std::isfinite(figure.value))
+                    return parsed.kind == ParsedCell::Kind::None;
+                return parsed.kind == ParsedCell::Kind::Number
+                       && std::abs(parsed.number - figure.value) <= 0.5000001 * std::pow(10.0, -figure.places);
+            },
+            [&](const std::string& text) { return parsed.kind == ParsedCell::Kind::Text && parsed.text == text; },
+        },
+        cell);
 }
 
 } // namespace
@@ -239,19 +242,18 @@ bool Holds(const ReportCell& cell, const ParsedCell& parsed)
 ParsedReport ParseReport(const std::string& written, ReportFormat format)
 {
     switch (format) {
-    case ReportFormat::Text:
-        return ParseText(written);
-    case ReportFormat::Csv:
-        return ParseCsv(written);
-    case ReportFormat::Json:
-        return ParseJson(written);
+    case ReportFormat::Text: return ParseText(written);
+    case ReportFormat::Csv: return ParseCsv(written);
+    case ReportFormat::Json: return ParseJson(written);
     }
     return {};
 }
 
 std::string ScopeDifference(const ReportScope& scope, const std::map<std::string, ParsedCell>& parsed)
 {
-    const auto text = [](std::string_view value) { return value.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(value)); };
+    const auto text = [](std::string_view value) {
+        return value.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(value));
+    };
     const std::map<std::string, ReportCell> expected = {
         {"kind", text(scope.kind)},
         {"period", text(scope.PeriodName())},

@@ -20,7 +20,7 @@ struct ParsedCell {
 
 struct ParsedReport {
     std::vector<std::string> columns;
-    bool columnOrderKnown = true; // a JSON object's keys come back sorted
+    bool columnOrderKnown = true;              // a JSON object's keys come back sorted
     std::vector<std::vector<ParsedCell>> rows; // cells in the order of columns
     std::map<std::string, ParsedCell> scope;
     std::string error; // empty when the report parsed

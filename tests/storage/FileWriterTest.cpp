@@ -1,5 +1,4 @@
 #include "storage/FileWriter.h"
-
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 

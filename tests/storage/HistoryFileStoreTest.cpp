@@ -128,10 +128,16 @@ TEST(HistoryFileStore, AnUnfinishedSaveIsClearedAwayAndTheFileStands)
 TEST(HistoryFileStore, FilesBesideTheHistorySurviveStartsAndSaves)
 {
     ScratchFolder folder;
-    const std::vector<std::string> before = {"draws.txt.backup", "draws.txt.old123", "draws.txt.2024-1",
-                                             "draws.txt.Ab12Cd", "draws.txt~", ".draws.txt.saving-toolong",
-                                             ".draws.txt.saving-Short", ".DRAWS.TXT.SAVING-Ab12Cd",
-                                             ".Draws.txt.saving-Ab12Cd", "notes.txt"};
+    const std::vector<std::string> before = {"draws.txt.backup",
+                                             "draws.txt.old123",
+                                             "draws.txt.2024-1",
+                                             "draws.txt.Ab12Cd",
+                                             "draws.txt~",
+                                             ".draws.txt.saving-toolong",
+                                             ".draws.txt.saving-Short",
+                                             ".DRAWS.TXT.SAVING-Ab12Cd",
+                                             ".Draws.txt.saving-Ab12Cd",
+                                             "notes.txt"};
     for (const std::string& name : before)
         WriteAll(folder.Path(name), name);
     ASSERT_EQ(::mkdir(folder.Path(".draws.txt.saving-Folder").c_str(), 0755), 0);
@@ -172,7 +178,8 @@ TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
          "it is not a regular file (a pipe, a device or a socket)"},
         {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; },
          "it is a folder, not a file"},
-        {"a link to an endless device", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; },
+        {"a link to an endless device",
+         [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; },
          "it is not a regular file (a pipe, a device or a socket)"},
     };
     for (const auto& c : cases) {
@@ -182,8 +189,7 @@ TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
         const HistoryLoading loading = store.Load();
         EXPECT_EQ(loading.outcome, LoadOutcome::Damaged) << c.name;
         EXPECT_EQ(loading.history.TotalDraws(), 217) << c.name;
-        EXPECT_NE(loading.message.find(c.problem), std::string::npos)
-            << c.name << ": " << loading.message;
+        EXPECT_NE(loading.message.find(c.problem), std::string::npos) << c.name << ": " << loading.message;
         EXPECT_EQ(KeptNames(folder.Path()).size(), 1u) << c.name;
         ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved) << c.name;
         EXPECT_EQ(KindOf(store.FilePath()), S_IFREG) << c.name;
@@ -233,7 +239,8 @@ TEST(HistoryFileStore, OversizedFileIsRejectedUnread)
     WriteAll(store.FilePath(), std::string(static_cast<std::size_t>(HistoryFile::kMaxFileBytes) + 1, '#'));
     const HistoryLoading loading = store.Load();
     EXPECT_EQ(loading.outcome, LoadOutcome::Damaged);
-    EXPECT_NE(loading.message.find("bytes long, more than the 1048576 it may be"), std::string::npos) << loading.message;
+    EXPECT_NE(loading.message.find("bytes long, more than the 1048576 it may be"), std::string::npos)
+        << loading.message;
 }
 
 // A disk that fills up during a save: the file size limit makes every write past it
@@ -256,8 +263,7 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
     }
 
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
-    EXPECT_NE(saving.problem.find("File too large (the file size limit"), std::string::npos)
-        << saving.problem;
+    EXPECT_NE(saving.problem.find("File too large (the file size limit"), std::string::npos) << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), before);
     EXPECT_EQ(Files(folder.Path()), std::set<std::string>{"draws.txt"});
 }
@@ -429,7 +435,8 @@ TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
         {"a new draw", added, "", "new draw of 1997-04-05"},
         {"a correction", corrected, "", "correction of 1997-04-05"},
         {"an import", added, "import of results.csv", "import of results.csv"},
-        {"a removal", DrawHistory::FromArchive(fewer), "removal of the 2 newest draws", "removal of the 2 newest draws"},
+        {"a removal", DrawHistory::FromArchive(fewer), "removal of the 2 newest draws",
+         "removal of the 2 newest draws"},
     };
     for (const Case& each : cases) {
         const std::size_t before = store.Versions().size();
@@ -567,8 +574,7 @@ TEST(HistoryFileStore, TheUserDataFolderFollowsTheDesktopsRules)
         EXPECT_EQ(SavedVariables::Get("HOME").value_or("(unset)"), expand(each.homeAfter).value_or("(unset)")) << name;
         EXPECT_EQ(SavedVariables::Get("XDG_DATA_HOME").value_or("(unset)"), each.dataHomeAfter.value_or("(unset)"))
             << name;
-        EXPECT_EQ(HistoryFileStore::UserHistoryPath(), folder.empty() ? std::string() : folder + "/draws.txt")
-            << name;
+        EXPECT_EQ(HistoryFileStore::UserHistoryPath(), folder.empty() ? std::string() : folder + "/draws.txt") << name;
     }
 }
 

@@ -1,5 +1,4 @@
 #include "storage/PathName.h"
-
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "history/HistoryFile.h"
 #include "storage/VersionFolder.h"
-
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 

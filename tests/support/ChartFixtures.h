@@ -21,8 +21,8 @@ inline std::vector<DrawNumbers> DrawsWithCounts(const NumberCounts& counts, int 
     int dealt = 0;
     for (int number = 1; number <= 44; ++number) {
         for (int copy = 0; copy < counts[static_cast<std::size_t>(number)]; ++copy, ++dealt)
-            result[static_cast<std::size_t>(dealt % draws)][static_cast<std::size_t>(dealt / draws)]
-                = static_cast<std::uint8_t>(number);
+            result[static_cast<std::size_t>(dealt % draws)][static_cast<std::size_t>(dealt / draws)] =
+                static_cast<std::uint8_t>(number);
     }
     for (auto& draw : result)
         std::sort(draw.begin(), draw.end());
@@ -106,8 +106,8 @@ inline DrawHistory EqualScores()
         int draws;
         int groups[4];
     };
-    const Segment segments[] = {{104, {0, 8, 32, 4}}, {52, {1, 2, 14, 13}}, {26, {2, 1, 6, 6}}, {14, {0, 0, 4, 5}},
-                                {12, {3, 3, 0, 0}}};
+    const Segment segments[] = {
+        {104, {0, 8, 32, 4}}, {52, {1, 2, 14, 13}}, {26, {2, 1, 6, 6}}, {14, {0, 0, 4, 5}}, {12, {3, 3, 0, 0}}};
     std::vector<DrawNumbers> draws;
     for (const auto& segment : segments) {
         NumberCounts counts{};

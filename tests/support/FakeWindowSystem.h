@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/IdPrinting.h"
+#include "support/RecordingCanvas.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/RandomSource.h"
-#include "support/RecordingCanvas.h"
 #include "windowing/WindowSystem.h"
 
 #include <memory>
@@ -26,8 +26,8 @@ public:
     void Quit() override { ++quits; }
 
     AnalyzerApplication* application = nullptr;
-    RecordingCanvas paint;     // the last whole paint of the top window
-    RecordingCanvas direct;    // everything drawn outside a paint since the last clear
+    RecordingCanvas paint;  // the last whole paint of the top window
+    RecordingCanvas direct; // everything drawn outside a paint since the last clear
     int topChanges = 0;
     int menuChanges = 0;
     int invalidations = 0;

@@ -21,9 +21,7 @@ std::string Describe(const CanvasCall& call)
     case CanvasCall::Kind::Text:
         out << "text '" << call.text << "' at (" << call.x1 << ',' << call.y1 << ") " << ColourName(call.colour);
         break;
-    case CanvasCall::Kind::Picture:
-        out << "picture at (" << call.x1 << ',' << call.y1 << ')';
-        break;
+    case CanvasCall::Kind::Picture: out << "picture at (" << call.x1 << ',' << call.y1 << ')'; break;
     }
     return out.str();
 }

@@ -1,6 +1,6 @@
 #include "support/ChartFixtures.h"
-#include "views/ConjunctionAnalyzerView.h"
 #include "support/FakeWindowSystem.h"
+#include "views/ConjunctionAnalyzerView.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(ConjunctionAnalyzerView, ClickColumnsCoverTheLabelsAndBars)
         int x;
         int number;
     };
-    const Case cases[] = {{50, 1}, {62, 1}, {63, 2}, {75, 2}, {13 * 17 + 37, 17}, {13 * 17 + 49, 17},
+    const Case cases[] = {{50, 1},   {62, 1},   {63, 2},   {75, 2},  {13 * 17 + 37, 17}, {13 * 17 + 49, 17},
                           {596, 43}, {608, 43}, {609, 44}, {621, 44}};
     for (const auto& c : cases) {
         EXPECT_EQ(ConjunctionAnalyzerView::NumberAtColumn(c.x), c.number) << "x " << c.x;
@@ -39,10 +39,14 @@ TEST(ConjunctionAnalyzerView, ClicksInsideTheChartSelectOthersAreRejected)
         int tested; // after the next paint; 5 was chosen before
     };
     const Case cases[] = {
-        {"left of the first column", 49, 200, false, 5}, {"right of the last column", 622, 200, false, 5},
-        {"on the header", 300, 30, false, 5},             {"below the labels", 300, 393, false, 5},
-        {"top left corner", 50, 31, true, 1},             {"bottom right corner", 621, 392, true, 44},
-        {"tens digit of 17", 261, 365, true, 17},         {"bar of 17", 265, 200, true, 17},
+        {"left of the first column", 49, 200, false, 5},
+        {"right of the last column", 622, 200, false, 5},
+        {"on the header", 300, 30, false, 5},
+        {"below the labels", 300, 393, false, 5},
+        {"top left corner", 50, 31, true, 1},
+        {"bottom right corner", 621, 392, true, 44},
+        {"tens digit of 17", 261, 365, true, 17},
+        {"bar of 17", 265, 200, true, 17},
     };
     for (const auto& c : cases) {
         TestApplication test;

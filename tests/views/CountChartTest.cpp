@@ -1,5 +1,5 @@
-#include "views/CountChart.h"
 #include "support/RecordingCanvas.h"
+#include "views/CountChart.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,10 @@ constexpr ScaleStyle kConjunctionScale{.loopBound = 360,
                                        .shortTicks = ShortTicks::None,
                                        .labelColour = Colour::Purple,
                                        .baseLabelY = 348};
-constexpr ScaleStyle kFrequencyChartScale{.labelX = 3, .labelWidth = 4, .labelColour = Colour::Purple, .baseLabelY = 355};
+constexpr ScaleStyle kFrequencyChartScale{.labelX = 3,
+                                          .labelWidth = 4,
+                                          .labelColour = Colour::Purple,
+                                          .baseLabelY = 355};
 
 TEST(CountChart, WholePixelScaleAndLabelStep)
 {
@@ -101,9 +104,9 @@ TEST(CountChart, WholePixelScaleStepsLabelsAndTicks)
     for (int step = 1; step <= 22; ++step) {
         const int height = 15 * step;
         const int value = 18 + step;
-        const ScaleMark expected = value % 2 == 0
-            ? ScaleMark{355 - height, 35, std::to_string(value).insert(0, 1, ' '), 347 - height}
-            : ScaleMark{355 - height, 37, "", 0};
+        const ScaleMark expected =
+            value % 2 == 0 ? ScaleMark{355 - height, 35, std::to_string(value).insert(0, 1, ' '), 347 - height}
+                           : ScaleMark{355 - height, 37, "", 0};
         EXPECT_EQ(marks[static_cast<std::size_t>(step - 1)], expected) << "value " << value;
     }
     EXPECT_TRUE(canvas.HasLine(35, 25, 39, 25, LineStyle::Solid, 1, Colour::Purple));
@@ -120,13 +123,25 @@ TEST(CountChart, ScaleCasesAtTheirBounds)
         std::vector<ScaleMark> marks;
     };
     const std::vector<Case> cases = {
-        {"six weeks", kFrequencyScale, 82, 0,
+        {"six weeks",
+         kFrequencyScale,
+         82,
+         0,
          {{273, 35, "  1", 265}, {191, 35, "  2", 183}, {109, 35, "  3", 101}, {27, 35, "  4", 19}}},
         {"range 1", kFrequencyScale, 331, 17, {{24, 35, " 18", 16}}},
         {"range 2", kFrequencyScale, 165, 0, {{190, 35, "  1", 182}, {25, 35, "  2", 17}}},
-        {"conjunction 0..8", kConjunctionScale, 39, 0,
-         {{316, 36, "  1", 308}, {277, 36, "  2", 269}, {238, 36, "  3", 230}, {199, 36, "  4", 191},
-          {160, 36, "  5", 152}, {121, 36, "  6", 113}, {82, 36, "  7", 74}, {43, 36, "  8", 35}}},
+        {"conjunction 0..8",
+         kConjunctionScale,
+         39,
+         0,
+         {{316, 36, "  1", 308},
+          {277, 36, "  2", 269},
+          {238, 36, "  3", 230},
+          {199, 36, "  4", 191},
+          {160, 36, "  5", 152},
+          {121, 36, "  6", 113},
+          {82, 36, "  7", 74},
+          {43, 36, "  8", 35}}},
         {"conjunction, no draw holds the tested number", kConjunctionScale, 317, 0, {{38, 36, "  1", 30}}},
     };
     for (const auto& c : cases) {

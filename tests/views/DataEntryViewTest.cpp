@@ -1,7 +1,6 @@
 #include "DateViewFixtures.h"
-
-#include "views/DataEntryView.h"
 #include "history/HistoryStore.h"
+#include "views/DataEntryView.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/ViewCodes.h"
 
@@ -11,10 +10,15 @@ namespace {
 
 using namespace DateViewFixtures;
 
-
 // The centre of number n's cell.
-int CentreX(int number) { return 41 * ((number - 1) / 7) + 59; }
-int CentreY(int number) { return 39 * ((number - 1) % 7) + 158; }
+int CentreX(int number)
+{
+    return 41 * ((number - 1) / 7) + 59;
+}
+int CentreY(int number)
+{
+    return 39 * ((number - 1) % 7) + 158;
+}
 
 void Pick(TestApplication& test, std::initializer_list<int> numbers)
 {

@@ -1,6 +1,6 @@
 #include "history/DrawCalendar.h"
-#include "windowing/CommandNumbers.h"
 #include "support/FakeWindowSystem.h"
+#include "windowing/CommandNumbers.h"
 #include "windowing/ViewCodes.h"
 #include "windowing/ViewWindow.h"
 
@@ -8,15 +8,20 @@
 
 namespace {
 
-
 // A control of the selector: a push button or a menu command.
 struct Control {
     enum class Kind { None, Button, Menu } kind;
     ButtonId button = ButtonId::ExitView;
     CommandId command = CommandId::About;
 };
-constexpr Control Button(ButtonId id) { return {Control::Kind::Button, id}; }
-constexpr Control Menu(CommandId command) { return {Control::Kind::Menu, ButtonId::ExitView, command}; }
+constexpr Control Button(ButtonId id)
+{
+    return {Control::Kind::Button, id};
+}
+constexpr Control Menu(CommandId command)
+{
+    return {Control::Kind::Menu, ButtonId::ExitView, command};
+}
 constexpr Control kNoControl{Control::Kind::None};
 
 // The panel widens its date line to 50 and its month heading to 30 characters,
@@ -131,7 +136,8 @@ TEST(DateSelector, EntrySelectorShowsTheNextDrawWithEmptyPlaces)
     EXPECT_EQ(test.State().EntrySlot, 209);
     EXPECT_EQ(test.State().SelectedDraw, 217);
     const RecordingCanvas& panel = test.windows.direct;
-    EXPECT_TRUE(panel.HasText(320, 96, std::string(14, ' ') + "Saturday April  5, 1997" + std::string(14, ' '), Colour::Yellow));
+    EXPECT_TRUE(panel.HasText(320, 96, std::string(14, ' ') + "Saturday April  5, 1997" + std::string(14, ' '),
+                              Colour::Yellow));
     for (int place = 1; place <= 6; ++place)
         EXPECT_TRUE(panel.HasText(48 * place + 294, 168, "  0 ", Colour::Blue)) << "place " << place;
 }
@@ -145,7 +151,8 @@ TEST(DateSelector, EightBackReachesTheOldestRow)
     test.windows.direct.Clear();
     test.application->PressButton(ButtonId::EightDrawsBack);
     EXPECT_EQ(test.State().SelectedDraw, 9);
-    EXPECT_TRUE(test.windows.direct.HasText(320, 96, std::string(14, ' ') + "Saturday April  8, 1995" + std::string(14, ' '), Colour::Yellow));
+    EXPECT_TRUE(test.windows.direct.HasText(
+        320, 96, std::string(14, ' ') + "Saturday April  8, 1995" + std::string(14, ' '), Colour::Yellow));
 }
 
 TEST(DateSelector, OpensAtItsStartPosition)
@@ -207,7 +214,8 @@ TEST(DateSelector, NavigationIsInertWhileASubViewIsOpen)
     ASSERT_EQ(test.application->ViewState(), ViewCode::FrequencyChart);
     ViewWindow& selector = *test.application->TopWindow().Owner();
     test.windows.direct.Clear();
-    for (ButtonId control : {ButtonId::OneDrawBack, ButtonId::EightDrawsBack, ButtonId::FirstDraw, ButtonId::OpenSubView})
+    for (ButtonId control :
+         {ButtonId::OneDrawBack, ButtonId::EightDrawsBack, ButtonId::FirstDraw, ButtonId::OpenSubView})
         selector.Execute(NumberOf(control));
     for (CommandId command : {GoBackCommand(0), GoForwardCommand(3)})
         selector.Execute(NumberOf(command));

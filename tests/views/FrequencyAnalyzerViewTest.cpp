@@ -1,6 +1,6 @@
 #include "support/ChartFixtures.h"
-#include "views/FrequencyAnalyzerView.h"
 #include "support/FakeWindowSystem.h"
+#include "views/FrequencyAnalyzerView.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +66,20 @@ std::vector<PaintCase> PaintCases()
          EighteenToForty,
          ButtonId::PeriodTwoYears,
          {{8, 350, " 18"}, {8, 317, " 20"}, {8, 287, " 22"}, {8, 17, " 40"}},
-         {{35, 325, 39, 325, LineStyle::Solid}, {37, 340, 39, 340, LineStyle::Solid},
-          {35, 25, 39, 25, LineStyle::Solid}, {57, 355, 57, 25, LineStyle::Solid}, {70, 355, 70, 356, LineStyle::Solid}},
+         {{35, 325, 39, 325, LineStyle::Solid},
+          {37, 340, 39, 340, LineStyle::Solid},
+          {35, 25, 39, 25, LineStyle::Solid},
+          {57, 355, 57, 25, LineStyle::Solid},
+          {70, 355, 70, 356, LineStyle::Solid}},
          {{41, 25, 57, 25, LineStyle::Dotted}},
          {10}},
         {"six weeks 0..4: u 82, k 1",
          SixWeeksZeroToFour,
          ButtonId::PeriodSixWeeks,
          {{8, 350, "  0"}, {8, 265, "  1"}, {8, 183, "  2"}, {8, 101, "  3"}, {8, 19, "  4"}},
-         {{35, 273, 39, 273, LineStyle::Solid}, {35, 27, 39, 27, LineStyle::Solid}, {57, 355, 57, 27, LineStyle::Solid},
+         {{35, 273, 39, 273, LineStyle::Solid},
+          {35, 27, 39, 27, LineStyle::Solid},
+          {57, 355, 57, 27, LineStyle::Solid},
           {616, 355, 616, 356, LineStyle::Solid}},
          {{41, 27, 57, 27, LineStyle::Dotted}, {41, 191, 70, 191, LineStyle::Dotted}},
          {}},
@@ -82,15 +87,19 @@ std::vector<PaintCase> PaintCases()
          SixWeeksZeroToFour,
          ButtonId::PeriodTwoYears,
          {{8, 350, "  0"}, {8, 330, " 17"}, {8, 313, " 34"}, {8, 24, "323"}},
-         {{35, 338, 39, 338, LineStyle::Solid}, {37, 354, 39, 354, LineStyle::Solid},
-          {37, 21, 39, 21, LineStyle::Solid}, {57, 355, 57, 155, LineStyle::Solid}},
+         {{35, 338, 39, 338, LineStyle::Solid},
+          {37, 354, 39, 354, LineStyle::Solid},
+          {37, 21, 39, 21, LineStyle::Solid},
+          {57, 355, 57, 155, LineStyle::Solid}},
          {{41, 155, 57, 155, LineStyle::Dotted}},
          {20, 5}},
         {"range 1: u 331, one labelled tick",
          SixWeeksRangeOne,
          ButtonId::PeriodSixWeeks,
          {{8, 350, "  1"}, {8, 16, "  2"}},
-         {{35, 24, 39, 24, LineStyle::Solid}, {57, 355, 57, 24, LineStyle::Solid}, {616, 355, 616, 356, LineStyle::Solid}},
+         {{35, 24, 39, 24, LineStyle::Solid},
+          {57, 355, 57, 24, LineStyle::Solid},
+          {616, 355, 616, 356, LineStyle::Solid}},
          {{41, 24, 57, 24, LineStyle::Dotted}},
          {}},
     };

@@ -1,9 +1,8 @@
 #include "DateViewFixtures.h"
-
-#include "views/CountChart.h"
 #include "history/DrawCalendar.h"
-#include "windowing/NumberText.h"
+#include "views/CountChart.h"
 #include "windowing/CommandNumbers.h"
+#include "windowing/NumberText.h"
 #include "windowing/ViewCodes.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,8 @@ std::vector<CanvasCall> PurpleBars(const RecordingCanvas& canvas)
 int DottedGuides(const RecordingCanvas& canvas)
 {
     const auto lines = canvas.CallsOf(CanvasCall::Kind::Line);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [](const CanvasCall& l) { return l.style == LineStyle::Dotted; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const CanvasCall& l) { return l.style == LineStyle::Dotted; }));
 }
 
 TEST(FrequencyChart, FirstDrawAloneGivesTheFullScale)

@@ -1,6 +1,6 @@
 #include "support/ChartFixtures.h"
-#include "views/OverdueChartView.h"
 #include "support/FakeWindowSystem.h"
+#include "views/OverdueChartView.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,9 @@ TEST(OverdueChartView, RatingScaleIsFixed)
         int labelY;
         int tickY; // 0: no tick
     };
-    const Row rows[] = {{0, " 0", 347, 0},    {1, " 1", 314, 322},  {2, " 2", 281, 289}, {3, " 3", 248, 256},
-                        {4, " 4", 215, 223},  {5, " 5", 182, 190},  {6, " 6", 149, 157}, {7, " 7", 116, 124},
-                        {8, " 8", 83, 91},    {9, " 9", 50, 58},    {10, "10", 17, 25}};
+    const Row rows[] = {{0, " 0", 347, 0},   {1, " 1", 314, 322}, {2, " 2", 281, 289}, {3, " 3", 248, 256},
+                        {4, " 4", 215, 223}, {5, " 5", 182, 190}, {6, " 6", 149, 157}, {7, " 7", 116, 124},
+                        {8, " 8", 83, 91},   {9, " 9", 50, 58},   {10, "10", 17, 25}};
     TestApplication test;
     const RecordingCanvas canvas = PaintOverdue(test);
     int blueTicks = 0;

@@ -13,9 +13,8 @@ namespace {
 std::string Values(const SharedState& state)
 {
     std::ostringstream out;
-    out << "TestedNumber " << state.TestedNumber << ", TimePeriod "
-        << state.TimePeriod << ", SelectedDraw " << state.SelectedDraw << ", EntrySlot " << state.EntrySlot
-        << ", EntrySet";
+    out << "TestedNumber " << state.TestedNumber << ", TimePeriod " << state.TimePeriod << ", SelectedDraw "
+        << state.SelectedDraw << ", EntrySlot " << state.EntrySlot << ", EntrySet";
     for (const int number : state.EntrySet)
         out << ' ' << number;
     out << ", RandomSet";
@@ -41,9 +40,18 @@ struct Step {
     int y = 0;
 };
 
-Step Press(ButtonId id) { return {Step::Kind::Button, id}; }
-Step Choose(CommandId command) { return {Step::Kind::Menu, ButtonId::ExitView, command}; }
-Step Click(int x, int y) { return {Step::Kind::Click, ButtonId::ExitView, CommandId::About, x, y}; }
+Step Press(ButtonId id)
+{
+    return {Step::Kind::Button, id};
+}
+Step Choose(CommandId command)
+{
+    return {Step::Kind::Menu, ButtonId::ExitView, command};
+}
+Step Click(int x, int y)
+{
+    return {Step::Kind::Click, ButtonId::ExitView, CommandId::About, x, y};
+}
 
 struct PaintCase {
     const char* name;
@@ -82,8 +90,7 @@ TEST(Paint, NoPaintOfAnyWindowChangesTheState)
         {"entry selector after a save", saved},
         {"trend graph selector", {Press(ArchivesAndTrend), Choose(GoForwardCommand(0))}},
         {"trend graph", {Press(ArchivesAndTrend), Press(OpenSubView), Choose(NumberCommand(12))}},
-        {"skipping habit table, since the first draw",
-         {Press(SkippingHabit), Choose(CommandId::PeriodSinceFirstDraw)}},
+        {"skipping habit table, since the first draw", {Press(SkippingHabit), Choose(CommandId::PeriodSinceFirstDraw)}},
         {"random generator", {Press(RandomGenerator)}},
         {"random generator, a new set", {Press(RandomGenerator), Press(GenerateRandom)}},
     };

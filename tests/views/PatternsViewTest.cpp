@@ -1,11 +1,10 @@
+#include "support/FakeWindowSystem.h"
 #include "views/PatternsView.h"
 #include "windowing/CommandNumbers.h"
-#include "support/FakeWindowSystem.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
 
 // The mark of `number` in RecentDraws row `row`, with its colour.
 bool HasMark(const RecordingCanvas& canvas, int row, int number, Colour colour)
@@ -102,9 +101,9 @@ struct ClickCase {
 TEST(PatternsView, ClickOnARowSelectsItsNumberAndRedrawsTheMarksAtOnce)
 {
     const ClickCase cases[] = {
-        {"top of the band", 34, 1},       {"last pixel of row 1", 40, 1}, {"first pixel of row 2", 41, 2},
-        {"middle row", 200, 24},          {"bottom of the band", 341, 44}, {"above the band", 33, 0},
-        {"below the band", 342, 0},       {"on the axis labels", 370, 0},  {"on the title line", 8, 0},
+        {"top of the band", 34, 1}, {"last pixel of row 1", 40, 1},  {"first pixel of row 2", 41, 2},
+        {"middle row", 200, 24},    {"bottom of the band", 341, 44}, {"above the band", 33, 0},
+        {"below the band", 342, 0}, {"on the axis labels", 370, 0},  {"on the title line", 8, 0},
     };
     for (const auto& c : cases) {
         TestApplication test;

@@ -1,13 +1,12 @@
+#include "support/FakeWindowSystem.h"
 #include "views/RandomGeneratorView.h"
 #include "windowing/CommandNumbers.h"
-#include "support/FakeWindowSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
 
 // The glyphs as they look, top row first.
 const char* const kGlyphs[10][7] = {
@@ -33,7 +32,9 @@ bool PaintsPixel(const CanvasCall& line, int x, int y)
     if (line.style != LineStyle::Solid)
         return false;
     const int half = line.width / 2;
-    const auto along = [](int at, int from, int to) { return from < to ? at >= from && at < to : at > to && at <= from; };
+    const auto along = [](int at, int from, int to) {
+        return from < to ? at >= from && at < to : at > to && at <= from;
+    };
     const auto across = [&](int at, int centre) { return at >= centre - half && at < centre - half + line.width; };
     if (line.y1 == line.y2)
         return along(x, line.x1, line.x2) && across(y, line.y1);
@@ -49,9 +50,8 @@ std::string GlyphAt(const RecordingCanvas& canvas, int x, int offset, Colour col
 {
     const auto lines = canvas.CallsOf(CanvasCall::Kind::Line);
     const auto painted = [&](int px, int py) {
-        return std::any_of(lines.begin(), lines.end(), [&](const CanvasCall& line) {
-            return line.colour == colour && PaintsPixel(line, px, py);
-        });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const CanvasCall& line) { return line.colour == colour && PaintsPixel(line, px, py); });
     };
     std::string text;
     for (int row = 0; row < 7; ++row) {
@@ -109,9 +109,9 @@ TEST(RandomGeneratorView, PaintSortsTheSetAndFillsTheBoxesInOrder)
     EXPECT_EQ(Describe(paint.Calls().front()), "frame (1,1)-(636,438) width 3 magenta");
     const auto boxes = paint.CallsOf(CanvasCall::Kind::Box);
     const char* expected[] = {
-        "box (8,10)-(130,180) width 5 yellow",    "box (108,208)-(230,378) width 5 green",
-        "box (208,10)-(330,180) width 5 cyan",    "box (308,208)-(430,378) width 5 magenta",
-        "box (408,10)-(530,180) width 5 red",     "box (508,208)-(630,378) width 5 blue",
+        "box (8,10)-(130,180) width 5 yellow", "box (108,208)-(230,378) width 5 green",
+        "box (208,10)-(330,180) width 5 cyan", "box (308,208)-(430,378) width 5 magenta",
+        "box (408,10)-(530,180) width 5 red",  "box (508,208)-(630,378) width 5 blue",
     };
     ASSERT_EQ(boxes.size(), 6u);
     for (std::size_t place = 0; place < 6; ++place)
@@ -123,8 +123,8 @@ TEST(RandomGeneratorView, PaintSortsTheSetAndFillsTheBoxesInOrder)
         int units;
         Colour digit;
     } digits[] = {
-        {0, -1, 3, Colour::Blue}, {1, -1, 7, Colour::Orange}, {2, 1, 2, Colour::Magenta},
-        {3, 1, 9, Colour::Yellow}, {4, 3, 0, Colour::Green},  {5, 4, 1, Colour::Red},
+        {0, -1, 3, Colour::Blue},  {1, -1, 7, Colour::Orange}, {2, 1, 2, Colour::Magenta},
+        {3, 1, 9, Colour::Yellow}, {4, 3, 0, Colour::Green},   {5, 4, 1, Colour::Red},
     };
     for (const auto& d : digits) {
         const int offset = d.place % 2 == 0 ? 0 : 198;
@@ -143,8 +143,8 @@ TEST(RandomGeneratorView, EveryDigitAppearsWithItsGlyph)
         const char* name;
         std::array<std::uint8_t, 6> set;
     } cases[] = {{"units 0 1 2 3 4 5", {10, 14, 21, 25, 32, 43}}, {"units 6 7 8 9 0 4", {16, 27, 38, 39, 40, 44}}};
-    const Colour digitColours[] = {Colour::Blue, Colour::Orange, Colour::Magenta,
-                                   Colour::Yellow, Colour::Green, Colour::Red};
+    const Colour digitColours[] = {Colour::Blue,   Colour::Orange, Colour::Magenta,
+                                   Colour::Yellow, Colour::Green,  Colour::Red};
     for (const auto& c : cases) {
         TestApplication test;
         const RecordingCanvas paint = PaintSet(test, c.set);

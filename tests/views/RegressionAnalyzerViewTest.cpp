@@ -1,6 +1,6 @@
 #include "support/ChartFixtures.h"
-#include "views/RegressionAnalyzerView.h"
 #include "support/FakeWindowSystem.h"
+#include "views/RegressionAnalyzerView.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ RecordingCanvas PaintFor(TestApplication& test, int number)
     return test.PaintTop();
 }
 
-constexpr Colour kPeriodColours[] = {Colour::Black, Colour::Blue, Colour::DarkGreen, Colour::Grey, Colour::Red,
-                                     Colour::Magenta};
+constexpr Colour kPeriodColours[] = {Colour::Black, Colour::Blue, Colour::DarkGreen,
+                                     Colour::Grey,  Colour::Red,  Colour::Magenta};
 
 TEST(RegressionAnalyzerView, NumberAbsentFromTheLastSixWeeksShowsPlaceholders)
 {
@@ -97,8 +97,8 @@ TEST(RegressionAnalyzerView, MarksTicksAndFixedTexts)
     const char* labels[] = {"", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
     for (int period = 1; period <= 5; ++period) {
         const int y = 15 * period + 3;
-        for (auto [x, text] : {std::pair{10, labels[period]}, {130, "Reg.Factor="}, {280, "Cor="}, {470, "Freq="},
-                               {570, "{13.64%}"}})
+        for (auto [x, text] :
+             {std::pair{10, labels[period]}, {130, "Reg.Factor="}, {280, "Cor="}, {470, "Freq="}, {570, "{13.64%}"}})
             EXPECT_TRUE(canvas.HasText(x, y, text, kPeriodColours[period])) << text << " row " << period;
     }
 }
@@ -122,13 +122,18 @@ TEST(RegressionAnalyzerView, RowTextsFillAndCutEachField)
         return r;
     };
     const std::vector<Case> cases = {
-        {"negative correlation below 1 in size", make(-0.0798, 1, -0.00093, 0.1442),
+        {"negative correlation below 1 in size",
+         make(-0.0798, 1, -0.00093, 0.1442),
          {"  -0.93", " -0.0798", "{ 0.637%}", "14.42%"}},
-        {"determination above 10 percent", make(0.5, 1, 0.0125, 0.0833), {"  12.50", "  0.5000", "{25.000%}", " 8.33%"}},
+        {"determination above 10 percent",
+         make(0.5, 1, 0.0125, 0.0833),
+         {"  12.50", "  0.5000", "{25.000%}", " 8.33%"}},
         {"no deviation", make(0, 0, 0, 1), {"   0.00", "  --.---", "{--.---%}", "100.00%"}},
         {"too steep", make(0.1, 1, 10, 0.5), {" ---.--", "  0.1000", "{ 1.000%}", "50.00%"}},
         {"steepest shown", make(0.1, 1, -0.1259, 0.5), {"-125.90", "  0.1000", "{ 1.000%}", "50.00%"}},
-        {"small negative factor keeps its sign", make(0.1, 1, -0.000001, 0.5), {"  -0.00", "  0.1000", "{ 1.000%}", "50.00%"}},
+        {"small negative factor keeps its sign",
+         make(0.1, 1, -0.000001, 0.5),
+         {"  -0.00", "  0.1000", "{ 1.000%}", "50.00%"}},
     };
     for (const auto& c : cases) {
         const auto texts = RegressionAnalyzerView::RowTextsOf(c.regression);

@@ -1,7 +1,7 @@
-#include "views/SkippingHabitView.h"
-#include "windowing/CommandNumbers.h"
 #include "support/ChartFixtures.h"
 #include "support/FakeWindowSystem.h"
+#include "views/SkippingHabitView.h"
+#include "windowing/CommandNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ TEST(SkippingHabitView, StaticPartFollowsTheLayout)
     EXPECT_TRUE(paint.TextsAt(111, 70).empty()) << "row 0 has no label";
     EXPECT_TRUE(paint.HasLine(102, 93, 536, 93, LineStyle::Solid, 2, Colour::Blue));
     EXPECT_TRUE(paint.HasLine(499, 36, 499, 360, LineStyle::Solid, 2, Colour::Blue));
-    for (const auto& border : {std::array{98, 32, 539, 32}, std::array{98, 62, 539, 62}, std::array{98, 363, 539, 363},
-                               std::array{98, 35, 98, 363}, std::array{138, 35, 138, 363},
-                               std::array{539, 35, 539, 363}})
+    for (const auto& border :
+         {std::array{98, 32, 539, 32}, std::array{98, 62, 539, 62}, std::array{98, 363, 539, 363},
+          std::array{98, 35, 98, 363}, std::array{138, 35, 138, 363}, std::array{539, 35, 539, 363}})
         EXPECT_TRUE(paint.HasLine(border[0], border[1], border[2], border[3], LineStyle::Solid, 5, Colour::Red))
             << border[0] << ',' << border[1];
     EXPECT_TRUE(paint.HasText(500, 7, "Tested Number:", Colour::Navy));
@@ -127,7 +127,8 @@ TEST(SkippingHabitView, NumberUpAtFortyFourRedrawsTheTableForOneWithoutARepaint)
     // The redraw is the table the paint would draw for 1.
     const RecordingCanvas paint = test.PaintTop();
     const auto& all = paint.Calls();
-    const auto tail = std::vector<CanvasCall>(all.end() - static_cast<std::ptrdiff_t>(direct.Calls().size()), all.end());
+    const auto tail =
+        std::vector<CanvasCall>(all.end() - static_cast<std::ptrdiff_t>(direct.Calls().size()), all.end());
     ASSERT_EQ(tail.size(), direct.Calls().size());
     for (std::size_t i = 0; i < tail.size(); ++i)
         EXPECT_EQ(Describe(tail[i]), Describe(direct.Calls()[i])) << "call " << i;

@@ -1,5 +1,4 @@
 #include "DateViewFixtures.h"
-
 #include "history/DrawCalendar.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/ViewCodes.h"

@@ -18,7 +18,8 @@ bool HasPopup(const MenuResource& menu, std::string_view caption)
 
 bool HasButton(const WindowDescriptor& kind, ButtonId id)
 {
-    return std::any_of(kind.buttons.begin(), kind.buttons.end(), [id](const ButtonSpec& button) { return button.id == id; });
+    return std::any_of(kind.buttons.begin(), kind.buttons.end(),
+                       [id](const ButtonSpec& button) { return button.id == id; });
 }
 
 TEST(WindowRegistry, EveryViewCodeHasExactlyOneDescriptor)
@@ -89,7 +90,8 @@ TEST(WindowRegistry, TheOfferedSettingsAreTheWindowsOwn)
         if (kind.IsSubView()) {
             EXPECT_EQ(kind.dates, DescriptorOf(kind.selector).dates) << kind.name;
         }
-        EXPECT_EQ(kind.dates != DateRange::None, kind.IsSubView() || HasButton(kind, ButtonId::OpenSubView)) << kind.name;
+        EXPECT_EQ(kind.dates != DateRange::None, kind.IsSubView() || HasButton(kind, ButtonId::OpenSubView))
+            << kind.name;
     }
 }
 

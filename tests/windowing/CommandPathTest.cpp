@@ -36,34 +36,85 @@ const std::vector<OpenCase>& OpenCases()
 {
     using enum ButtonId;
     static const std::vector<OpenCase> cases = {
-        {"frequency analyzer", {FrequencyAnalyses}, ViewCode::FrequencyAnalyzer, "Frequency Analyzer", "menu1",
-         {PeriodTwoYears, PeriodOneYear, PeriodSixMonths, PeriodThreeMonths, PeriodSixWeeks, ExitView}, true},
-        {"regression analyzer", {RegressionAnalyses}, ViewCode::RegressionAnalyzer, "Regression Analyzer", "menu2",
-         {NumberDown, NumberUp, ExitView}, true},
-        {"conjunction analyzer", {ConjunctionAnalyses}, ViewCode::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3",
-         {PeriodTwoYears, PeriodOneYear, PeriodSixMonths, PeriodThreeMonths, PeriodSixWeeks, ExitView}, true},
+        {"frequency analyzer",
+         {FrequencyAnalyses},
+         ViewCode::FrequencyAnalyzer,
+         "Frequency Analyzer",
+         "menu1",
+         {PeriodTwoYears, PeriodOneYear, PeriodSixMonths, PeriodThreeMonths, PeriodSixWeeks, ExitView},
+         true},
+        {"regression analyzer",
+         {RegressionAnalyses},
+         ViewCode::RegressionAnalyzer,
+         "Regression Analyzer",
+         "menu2",
+         {NumberDown, NumberUp, ExitView},
+         true},
+        {"conjunction analyzer",
+         {ConjunctionAnalyses},
+         ViewCode::ConjunctionAnalyzer,
+         "Conjunction Analyzer",
+         "menu3",
+         {PeriodTwoYears, PeriodOneYear, PeriodSixMonths, PeriodThreeMonths, PeriodSixWeeks, ExitView},
+         true},
         {"overdue chart", {OverdueChart}, ViewCode::OverdueChart, "'OVERDUE' Chart", "menu4", {ExitView}, true},
-        {"frequency chart selector", {FrequencyChart}, ViewCode::FrequencyChartSelector,
-         "Frequency Chart - Select Date", "menu5",
+        {"frequency chart selector",
+         {FrequencyChart},
+         ViewCode::FrequencyChartSelector,
+         "Frequency Chart - Select Date",
+         "menu5",
          {OpenSubView, ExitView, OneDrawBack, EightDrawsBack, FirstDraw, OneDrawAhead, EightDrawsAhead, LastDraw},
          false},
         {"patterns", {Patterns}, ViewCode::Patterns, "Patterns", "menu6", {ExitView}, true},
-        {"entry selector", {EnterData}, ViewCode::EntrySelector, "Enter New or Change Old Data - Select Date", "menu7",
-         {OpenSubView, ExitView, OneDrawBack, EightDrawsBack, OneDrawAhead, EightDrawsAhead, LastDraw}, false},
-        {"trend graph selector", {ArchivesAndTrend}, ViewCode::TrendGraphSelector, "Archives - Trend Graph Select Date",
+        {"entry selector",
+         {EnterData},
+         ViewCode::EntrySelector,
+         "Enter New or Change Old Data - Select Date",
+         "menu7",
+         {OpenSubView, ExitView, OneDrawBack, EightDrawsBack, OneDrawAhead, EightDrawsAhead, LastDraw},
+         false},
+        {"trend graph selector",
+         {ArchivesAndTrend},
+         ViewCode::TrendGraphSelector,
+         "Archives - Trend Graph Select Date",
          "menu8",
          {OpenSubView, ExitView, OneDrawBack, EightDrawsBack, FirstDraw, OneDrawAhead, EightDrawsAhead, LastDraw},
          false},
-        {"skipping habit table", {SkippingHabit}, ViewCode::SkippingHabit, "Skipping Habit Table", "menu9",
-         {NumberDown, NumberUp, ExitView}, true},
-        {"random generator", {RandomGenerator}, ViewCode::RandomGenerator, "Random Numbers Generator", "menu0",
-         {GenerateRandom, ExitView}, false},
-        {"frequency chart", {FrequencyChart, OpenSubView}, ViewCode::FrequencyChart, "Frequency Chart", "menu_1",
-         {LeaveSubView}, false},
-        {"trend graph", {ArchivesAndTrend, OpenSubView}, ViewCode::TrendGraph, "Trend Graph", "menu_2",
-         {NumberDown, NumberUp, LeaveSubView}, false},
-        {"data entry", {EnterData, OpenSubView}, ViewCode::DataEntry, "Enter New Data", "menu_3",
-         {SaveEntry, LeaveSubView}, false},
+        {"skipping habit table",
+         {SkippingHabit},
+         ViewCode::SkippingHabit,
+         "Skipping Habit Table",
+         "menu9",
+         {NumberDown, NumberUp, ExitView},
+         true},
+        {"random generator",
+         {RandomGenerator},
+         ViewCode::RandomGenerator,
+         "Random Numbers Generator",
+         "menu0",
+         {GenerateRandom, ExitView},
+         false},
+        {"frequency chart",
+         {FrequencyChart, OpenSubView},
+         ViewCode::FrequencyChart,
+         "Frequency Chart",
+         "menu_1",
+         {LeaveSubView},
+         false},
+        {"trend graph",
+         {ArchivesAndTrend, OpenSubView},
+         ViewCode::TrendGraph,
+         "Trend Graph",
+         "menu_2",
+         {NumberDown, NumberUp, LeaveSubView},
+         false},
+        {"data entry",
+         {EnterData, OpenSubView},
+         ViewCode::DataEntry,
+         "Enter New Data",
+         "menu_3",
+         {SaveEntry, LeaveSubView},
+         false},
     };
     return cases;
 }
@@ -101,7 +152,7 @@ TEST(WindowFamily, EveryViewOpensWithItsCaptionMenuAndButtons)
         EXPECT_EQ(test.State().TimePeriod, c.resetsPeriod ? 1 : 4) << c.name;
         EXPECT_EQ(top.Menu().popups.back().caption, "Help") << c.name;
         EXPECT_EQ(test.application->OpenWindowCount(), static_cast<int>(c.presses.size()) + 1) << c.name;
-    }    // Every kind of the registry but the main window has its case here.
+    } // Every kind of the registry but the main window has its case here.
     EXPECT_EQ(OpenCases().size() + 1, WindowDescriptors().size());
 }
 
@@ -244,8 +295,8 @@ TEST(SharedCommands, HelpCommandsOpenTheirDialog)
     test.application->ChooseMenuItem(CommandId::About);
     test.application->PressButton(ButtonId::SkippingHabit);
     test.application->ChooseMenuItem(CommandId::HelpSkippingHabit);
-    EXPECT_EQ(test.windows.dialogs, (std::vector<CommandId>{CommandId::HelpSkippingHabit, CommandId::About,
-                                                            CommandId::HelpSkippingHabit}));
+    EXPECT_EQ(test.windows.dialogs,
+              (std::vector<CommandId>{CommandId::HelpSkippingHabit, CommandId::About, CommandId::HelpSkippingHabit}));
     test.application->ChooseMenuItem(CommandId::About); // greyed in the main menu, and not in menu9
     EXPECT_EQ(test.windows.dialogs.size(), 3u);
 }

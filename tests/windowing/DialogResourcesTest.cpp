@@ -1,8 +1,8 @@
-#include "windowing/CommandNumbers.h"
-#include "windowing/DialogResources.h"
 #include "support/DialogCases.h"
 #include "support/FakeWindowSystem.h"
 #include "views/WindowRegistry.h"
+#include "windowing/CommandNumbers.h"
+#include "windowing/DialogResources.h"
 #include "windowing/MenuResources.h"
 #include "windowing/ViewWindow.h"
 
@@ -18,10 +18,11 @@ bool IsDialogCommand(CommandId command)
 {
     const int number = NumberOf(command);
     return command == CommandId::About
-        || (number >= NumberOf(CommandId::HelpFrequencyAnalyzer) && number <= NumberOf(CommandId::HelpRandomGenerator))
-        || command == CommandId::HelpFrequencyChartSelector || command == CommandId::HelpFrequencyChartView
-        || command == CommandId::HelpEntrySelector || command == CommandId::HelpDataEntryView
-        || command == CommandId::HelpTrendSelector || command == CommandId::HelpTrendGraphView;
+           || (number >= NumberOf(CommandId::HelpFrequencyAnalyzer)
+               && number <= NumberOf(CommandId::HelpRandomGenerator))
+           || command == CommandId::HelpFrequencyChartSelector || command == CommandId::HelpFrequencyChartView
+           || command == CommandId::HelpEntrySelector || command == CommandId::HelpDataEntryView
+           || command == CommandId::HelpTrendSelector || command == CommandId::HelpTrendGraphView;
 }
 
 std::vector<std::string> Texts(const DialogResource& dialog)
@@ -135,12 +136,12 @@ TEST(DialogMenus, EachMenuOffersOnlyItsOwnHelpItemsInOrder)
 {
     const MenuResource& mainMenu = DescriptorOf(ViewCode::MainOnly).menu;
     EXPECT_EQ(mainMenu.name, "menum");
-    EXPECT_EQ(HelpItems(mainMenu),
-              (std::vector<CommandId>{CommandId::HelpFrequencyAnalyzer, CommandId::HelpRegressionAnalyzer,
-                                      CommandId::HelpConjunctionAnalyzer, CommandId::HelpOverdueChart,
-                                      CommandId::HelpFrequencyChart, CommandId::HelpPatterns,
-                                      CommandId::HelpSkippingHabit, CommandId::HelpTrendGraph,
-                                      CommandId::HelpDataEntry, CommandId::HelpRandomGenerator}));
+    EXPECT_EQ(
+        HelpItems(mainMenu),
+        (std::vector<CommandId>{CommandId::HelpFrequencyAnalyzer, CommandId::HelpRegressionAnalyzer,
+                                CommandId::HelpConjunctionAnalyzer, CommandId::HelpOverdueChart,
+                                CommandId::HelpFrequencyChart, CommandId::HelpPatterns, CommandId::HelpSkippingHabit,
+                                CommandId::HelpTrendGraph, CommandId::HelpDataEntry, CommandId::HelpRandomGenerator}));
     EXPECT_EQ(mainMenu.popups.front().caption, "About");
     EXPECT_EQ(mainMenu.popups.front().items.size(), 1U);
     EXPECT_EQ(mainMenu.popups.front().items[0].command, CommandId::About);
@@ -210,7 +211,8 @@ TEST(DialogCommands, SkippingHabitHelpIsOneDialogFromTheMainMenuAndFromItsView)
     test.application->ChooseMenuItem(CommandId::HelpSkippingHabit);
     test.application->PressButton(ButtonId::SkippingHabit);
     test.application->ChooseMenuItem(CommandId::HelpSkippingHabit);
-    EXPECT_EQ(test.windows.dialogs, (std::vector<CommandId>{CommandId::HelpSkippingHabit, CommandId::HelpSkippingHabit}));
+    EXPECT_EQ(test.windows.dialogs,
+              (std::vector<CommandId>{CommandId::HelpSkippingHabit, CommandId::HelpSkippingHabit}));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ bool IsValidSet(const std::array<std::uint8_t, 6>& set)
 {
     auto sorted = set;
     std::sort(sorted.begin(), sorted.end());
-    return sorted.front() >= 1 && sorted.back() <= 44 && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    return sorted.front() >= 1 && sorted.back() <= 44
+           && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 
 TEST(RandomSet, RepeatedNumberIsDrawnAgainForTheSamePlace)
