@@ -535,8 +535,8 @@ TEST(HistoryFileStore, TheUserDataFolderFollowsTheDesktopsRules)
     ASSERT_NE(account, nullptr);
     const std::string accountHome = account->pw_dir;
     ASSERT_TRUE(accountHome.starts_with('/') && accountHome != "/");
-    const auto expand = [&accountHome](const std::optional<std::string>& text) {
-        return text && text->starts_with('~') ? std::optional<std::string>(accountHome + text->substr(1)) : text;
+    const auto expand = [&accountHome](const std::string& text) {
+        return text.starts_with('~') ? accountHome + text.substr(1) : text;
     };
     using Text = std::optional<std::string>;
     struct Case {
@@ -570,8 +570,8 @@ TEST(HistoryFileStore, TheUserDataFolderFollowsTheDesktopsRules)
         SavedVariables::Set("HOME", each.home);
         SavedVariables::Set("XDG_DATA_HOME", each.dataHome);
         const std::string folder = HistoryFileStore::UserDataFolder();
-        EXPECT_EQ(folder, expand(std::string(each.folder)).value_or("")) << name;
-        EXPECT_EQ(SavedVariables::Get("HOME").value_or("(unset)"), expand(each.homeAfter).value_or("(unset)")) << name;
+        EXPECT_EQ(folder, expand(each.folder)) << name;
+        EXPECT_EQ(SavedVariables::Get("HOME").value_or("(unset)"), expand(each.homeAfter.value_or("(unset)"))) << name;
         EXPECT_EQ(SavedVariables::Get("XDG_DATA_HOME").value_or("(unset)"), each.dataHomeAfter.value_or("(unset)"))
             << name;
         EXPECT_EQ(HistoryFileStore::UserHistoryPath(), folder.empty() ? std::string() : folder + "/draws.txt") << name;
