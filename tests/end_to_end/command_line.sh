@@ -6,15 +6,7 @@ set -u
 source "$(dirname "$0")/held_lock.sh"
 program=$1
 sample=$(cd "$(dirname "$0")/../../docs" && pwd)/sample-results.csv
-work=$(mktemp -d)
-chmod 755 "$work"
-running=
-trap '[ -n "$running" ] && kill $running 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work XDG_DATA_HOME=$work/data
-mkdir -m 700 "$work/runtime"
-history=$XDG_DATA_HOME/velmora-lotto-analyzer/draws.txt
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/sandbox.sh"
 
 # run NAME STATUS PATTERN ARGS...: the program's status and a pattern its output holds.
 run() {
