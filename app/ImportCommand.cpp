@@ -10,7 +10,6 @@
 #include "storage/TextFile.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>

@@ -5,6 +5,7 @@
 #include "app/StandardStreams.h"
 #include "history/HistoryFile.h"
 #include "history/ResultsDate.h"
+#include "history/TicketText.h"
 #include "storage/HistoryFileStore.h"
 
 #include <QCommandLineParser>
@@ -24,10 +25,7 @@ void AddOptions(QCommandLineParser& parser)
 
 std::string DrawLine(const DrawHistory& history, int index)
 {
-    std::string line = "  " + ResultsDate::Words(index) + ":";
-    for (const auto number : history.ArchiveDraw(index))
-        line += ' ' + std::to_string(number);
-    return line + "\n";
+    return "  " + ResultsDate::Words(index) + ": " + TicketText::Written(history.ArchiveDraw(index)) + "\n";
 }
 
 // "the newest draw (1997-04-05)", "the 3 newest draws (1997-03-29 to 1997-04-05)".

@@ -8,8 +8,6 @@
 #include "storage/ShownName.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 
 #include <charconv>
 

@@ -4,6 +4,7 @@
 #include "history/QuotedField.h"
 #include "history/ResultsTable.h"
 #include "history/ResultsText.h"
+#include "history/TicketText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,17 +16,6 @@ struct Fault {
     std::string problem;
     Unsettled unsettled = Unsettled::Nothing;
 };
-
-std::string NumbersText(const DrawNumbers& numbers)
-{
-    std::string text;
-    for (auto number : numbers) {
-        if (!text.empty())
-            text += ' ';
-        text += std::to_string(number);
-    }
-    return text;
-}
 
 // The fault of a row that does not have the fields the columns need, or "".
 std::string FieldCountFault(const ResultsRecord& record, const std::optional<ResultsColumns>& columns)
@@ -101,7 +91,6 @@ ImportPlan Refused(const Fault& fault)
     plan.line = fault.line;
     plan.problem = fault.problem;
     plan.unsettled = fault.unsettled;
-    plan.dateOrderUnsettled = fault.unsettled == Unsettled::DateOrder;
     return plan;
 }
 
@@ -376,7 +365,7 @@ std::string ResultsImport::Summary(const ImportPlan& plan, std::size_t listed)
     for (std::size_t at = 0; at < plan.conflicts.size() && at < listed; ++at) {
         const ImportConflict& conflict = plan.conflicts[at];
         text += "\n  line " + std::to_string(conflict.line) + ", " + ResultsDate::Words(conflict.index) + ": "
-                + NumbersText(conflict.file) + " in the file, " + NumbersText(conflict.held) + " held";
+                + TicketText::Written(conflict.file) + " in the file, " + TicketText::Written(conflict.held) + " held";
     }
     if (plan.conflicts.size() > listed)
         text += "\n  and " + Count(static_cast<int>(plan.conflicts.size() - listed)) + " more";

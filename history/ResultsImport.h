@@ -50,7 +50,6 @@ struct ImportPlan {
     ImportOutcome outcome = ImportOutcome::Refused;
     int line = 0;
     std::string problem;
-    bool dateOrderUnsettled = false;          // refused only because slashed dates read either way
     Unsettled unsettled = Unsettled::Nothing; // what the user could settle to get past the refusal
     int rows = 0;
     int held = 0;

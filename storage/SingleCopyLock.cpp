@@ -82,7 +82,7 @@ Locking SingleCopyLock::Acquire()
     FileDescriptor opened(::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.Get() < 0)
         return {LockOutcome::Unavailable, "the folder " + folder + " cannot be opened: " + SystemReason(errno)};
-    Locking locking = Lock(opened, "the folder " + folder);
+    Locking locking = Lock(opened, m_folder, "the folder " + folder);
     // Only a file open for writing can be locked on file systems that cannot lock a
     // folder (NFS); the file's content never matters, so an old or damaged one does as
     // well as a new one.
@@ -98,14 +98,14 @@ Locking SingleCopyLock::LockFileInFolder()
     FileDescriptor opened(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (opened.Get() < 0)
         return {LockOutcome::Unavailable, what + " cannot be opened: " + SystemReason(errno)};
-    return Lock(opened, what);
+    return Lock(opened, path, what);
 }
 
-Locking SingleCopyLock::Lock(FileDescriptor& opened, const std::string& what)
+Locking SingleCopyLock::Lock(FileDescriptor& opened, const std::string& path, const std::string& what)
 {
     if (::flock(opened.Get(), LOCK_EX | LOCK_NB) == 0) {
         m_descriptor = opened.Release();
-        m_lockedPath = what.starts_with("the lock file") ? JoinedPath(m_folder, kLockFileName) : m_folder;
+        m_lockedPath = path;
         return {LockOutcome::Acquired, {}};
     }
     if (errno == EWOULDBLOCK)

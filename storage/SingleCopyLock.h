@@ -43,7 +43,8 @@ public:
 
 private:
     Locking LockFileInFolder();
-    Locking Lock(FileDescriptor& opened, const std::string& what);
+    // Locks opened, the folder or the lock file at path; what names it for a message.
+    Locking Lock(FileDescriptor& opened, const std::string& path, const std::string& what);
 
     std::string m_folder;
     std::string m_lockedPath;

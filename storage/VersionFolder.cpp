@@ -2,6 +2,7 @@
 
 #include "history/HistoryFile.h"
 #include "storage/FileWriter.h"
+#include "storage/PathName.h"
 #include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
@@ -115,7 +116,7 @@ VersionFolder::Kept VersionFolder::Keep(std::string_view bytes, std::string_view
             sequence = std::max(sequence, SequenceOf(kept) + 1);
     std::string name = stamp + (sequence > 1 ? "-" + std::to_string(sequence) : std::string()) + std::string(kBefore)
                        + NamePart(change) + std::string(kSuffix);
-    if (std::string problem = FileWriter::ReplaceFile(m_path + "/" + name, bytes, kSavingPrefix); !problem.empty())
+    if (std::string problem = FileWriter::ReplaceFile(JoinedPath(m_path, name), bytes, kSavingPrefix); !problem.empty())
         return {{}, problem};
     return {name, {}};
 }
@@ -123,7 +124,7 @@ VersionFolder::Kept VersionFolder::Keep(std::string_view bytes, std::string_view
 void VersionFolder::Discard(const std::string& name) const
 {
     if (IsVersionName(name))
-        ::unlink((m_path + "/" + name).c_str());
+        ::unlink(JoinedPath(m_path, name).c_str());
 }
 
 std::vector<std::string> VersionFolder::Names() const
@@ -134,7 +135,7 @@ std::vector<std::string> VersionFolder::Names() const
         return names;
     while (const dirent* entry = ::readdir(folder)) {
         struct stat info {};
-        if (IsVersionName(entry->d_name) && ::lstat((m_path + "/" + entry->d_name).c_str(), &info) == 0
+        if (IsVersionName(entry->d_name) && ::lstat(JoinedPath(m_path, entry->d_name).c_str(), &info) == 0
             && S_ISREG(info.st_mode))
             names.emplace_back(entry->d_name);
     }
@@ -153,7 +154,7 @@ void VersionFolder::Prune() const
 {
     const std::vector<std::string> names = Names();
     for (std::size_t at = kKept; at < names.size(); ++at)
-        ::unlink((m_path + "/" + names[at]).c_str());
+        ::unlink(JoinedPath(m_path, names[at]).c_str());
 }
 
 std::vector<HistoryVersion> VersionFolder::List() const
@@ -168,7 +169,7 @@ std::string VersionFolder::Bytes(const std::string& name) const
 {
     if (!IsVersionName(name))
         return {};
-    const FileReading file = TextFile::Read(m_path + "/" + name, HistoryFile::kMaxFileBytes);
+    const FileReading file = TextFile::Read(JoinedPath(m_path, name), HistoryFile::kMaxFileBytes);
     return file.outcome == FileOutcome::Read ? file.text : std::string();
 }
 
@@ -185,7 +186,7 @@ HistoryVersion VersionFolder::Read(const std::string& name) const
         stamp.substr(0, 10) + " " + stamp.substr(11, 2) + ":" + stamp.substr(14, 2) + ":" + stamp.substr(17, 2);
     const std::size_t before = name.find(kBefore);
     version.change = name.substr(before + kBefore.size(), name.size() - before - kBefore.size() - kSuffix.size());
-    const FileReading file = TextFile::Read(m_path + "/" + name, HistoryFile::kMaxFileBytes);
+    const FileReading file = TextFile::Read(JoinedPath(m_path, name), HistoryFile::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read) {
         version.problem = "the version " + ShownName(name) + " cannot be used: " + file.problem;
         return version;

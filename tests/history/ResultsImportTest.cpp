@@ -162,7 +162,7 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         EXPECT_EQ(plan.line, c.line) << c.name << ": " << plan.problem;
         EXPECT_NE(plan.problem.find(c.problem), std::string::npos) << c.name << ": " << plan.problem;
         EXPECT_TRUE(plan.merged.empty()) << c.name;
-        EXPECT_EQ(plan.dateOrderUnsettled, c.problem == "no date of the file settles it") << c.name;
+        EXPECT_EQ(plan.unsettled == Unsettled::DateOrder, c.problem == "no date of the file settles it") << c.name;
     }
 }
 
