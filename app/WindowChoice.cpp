@@ -179,10 +179,9 @@ void OpenWindow(AnalyzerApplication& application, const WindowDescriptor& kind, 
     SharedState& state = application.State();
     if (setting.draw) {
         // What the date selector's navigation leaves once it reached the draw.
-        state.SelectedDraw = static_cast<std::int16_t>(*setting.draw);
+        state.SelectedDraw = *setting.draw;
         if (kind.dates == DateRange::RecentRows)
-            state.EntrySlot =
-                static_cast<std::int16_t>(*setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow);
+            state.EntrySlot = *setting.draw - state.history.TotalDraws() + DrawHistory::kNextDrawRow;
     }
     if (kind.IsSubView())
         application.PressButton(ButtonId::OpenSubView);

@@ -7,6 +7,8 @@
 #include "frame/WindowKeys.h"
 #include "history/DrawCalendar.h"
 #include "history/HistoryFile.h"
+#include "history/ResultsDate.h"
+#include "history/TicketText.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/ViewWindow.h"
 
@@ -280,11 +282,8 @@ void BrowseDrawsWindow::RemoveNewestDraw()
                             "The history keeps at least 208 draws, two years of them.");
         return;
     }
-    std::string numbers;
-    for (const auto number : history.ArchiveDraw(newest))
-        numbers += ' ' + std::to_string(number);
-    const std::string date = QString::fromStdString(DrawDateText(newest)).simplified().toStdString();
-    const std::string question = "Remove the newest draw, " + date + ":" + numbers
+    const std::string question = "Remove the newest draw, " + ResultsDate::Words(newest) + ": "
+        + TicketText::Written(history.ArchiveDraw(newest))
         + "?\n\nA version of the history is kept first, so \"Undo last change\" (Ctrl+Z) puts it back. Open "
           "views close, since the history under them changes.";
     if (m_asker("Remove newest draw", question, {"Remove"}) != 0)

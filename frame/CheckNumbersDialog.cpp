@@ -1,6 +1,7 @@
 #include "frame/CheckNumbersDialog.h"
 
 #include "frame/AnalyzerFrame.h"
+#include "history/Period.h"
 #include "history/TicketText.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kEveryDraw = 6;
-
 QStringList CountHeaders()
 {
     return {QStringLiteral("Matched"), QStringLiteral("Draws"), QStringLiteral("Fair draw")};
@@ -32,12 +31,10 @@ QStringList MatchHeaders()
 
 // The report's figures as its text form writes them, so the dialog rounds as the
 // check command does; figures to the right.
-void Fill(QTableWidget& table, const ReportTable& report, const QStringList& headers)
+void Fill(QTableWidget& table, const ReportTable& report)
 {
     table.clearContents();
     table.setRowCount(static_cast<int>(report.rows.size()));
-    table.setColumnCount(headers.size());
-    table.setHorizontalHeaderLabels(headers);
     for (std::size_t row = 0; row < report.rows.size(); ++row) {
         for (std::size_t column = 0; column < report.columns.size(); ++column) {
             const QString text = QString::fromStdString(ReportCellText(report.rows[row][column]));
@@ -74,9 +71,10 @@ CheckNumbersDialog::CheckNumbersDialog(AnalyzerFrame& frame)
 {
     setWindowTitle(QStringLiteral("Check Numbers"));
     m_numbers->setPlaceholderText(QStringLiteral("such as 3 12 17 25 31 40"));
-    for (int period = 1; period <= kEveryDraw; ++period)
-        m_period->addItem(QString::fromUtf8(ReportScope::PeriodWordsOf(period).data()), period);
-    m_period->setCurrentIndex(kEveryDraw - 1);
+    for (const PeriodFacts& period : kPeriods)
+        m_period->addItem(QString::fromUtf8(period.words.data(), static_cast<int>(period.words.size())),
+                          period.Number());
+    m_period->setCurrentIndex(m_period->findData(FactsOf(Period::SinceFirstDraw).Number()));
     m_summary->setWordWrap(true);
 
     auto* form = new QFormLayout;
@@ -127,6 +125,6 @@ void CheckNumbersDialog::Check()
     m_summary->setText(QStringLiteral("Ticket %1: %2")
                            .arg(QString::fromStdString(TicketText::Written(ticket.numbers)),
                                 QString::fromStdString(title.substr(title.find(": ") + 2)).trimmed()));
-    Fill(*m_counts, counts, CountHeaders());
-    Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period), MatchHeaders());
+    Fill(*m_counts, counts);
+    Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period));
 }

@@ -12,7 +12,6 @@ public:
     static constexpr int kIndexColumn = 0;
     static constexpr int kDateColumn = 1;
     static constexpr int kFirstNumberColumn = 2;
-    static constexpr int kNumberColumns = 6;
     // A cell's value: a draw's index in the first two columns, a number in the others.
     static constexpr int kValueRole = Qt::UserRole + 1;
 

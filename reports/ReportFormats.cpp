@@ -46,10 +46,14 @@ std::string PlainText(const ReportCell& cell)
                       cell);
 }
 
-std::string TextCell(const ReportCell& cell)
+} // namespace
+
+std::string ReportCellText(const ReportCell& cell)
 {
     return HoldsNoValue(cell) ? std::string("-") : PlainText(cell);
 }
+
+namespace {
 
 // The scope as named cells, in the order every format writes them.
 std::vector<std::pair<std::string, ReportCell>> ScopeFields(const ReportScope& scope)
@@ -74,7 +78,9 @@ void AppendPadded(std::string& line, const std::string& text, std::size_t width,
     line += rightAligned ? padding + text : text + padding;
 }
 
-std::string WriteColumns(const ReportTable& table)
+} // namespace
+
+std::string WriteTextColumns(const ReportTable& table)
 {
     const std::size_t columns = table.columns.size();
     std::vector<std::size_t> widths(columns);
@@ -82,7 +88,7 @@ std::string WriteColumns(const ReportTable& table)
     for (std::size_t column = 0; column < columns; ++column) {
         widths[column] = table.columns[column].size();
         for (const auto& row : table.rows) {
-            widths[column] = std::max(widths[column], TextCell(row[column]).size());
+            widths[column] = std::max(widths[column], ReportCellText(row[column]).size());
             if (IsFigure(row[column]))
                 rightAligned[column] = true;
         }
@@ -100,11 +106,13 @@ std::string WriteColumns(const ReportTable& table)
     std::string text = writeLine([&](std::size_t column) { return table.columns[column]; },
                                  [&](std::size_t column) { return static_cast<bool>(rightAligned[column]); });
     for (const auto& row : table.rows) {
-        text += writeLine([&](std::size_t column) { return TextCell(row[column]); },
+        text += writeLine([&](std::size_t column) { return ReportCellText(row[column]); },
                           [&](std::size_t column) { return !std::holds_alternative<std::string>(row[column]); });
     }
     return text;
 }
+
+namespace {
 
 std::string CsvField(const std::string& text)
 {
@@ -222,20 +230,10 @@ std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string ReportCellText(const ReportCell& cell)
-{
-    return TextCell(cell);
-}
-
-std::string WriteTextColumns(const ReportTable& table)
-{
-    return WriteColumns(table);
-}
-
 std::string WriteReport(const ReportTable& table, ReportFormat format)
 {
     switch (format) {
-    case ReportFormat::Text: return ReportTitleLine(table.scope) + '\n' + WriteColumns(table);
+    case ReportFormat::Text: return ReportTitleLine(table.scope) + '\n' + WriteTextColumns(table);
     case ReportFormat::Csv: return WriteCsv(table);
     case ReportFormat::Json: return WriteJson(table);
     }

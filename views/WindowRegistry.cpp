@@ -180,10 +180,8 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
              .buttons = SelectorButtons("View Chart", false),
              .opener = ButtonId::FrequencyChart,
              .mainHelp = MenuItem{CommandId::HelpFrequencyChart, "Frequency Chart Help"},
-             .resetOnOpening =
-                 [](SharedState& state, RandomSource&) {
-                     state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
-                 },
+             .resetOnOpening = [](SharedState& state,
+                                  RandomSource&) { state.SelectedDraw = state.history.TotalDraws() - 1; },
              .make = Make<DateSelectorView>},
             {.code = ViewCode::FrequencyChart,
              .name = "frequency-chart",
@@ -252,7 +250,7 @@ std::array<WindowDescriptor, kViewCodes> BuildKinds()
              .resetOnOpening =
                  [](SharedState& state, RandomSource&) {
                      state.EntrySlot = DrawHistory::kRecentRows;
-                     state.SelectedDraw = static_cast<std::int16_t>(state.history.TotalDraws() - 1);
+                     state.SelectedDraw = state.history.TotalDraws() - 1;
                  },
              .make = Make<DateSelectorView>},
             {.code = ViewCode::DataEntry,

@@ -85,11 +85,7 @@ void AnalyzerApplication::PressButton(ButtonId id)
 {
     if (m_stack.empty())
         return;
-    ViewWindow& top = TopWindow();
-    const auto& buttons = top.Buttons();
-    const bool hasButton = std::any_of(buttons.begin(), buttons.end(), [id](const auto& b) { return b.id == id; });
-    if (hasButton)
-        top.Execute(NumberOf(id));
+    TopWindow().PressButton(id);
     ReleaseClosedWindows();
 }
 

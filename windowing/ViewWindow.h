@@ -49,6 +49,9 @@ public:
 
     bool HasEntry(int number) const { return m_table.contains(number); }
     void Execute(int number);
+    // Presses one of this window's push buttons as a click on it would; a button the
+    // window does not show does nothing.
+    void PressButton(ButtonId id);
 
     bool IsMenuItemEnabled(CommandId command) const { return !m_greyedItems.contains(command); }
     void SetMenuItemEnabled(CommandId command, bool enabled);
@@ -75,9 +78,6 @@ protected:
     // out of a view's reach.
     // Opens a window of the kind above this one.
     void Open(const WindowDescriptor& kind);
-    // Presses one of this window's push buttons as a click on it would; a button the
-    // window does not show does nothing.
-    void PressButton(ButtonId id);
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text);
     // Saves the whole history; a failure is reported to the user and the draws stay in
     // memory.
