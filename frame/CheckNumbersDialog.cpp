@@ -119,12 +119,10 @@ void CheckNumbersDialog::Check()
     }
     const DrawHistory& history = m_frame.Application().State().history;
     const int period = m_period->currentData().toInt();
-    ReportTable counts = TicketCountsReport(history, ticket.numbers, period);
-    counts.scope.kind = "check";
-    const std::string title = ReportTitleLine(counts.scope);
+    const ReportTable counts = TicketCountsReport(history, ticket.numbers, period);
     m_summary->setText(QStringLiteral("Ticket %1: %2")
                            .arg(QString::fromStdString(TicketText::Written(ticket.numbers)),
-                                QString::fromStdString(title.substr(title.find(": ") + 2)).trimmed()));
+                                QString::fromStdString(ReportSpan(counts.scope))));
     Fill(*m_counts, counts);
     Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period));
 }

@@ -214,9 +214,14 @@ std::string ReportTitleLine(const ReportScope& scope)
         title += ", number " + std::to_string(*scope.number);
     if (scope.period != 0)
         title += ", " + std::string(scope.PeriodWords()) + " (" + std::string(scope.PeriodName()) + ")";
+    return title + ": " + ReportSpan(scope) + '\n';
+}
+
+std::string ReportSpan(const ReportScope& scope)
+{
     const int draws = scope.Draws();
-    return title + ": " + std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ")
-           + HistoryFile::DateField(scope.firstDraw) + " to " + HistoryFile::DateField(scope.lastDraw) + '\n';
+    return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + HistoryFile::DateField(scope.firstDraw)
+           + " to " + HistoryFile::DateField(scope.lastDraw);
 }
 
 std::optional<ReportFormat> ReportFormatNamed(std::string_view name)

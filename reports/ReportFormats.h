@@ -25,6 +25,8 @@ std::string WriteReport(const ReportTable& table, ReportFormat format);
 
 // The text form's parts: the title line that says the scope, and the columns.
 std::string ReportTitleLine(const ReportScope& scope);
+// The draws a report covers: "208 draws, 1995-03-08 to 1997-04-05".
+std::string ReportSpan(const ReportScope& scope);
 std::string WriteTextColumns(const ReportTable& table);
 // A cell as the text form writes it: a dash for no value.
 std::string ReportCellText(const ReportCell& cell);
