@@ -94,7 +94,7 @@ void ResultsDrop::Import(const QString& path)
     const auto held = application.State().history.DrawArchive();
     ImportOptions options;
     options.conflicts = ConflictRule::KeepHeld;
-    const ImportPlan plan = ResultsImport::Plan(file.text, held, options);
+    ImportPlan plan = ResultsImport::Plan(file.text, held, options);
     // What the user can settle goes to the dialog; any other fault is the file's.
     if (plan.outcome == ImportOutcome::Refused && plan.unsettled == Unsettled::Nothing) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,
@@ -108,7 +108,7 @@ void ResultsDrop::Import(const QString& path)
                                 + "\n\nThe history holds every draw of the file.");
         return;
     }
-    ResultsImportDialog dialog(name, std::move(file.text), held, &m_frame);
+    ResultsImportDialog dialog(name, std::move(file.text), held, std::move(plan), &m_frame);
     if (!m_runner(dialog))
         return;
     const ImportPlan& chosen = dialog.Plan();

@@ -51,15 +51,15 @@ QWidget* Row(std::initializer_list<QWidget*> widgets)
 } // namespace
 
 ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std::span<const DrawNumbers> held,
-                                         QWidget* parent)
+                                         ImportPlan plan, QWidget* parent)
     : QDialog(parent)
     , m_name(std::move(name))
     , m_text(std::move(text))
     , m_held(held)
+    , m_plan(std::move(plan))
 {
     setWindowTitle(QStringLiteral("Import Results"));
     m_options.conflicts = ConflictRule::KeepHeld;
-    m_plan = ResultsImport::Plan(m_text, m_held, m_options);
 
     m_summary = new QLabel;
     m_summary->setWordWrap(true);

@@ -25,7 +25,9 @@ class QWidget;
 // when the file, so read, changes the history.
 class ResultsImportDialog final : public QDialog {
 public:
-    ResultsImportDialog(std::string name, std::string text, std::span<const DrawNumbers> held, QWidget* parent);
+    // plan is the file's plan with the held draws kept, which the dialog shows first.
+    ResultsImportDialog(std::string name, std::string text, std::span<const DrawNumbers> held, ImportPlan plan,
+                        QWidget* parent);
 
     // The plan of the choices now set; Ready and changing the history when "Import" is enabled.
     const ImportPlan& Plan() const { return m_plan; }
