@@ -112,12 +112,15 @@ Words WordsOf(std::string_view text)
     return words;
 }
 
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool SameLetters(std::string_view word, std::string_view name)
 {
-    return word.size() == name.size() && std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(a) == lower(b);
-           });
+    return word.size() == name.size()
+           && std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) { return Lower(a) == Lower(b); });
 }
 
 // The index of the name the word is, in full or cut to its first three letters
@@ -125,12 +128,11 @@ bool SameLetters(std::string_view word, std::string_view name)
 template <std::size_t N>
 int NameIndex(const std::array<std::string_view, N>& names, std::string_view word)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     if (word.size() < 3)
         return -1;
     for (std::size_t at = 0; at < names.size(); ++at) {
         const std::string_view name = names[at];
-        if (name.empty() || lower(name[0]) != lower(word[0]))
+        if (name.empty() || Lower(name[0]) != Lower(word[0]))
             continue;
         if (SameLetters(word, name) || SameLetters(word, name.substr(0, 3))
             || (name == "September" && SameLetters(word, "Sept")))
