@@ -1,7 +1,7 @@
 #include "app/ChangeLock.h"
 
+#include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
-#include "storage/ShownName.h"
 
 std::string ChangeLock::Take(HistoryFileStore& store, std::string_view whileRunning, std::string_view again,
                              std::string_view nothing)

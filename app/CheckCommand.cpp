@@ -6,11 +6,11 @@
 #include "app/WindowChoice.h"
 #include "history/DrawHistory.h"
 #include "history/Period.h"
+#include "history/ShownName.h"
 #include "history/TicketText.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "storage/HistoryFileStore.h"
-#include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #include "app/HeldHistory.h"
 
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 #include "storage/PathName.h"
-#include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
 HeldHistory HeldHistory::Read(const std::string& historyPath)

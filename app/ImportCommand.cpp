@@ -5,8 +5,8 @@
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
 #include "history/ResultsImport.h"
+#include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
-#include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
 #include <QCommandLineParser>

@@ -4,8 +4,8 @@
 #include "app/ChangeLock.h"
 #include "app/StandardStreams.h"
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
-#include "storage/ShownName.h"
 
 #include <QCommandLineParser>
 

@@ -2,8 +2,8 @@
 
 #include "app/ArgumentBytes.h"
 #include "app/StandardStreams.h"
+#include "history/ShownName.h"
 #include "storage/FileWriter.h"
-#include "storage/ShownName.h"
 
 CommandResult WriteTextOutput(const QString& target, std::string_view bytes)
 {

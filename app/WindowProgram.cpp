@@ -6,8 +6,8 @@
 #include "frame/ProgramStyle.h"
 #include "frame/ResultsDrop.h"
 #include "frame/RunningCopy.h"
+#include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
-#include "storage/ShownName.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>

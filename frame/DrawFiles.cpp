@@ -3,8 +3,8 @@
 #include "frame/AnalyzerFrame.h"
 #include "frame/ResultsDrop.h"
 #include "history/ResultsExport.h"
+#include "history/ShownName.h"
 #include "storage/FileWriter.h"
-#include "storage/ShownName.h"
 
 #include <QDir>
 #include <QFile>

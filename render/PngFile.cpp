@@ -1,7 +1,7 @@
 #include "render/PngFile.h"
 
+#include "history/ShownName.h"
 #include "storage/FileWriter.h"
-#include "storage/ShownName.h"
 
 #include <QByteArray>
 #include <QFile>

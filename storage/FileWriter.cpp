@@ -1,8 +1,8 @@
 #include "storage/FileWriter.h"
 
+#include "history/ShownName.h"
 #include "storage/FileDescriptor.h"
 #include "storage/PathName.h"
-#include "storage/ShownName.h"
 
 #include <cerrno>
 #include <climits>

@@ -2,9 +2,9 @@
 
 #include "history/HistoryDifference.h"
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 #include "storage/FileWriter.h"
 #include "storage/PathName.h"
-#include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
 #include <cerrno>

@@ -1,9 +1,9 @@
 #include "storage/SingleCopyLock.h"
 
+#include "history/ShownName.h"
 #include "storage/FileDescriptor.h"
 #include "storage/FileWriter.h"
 #include "storage/PathName.h"
-#include "storage/ShownName.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
 #include "storage/VersionFolder.h"
 
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 #include "storage/FileWriter.h"
 #include "storage/PathName.h"
-#include "storage/ShownName.h"
 #include "storage/TextFile.h"
 
 #include <algorithm>

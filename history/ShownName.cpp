@@ -1,4 +1,4 @@
-#include "storage/ShownName.h"
+#include "history/ShownName.h"
 
 #include <cstdio>
 
