@@ -4,6 +4,7 @@
 #include "app/ChangeLock.h"
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
+#include "history/HistoryChanges.h"
 #include "history/ResultsImport.h"
 #include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
@@ -126,11 +127,14 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         if (!refused.empty())
             return {ExitCode::Refused, refused};
     }
-    const HeldHistory held = HeldHistory::Read(store.FilePath());
+    HeldHistory held = HeldHistory::Read(store.FilePath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; nothing imported"};
 
-    const ImportPlan plan = ResultsImport::Plan(file.text, held.history->DrawArchive(), options.options);
+    HistoryChanges changes(*held.history, &store);
+    const std::string source = fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString();
+    const PlannedImport planned = changes.PlanImport(file.text, options.options, source);
+    const ImportPlan& plan = planned.plan;
     const std::string columns = ResultsImport::ColumnsTaken(plan);
     const std::string summary =
         name + ": " + ResultsImport::Summary(plan) + (columns.empty() ? "" : "\nread " + columns);
@@ -156,11 +160,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     // is not made, so exit status 1 always means nothing changed.
     if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
         return {ExitCode::Refused, told.message + "; nothing imported"};
-    const HistorySaving saving =
-        store.Save(DrawHistory::FromArchive(plan.merged),
-                   "import of " + (fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString()));
-    if (saving.outcome == SaveOutcome::Failed)
-        return {ExitCode::Refused, saving.problem + " Nothing imported"};
+    if (const CommitResult saved = changes.Commit(*planned.change); saved.outcome != CommitOutcome::Committed)
+        return {ExitCode::Refused, saved.problem + " Nothing imported"};
     const std::string saved = ShownName(store.FilePath());
     if (!StandardStreams::WriteOutput("saved to " + saved + "\n").empty())
         StandardStreams::WriteError("lotto-analyzer: the import is saved to " + saved

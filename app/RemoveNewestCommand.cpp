@@ -3,7 +3,7 @@
 #include "app/ChangeLock.h"
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
-#include "history/HistoryFile.h"
+#include "history/HistoryChanges.h"
 #include "history/ResultsDate.h"
 #include "history/TicketText.h"
 #include "storage/HistoryFileStore.h"
@@ -28,16 +28,6 @@ std::string DrawLine(const DrawHistory& history, int index)
     return "  " + ResultsDate::Words(index) + ": " + TicketText::Written(history.ArchiveDraw(index)) + "\n";
 }
 
-// "the newest draw (1997-04-05)", "the 3 newest draws (1997-03-29 to 1997-04-05)".
-std::string Removal(const DrawHistory& history, int count)
-{
-    const int newest = history.TotalDraws() - 1;
-    if (count == 1)
-        return "the newest draw (" + HistoryFile::DateField(newest) + ")";
-    return "the " + std::to_string(count) + " newest draws (" + HistoryFile::DateField(newest - count + 1) + " to "
-           + HistoryFile::DateField(newest) + ")";
-}
-
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
 {
     if (arguments.size() > 1)
@@ -57,17 +47,19 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
             !refused.empty())
             return {ExitCode::Refused, refused};
     }
-    const HeldHistory held = HeldHistory::Read(store.FilePath());
+    HeldHistory held = HeldHistory::Read(store.FilePath());
     if (!held.history)
         return {ExitCode::Refused, held.problem + "; nothing removed"};
     const DrawHistory& history = *held.history;
+    HistoryChanges changes(*held.history, &store);
+    const PlannedChange planned = changes.PlanRemoval(count);
     const int total = history.TotalDraws();
-    if (total - count < DrawHistory::kMinTotalDraws)
+    if (!planned.change)
         return {ExitCode::Refused, "the history holds " + std::to_string(total) + " draws and keeps at least "
                                        + std::to_string(DrawHistory::kMinTotalDraws) + ", so at most "
                                        + std::to_string(total - DrawHistory::kMinTotalDraws)
                                        + " can be removed; nothing removed"};
-    std::string text = (dryRun ? "would remove " : "removing ") + Removal(history, count) + ":\n";
+    std::string text = (dryRun ? "would remove " : "removing ") + HistoryChanges::NewestDraws(total, count) + ":\n";
     for (int index = total - count; index < total; ++index)
         text += DrawLine(history, index);
     if (dryRun)
@@ -77,11 +69,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Refused, problem + "; nothing removed"};
     if (dryRun)
         return {};
-    const std::span<const DrawNumbers> all = history.DrawArchive();
-    const HistorySaving saving =
-        store.Save(DrawHistory::FromArchive({all.begin(), all.end() - count}), "removal of " + Removal(history, count));
-    if (saving.outcome == SaveOutcome::Failed)
-        return {ExitCode::Refused, saving.problem + " Nothing removed"};
+    if (const CommitResult saved = changes.Commit(*planned.change); saved.outcome != CommitOutcome::Committed)
+        return {ExitCode::Refused, saved.problem + " Nothing removed"};
     (void)StandardStreams::WriteOutput("saved; 'lotto-analyzer restore 1' puts them back\n");
     return {};
 }

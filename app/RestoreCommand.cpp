@@ -2,7 +2,9 @@
 
 #include "app/ArgumentBytes.h"
 #include "app/ChangeLock.h"
+#include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
+#include "history/HistoryChanges.h"
 #include "history/HistoryFile.h"
 #include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
@@ -54,9 +56,18 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
             ChangeLock::Take(store, "close it and restore again", "restore again", "Nothing restored");
         !refused.empty())
         return {ExitCode::Refused, refused};
-    const HistorySaving saving = store.Restore(*version, "restore of the version of " + version->time);
-    if (saving.outcome == SaveOutcome::Failed)
-        return {ExitCode::Refused, saving.problem + " Nothing restored"};
+    // A history file that cannot be used is what a restore may be for: the version is
+    // put back over it, and the file is kept as a version in turn.
+    HeldHistory held = HeldHistory::Read(store.FilePath());
+    const auto stored = held.history ? HistoryChanges::Stored::AsRunning : HistoryChanges::Stored::Unreadable;
+    DrawHistory running = held.history ? std::move(*held.history) : DrawHistory::BuiltIn();
+    HistoryChanges changes(running, &store, stored);
+    const PlannedChange planned = changes.PlanRestore(*version);
+    if (!planned.change)
+        return {ExitCode::Refused, planned.problem + "; nothing restored"};
+    if (const CommitResult saved = changes.Commit(*planned.change);
+        saved.outcome != CommitOutcome::Committed && saved.outcome != CommitOutcome::Unchanged)
+        return {ExitCode::Refused, saved.problem + " Nothing restored"};
     const int total = version->history->TotalDraws();
     (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " (" + version->time
                                        + "): " + std::to_string(total) + " draws, the newest on "

@@ -168,9 +168,18 @@ void AnalyzerFrame::TopWindowChanged()
     PaintWhole();
     m_keys->Forget();
     m_contextMenu->UpdateEnabled();
-    // A save or an import changed the history the browser shows.
-    if (m_browser != nullptr && m_browser->isVisible())
-        m_browser->Refresh();
+}
+
+bool AnalyzerFrame::MayCloseViews(const ResultsDrop::Asker& asker, const std::string& title) const
+{
+    const std::string work = m_application->UnsavedWork();
+    if (work.empty())
+        return true;
+    return asker(title,
+                 "Open views close when the history changes, and " + work
+                     + " are not saved yet.\n\nGo on and lose them, or cancel and save them first.",
+                 {"Go On"})
+           == 0;
 }
 
 void AnalyzerFrame::contextMenuEvent(QContextMenuEvent* event)

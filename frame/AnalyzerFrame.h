@@ -74,6 +74,10 @@ public:
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text) override;
     void Quit() override;
 
+    // Whether the views may close for a change of the history: yes, unless one holds
+    // what the user has not saved and the user, asked under `title`, keeps it.
+    bool MayCloseViews(const ResultsDrop::Asker& asker, const std::string& title) const;
+
     // Asked when the program is closed with draws a failed save left only in memory:
     // 0 saves again, 1 quits without them, -1 stays. The frame's is a message box.
     void SetQuitAsker(ResultsDrop::Asker asker) { m_quitAsker = std::move(asker); }

@@ -145,6 +145,11 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     if (QAction* undo = frame.ContextMenus().Action("Undo last change"))
         addAction(undo);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { EditShownRow(index.row()); });
+    // Hidden, it is filled when it next opens.
+    m_heard = frame.Application().Changes().Listen([this](const HistoryChange&) {
+        if (isVisible())
+            Refresh();
+    });
 }
 
 void BrowseDrawsWindow::Open()
@@ -275,23 +280,27 @@ void BrowseDrawsWindow::SelectionChanged()
 void BrowseDrawsWindow::RemoveNewestDraw()
 {
     AnalyzerApplication& application = m_frame.Application();
-    const DrawHistory& history = application.State().history;
-    const int newest = history.TotalDraws() - 1;
-    if (history.TotalDraws() <= DrawHistory::kMinTotalDraws) {
-        m_frame.ShowMessage(MessageKind::Information, "Draw not removed",
-                            "The history keeps at least 208 draws, two years of them.");
-        return;
+    const HistoryChanges& changes = application.Changes();
+    // A change that lands while the question is open moves the newest draw: the
+    // question is asked again about the draw that is newest now.
+    std::string preface;
+    for (;;) {
+        const PlannedChange planned = changes.PlanRemoval(1);
+        if (!planned.change) {
+            m_frame.ShowMessage(MessageKind::Information, "Draw not removed", preface + planned.problem);
+            return;
+        }
+        const DrawHistory& history = changes.History();
+        const int newest = history.TotalDraws() - 1;
+        const std::string question = preface + "Remove the newest draw, " + ResultsDate::Words(newest) + ": "
+            + TicketText::Written(history.ArchiveDraw(newest))
+            + "?\n\nA version of the history is kept first, so \"Undo last change\" (Ctrl+Z) puts it back. Open "
+              "views close, since the history under them changes.";
+        if (m_asker("Remove newest draw", question, {"Remove"}) != 0
+            || !m_frame.MayCloseViews(m_asker, "Remove newest draw"))
+            return;
+        if (application.Commit(*planned.change, "The draw was not removed").outcome != CommitOutcome::Stale)
+            return;
+        preface = "The history changed while the question was open.\n\n";
     }
-    const std::string question = "Remove the newest draw, " + ResultsDate::Words(newest) + ": "
-        + TicketText::Written(history.ArchiveDraw(newest))
-        + "?\n\nA version of the history is kept first, so \"Undo last change\" (Ctrl+Z) puts it back. Open "
-          "views close, since the history under them changes.";
-    if (m_asker("Remove newest draw", question, {"Remove"}) != 0)
-        return;
-    const auto draws = history.DrawArchive();
-    const std::string change = "removal of the newest draw (" + HistoryFile::DateField(newest) + ")";
-    if (application.TakeChangedHistory(DrawHistory::FromArchive({draws.begin(), draws.end() - 1}), change,
-                                       "The draw was not removed")
-        == SaveOutcome::Saved)
-        Refresh();
 }

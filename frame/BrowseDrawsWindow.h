@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ResultsDrop.h"
+#include "history/HistoryChanges.h"
 
 #include <QWidget>
 
@@ -70,4 +71,5 @@ private:
     QDateEdit* m_to = nullptr;
     QPushButton* m_remove = nullptr;
     ResultsDrop::Asker m_asker;
+    HistoryChanges::Token m_heard;
 };

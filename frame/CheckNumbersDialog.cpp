@@ -95,6 +95,10 @@ CheckNumbersDialog::CheckNumbersDialog(AnalyzerFrame& frame)
     connect(check, &QPushButton::clicked, this, &CheckNumbersDialog::Check);
     connect(m_numbers, &QLineEdit::returnPressed, this, &CheckNumbersDialog::Check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    m_heard = frame.Application().Changes().Listen([this](const HistoryChange&) {
+        if (m_checked)
+            Check();
+    });
 }
 
 CheckNumbersDialog& CheckNumbersDialog::Open(AnalyzerFrame& frame)
@@ -112,11 +116,13 @@ void CheckNumbersDialog::Check()
 {
     const TicketReading ticket = TicketText::Read(m_numbers->text().toStdString());
     if (!ticket.problem.empty()) {
+        m_checked = false;
         m_summary->setText(QStringLiteral("Not checked: %1.").arg(QString::fromStdString(ticket.problem)));
         m_counts->setRowCount(0);
         m_matches->setRowCount(0);
         return;
     }
+    m_checked = true;
     const DrawHistory& history = m_frame.Application().State().history;
     const int period = m_period->currentData().toInt();
     const ReportTable counts = TicketCountsReport(history, ticket.numbers, period);

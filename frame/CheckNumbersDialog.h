@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/HistoryChanges.h"
+
 #include <QDialog>
 
 class AnalyzerFrame;
@@ -12,7 +14,8 @@ class QTableWidget;
 // unless another is chosen; how many draws matched 3, 4, 5 and 6 of its numbers beside
 // what a fair draw gives, and the date and numbers of every match of four or more. The
 // same figures as the check command, from the running history; a bad ticket is named
-// above the tables, which it leaves empty.
+// above the tables, which it leaves empty. A change of the history checks the ticket
+// shown again, so the figures are always the running history's.
 class CheckNumbersDialog final : public QDialog {
 public:
     explicit CheckNumbersDialog(AnalyzerFrame& frame);
@@ -31,6 +34,9 @@ public:
 
 private:
     AnalyzerFrame& m_frame;
+    // A change of the history checks the shown ticket again.
+    HistoryChanges::Token m_heard;
+    bool m_checked = false;
     QLineEdit* m_numbers;
     QComboBox* m_period;
     QLabel* m_summary;

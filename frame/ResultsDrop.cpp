@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -39,6 +40,7 @@ ResultsDrop::ResultsDrop(AnalyzerFrame& frame)
     frame.setAcceptDrops(true);
     frame.installEventFilter(this);
     m_runner = [](ResultsImportDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+    m_asker = FrameAsker(frame);
 }
 
 ResultsDrop::Asker ResultsDrop::FrameAsker(AnalyzerFrame& frame)
@@ -83,6 +85,20 @@ bool ResultsDrop::eventFilter(QObject* watched, QEvent* event)
 
 void ResultsDrop::Import(const QString& path)
 {
+    m_waiting.push_back(path);
+    if (m_importing)
+        return;
+    m_importing = true;
+    while (!m_waiting.empty()) {
+        const QString next = m_waiting.front();
+        m_waiting.pop_front();
+        ImportOne(next);
+    }
+    m_importing = false;
+}
+
+void ResultsDrop::ImportOne(const QString& path)
+{
     const std::string name = QDir::toNativeSeparators(path).toStdString();
     FileReading file = TextFile::Read(QFile::encodeName(path).toStdString(), ResultsImport::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read) {
@@ -91,10 +107,12 @@ void ResultsDrop::Import(const QString& path)
         return;
     }
     AnalyzerApplication& application = m_frame.Application();
-    const auto held = application.State().history.DrawArchive();
+    HistoryChanges& changes = application.Changes();
+    const std::string source = QFileInfo(path).fileName().toStdString();
     ImportOptions options;
     options.conflicts = ConflictRule::KeepHeld;
-    ImportPlan plan = ResultsImport::Plan(file.text, held, options);
+    PlannedImport planned = changes.PlanImport(file.text, options, source);
+    const ImportPlan& plan = planned.plan;
     // What the user can settle goes to the dialog; any other fault is the file's.
     if (plan.outcome == ImportOutcome::Refused && plan.unsettled == Unsettled::Nothing) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,
@@ -108,12 +126,14 @@ void ResultsDrop::Import(const QString& path)
                                 + "\n\nThe history holds every draw of the file.");
         return;
     }
-    ResultsImportDialog dialog(name, std::move(file.text), held, std::move(plan), &m_frame);
-    if (!m_runner(dialog))
-        return;
-    const ImportPlan& chosen = dialog.Plan();
-    if (chosen.outcome != ImportOutcome::Ready || !chosen.ChangesHistory())
-        return;
-    application.TakeImportedHistory(DrawHistory::FromArchive(chosen.merged),
-                                    "import of " + QFileInfo(path).fileName().toStdString());
+    ResultsImportDialog dialog(name, source, std::move(file.text), changes, std::move(planned), &m_frame);
+    // The dialog plans again whenever the history changes, so its change is planned on
+    // the history as it is; were it not, it is shown again with a fresh plan.
+    for (;;) {
+        if (!m_runner(dialog) || !dialog.Change() || !m_frame.MayCloseViews(m_asker, "Import results"))
+            return;
+        if (application.Commit(*dialog.Change(), "The results were not imported").outcome != CommitOutcome::Stale)
+            return;
+        dialog.Replan("The history changed before the import was saved");
+    }
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,18 +27,27 @@ public:
     explicit ResultsDrop(AnalyzerFrame& frame);
 
     void SetDialogRunner(DialogRunner runner) { m_runner = std::move(runner); }
+    // The frame's asker is a message box; tests answer for the user.
+    void SetAsker(Asker asker) { m_asker = std::move(asker); }
 
     // A message box over the frame, the first choice the default button.
     static Asker FrameAsker(AnalyzerFrame& frame);
 
     // Reads the results file at `path`, opens the import dialog on it and imports what
-    // the user confirms: the one way into an import from the GUI.
+    // the user confirms: the one way into an import from the GUI. One import dialog is
+    // open at a time: a file handed over meanwhile waits, and its dialog opens once the
+    // one before has closed.
     void Import(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ImportOne(const QString& path);
+
     AnalyzerFrame& m_frame;
     DialogRunner m_runner;
+    Asker m_asker;
+    std::deque<QString> m_waiting;
+    bool m_importing = false;
 };

@@ -50,13 +50,14 @@ QWidget* Row(std::initializer_list<QWidget*> widgets)
 
 } // namespace
 
-ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std::span<const DrawNumbers> held,
-                                         ImportPlan plan, QWidget* parent)
+ResultsImportDialog::ResultsImportDialog(std::string name, std::string source, std::string text,
+                                         HistoryChanges& changes, PlannedImport planned, QWidget* parent)
     : QDialog(parent)
     , m_name(std::move(name))
+    , m_source(std::move(source))
     , m_text(std::move(text))
-    , m_held(held)
-    , m_plan(std::move(plan))
+    , m_changes(changes)
+    , m_planned(std::move(planned))
 {
     setWindowTitle(QStringLiteral("Import Results"));
     m_options.conflicts = ConflictRule::KeepHeld;
@@ -89,20 +90,21 @@ ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std
     // when they fit in more than one way.
     m_dateColumn = new QSpinBox;
     m_numbersColumn = new QSpinBox;
-    const int fields = std::max(m_plan.fieldCount, 7);
+    const int fields = std::max(m_planned.plan.fieldCount, 7);
     m_dateColumn->setRange(1, fields);
     m_numbersColumn->setRange(1, fields);
-    if (m_plan.columns) {
-        m_dateFields = m_plan.columns->dateFields;
-        m_dateColumn->setValue(m_plan.columns->date + 1);
-        m_numbersColumn->setValue(*std::min_element(m_plan.columns->numbers.begin(), m_plan.columns->numbers.end())
-                                  + 1);
+    if (m_planned.plan.columns) {
+        m_dateFields = m_planned.plan.columns->dateFields;
+        m_dateColumn->setValue(m_planned.plan.columns->date + 1);
+        m_numbersColumn->setValue(
+            *std::min_element(m_planned.plan.columns->numbers.begin(), m_planned.plan.columns->numbers.end()) + 1);
     }
     m_numbersEnd = new QLabel(QStringLiteral("to %1").arg(m_numbersColumn->value() + 5));
     m_columnsRow = Row({new QLabel(QStringLiteral("Date in column")), m_dateColumn,
                         new QLabel(QStringLiteral("  numbers in columns")), m_numbersColumn, m_numbersEnd});
-    const bool oneField = m_plan.columns && m_plan.columns->numbersField >= 0;
-    m_columnsRow->setVisible(!oneField && (m_plan.fieldCount > 7 || m_plan.unsettled == Unsettled::Columns));
+    const bool oneField = m_planned.plan.columns && m_planned.plan.columns->numbersField >= 0;
+    m_columnsRow->setVisible(!oneField
+                             && (m_planned.plan.fieldCount > 7 || m_planned.plan.unsettled == Unsettled::Columns));
     connect(m_dateColumn, &QSpinBox::valueChanged, this,
             [this] { ChooseColumns(m_dateColumn->value(), m_numbersColumn->value()); });
     connect(m_numbersColumn, &QSpinBox::valueChanged, this,
@@ -112,7 +114,7 @@ ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std
     m_order->addItems({QStringLiteral("Choose how they are written"), QStringLiteral("Day first (DD/MM/YYYY)"),
                        QStringLiteral("Month first (MM/DD/YYYY)")});
     m_orderRow = Row({new QLabel(QStringLiteral("Slashed dates:")), m_order});
-    m_orderRow->setVisible(m_plan.unsettled == Unsettled::DateOrder);
+    m_orderRow->setVisible(m_planned.plan.unsettled == Unsettled::DateOrder);
     connect(m_order, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index > 0)
             ChooseOrder(index == 1 ? DateOrder::DayFirst : DateOrder::MonthFirst);
@@ -147,6 +149,9 @@ ResultsImportDialog::ResultsImportDialog(std::string name, std::string text, std
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ShowPlan();
+    m_heard = m_changes.Listen([this](const HistoryChange& change) {
+        Replan("The history changed while this dialog was open (" + change.label + ")");
+    });
 }
 
 void ResultsImportDialog::ChooseColumns(int dateColumn, int firstNumberColumn)
@@ -191,37 +196,45 @@ void ResultsImportDialog::ChooseConflicts(ConflictRule rule)
 
 void ResultsImportDialog::Replan()
 {
-    m_plan = ResultsImport::Plan(m_text, m_held, m_options);
+    m_planned = m_changes.PlanImport(m_text, m_options, m_source);
     ShowPlan();
+}
+
+void ResultsImportDialog::Replan(const std::string& why)
+{
+    m_changedNotice = why + ": what the import does now is shown.";
+    Replan();
 }
 
 void ResultsImportDialog::ShowPlan()
 {
     std::string summary = m_name + "\n";
-    if (m_plan.outcome == ImportOutcome::Refused) {
-        summary += "Cannot be imported so: " + ResultsImport::Summary(m_plan) + ".";
-        if (m_plan.unsettled == Unsettled::DateOrder)
+    if (!m_changedNotice.empty())
+        summary += m_changedNotice + "\n";
+    if (m_planned.plan.outcome == ImportOutcome::Refused) {
+        summary += "Cannot be imported so: " + ResultsImport::Summary(m_planned.plan) + ".";
+        if (m_planned.plan.unsettled == Unsettled::DateOrder)
             summary += " Say below how the dates are written.";
-        else if (m_plan.unsettled == Unsettled::Columns)
+        else if (m_planned.plan.unsettled == Unsettled::Columns)
             summary += " Choose the columns below.";
     } else {
-        summary += ResultsImport::Summary(m_plan, kListedConflicts);
+        summary += ResultsImport::Summary(m_planned.plan, kListedConflicts);
     }
-    if (const std::string columns = ResultsImport::ColumnsTaken(m_plan); !columns.empty())
+    if (const std::string columns = ResultsImport::ColumnsTaken(m_planned.plan); !columns.empty())
         summary += "\nRead: " + columns + ".";
     m_summary->setText(ToQt(summary));
 
     for (int row = 0; row < m_preview->rowCount(); ++row) {
-        const bool shown = static_cast<std::size_t>(row) < m_plan.preview.size();
-        const ResultsRow* read = shown ? &m_plan.preview[static_cast<std::size_t>(row)] : nullptr;
+        const bool shown = static_cast<std::size_t>(row) < m_planned.plan.preview.size();
+        const ResultsRow* read = shown ? &m_planned.plan.preview[static_cast<std::size_t>(row)] : nullptr;
         const std::string cells[3] = {read ? std::to_string(read->line) : "",
                                       read ? ResultsDate::Words(read->index) : "",
                                       read ? NumbersText(read->numbers) : ""};
         for (int column = 0; column < 3; ++column)
             m_preview->setItem(row, column, new QTableWidgetItem(ToQt(cells[column])));
     }
-    m_conflictsBox->setVisible(!m_plan.conflicts.empty() || m_options.conflicts == ConflictRule::Replace);
-    m_import->setEnabled(m_plan.outcome == ImportOutcome::Ready && m_plan.ChangesHistory());
+    m_conflictsBox->setVisible(!m_planned.plan.conflicts.empty() || m_options.conflicts == ConflictRule::Replace);
+    m_import->setEnabled(m_planned.change.has_value());
 }
 
 std::string ResultsImportDialog::Text() const

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "history/DrawNumbers.h"
+#include "history/HistoryChanges.h"
 #include "history/ResultsImport.h"
 
 #include <QDialog>
 
-#include <span>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -22,15 +22,23 @@ class QWidget;
 // in slashed dates, and what becomes of draws held with other numbers, where adding only
 // the new draws is the default. Every choice reads the file again at once, so the
 // summary and the rows always show what "Import" would do; "Import" is offered only
-// when the file, so read, changes the history.
+// when the file, so read, changes the history. A change of the history while the
+// dialog is open (another import, an undo) plans the import again on the history as
+// it is now, and the dialog says so.
 class ResultsImportDialog final : public QDialog {
 public:
-    // plan is the file's plan with the held draws kept, which the dialog shows first.
-    ResultsImportDialog(std::string name, std::string text, std::span<const DrawNumbers> held, ImportPlan plan,
-                        QWidget* parent);
+    // `planned` is the file's plan with the held draws kept, which the dialog shows
+    // first; `source` names the file in the change ("results.csv").
+    ResultsImportDialog(std::string name, std::string source, std::string text, HistoryChanges& changes,
+                        PlannedImport planned, QWidget* parent);
 
     // The plan of the choices now set; Ready and changing the history when "Import" is enabled.
-    const ImportPlan& Plan() const { return m_plan; }
+    const ImportPlan& Plan() const { return m_planned.plan; }
+    // The change "Import" commits, planned on the history as it is now; none when the
+    // file, so read, does not change it.
+    const std::optional<HistoryChange>& Change() const { return m_planned.change; }
+    // Plans the import again on the history as it is now (it changed: `why` says how).
+    void Replan(const std::string& why);
 
     // What the dialog says, the summary and the choices shown, as a test reads it.
     std::string Text() const;
@@ -47,10 +55,13 @@ private:
     void ShowPlan();
 
     std::string m_name;
+    std::string m_source;
     std::string m_text;
-    std::span<const DrawNumbers> m_held;
+    HistoryChanges& m_changes;
+    HistoryChanges::Token m_heard;
     ImportOptions m_options;
-    ImportPlan m_plan;
+    PlannedImport m_planned;
+    std::string m_changedNotice;
     int m_dateFields = 1;
 
     QLabel* m_summary = nullptr;

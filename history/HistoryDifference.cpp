@@ -1,5 +1,7 @@
 #include "history/HistoryDifference.h"
 
+#include "history/HistoryFile.h"
+
 #include <algorithm>
 
 namespace {
@@ -33,4 +35,18 @@ std::string HistoryDifference::Words() const
     if (replaced > 0)
         add(words.empty() ? Counted(replaced, "replaced") : std::to_string(replaced) + " replaced");
     return words.empty() ? "no draw changed" : words;
+}
+
+std::string HistoryDifference::ChangeName(std::span<const DrawNumbers> before, std::span<const DrawNumbers> after)
+{
+    const HistoryDifference difference = Between(before, after);
+    if (difference.added == 1 && difference.removed == 0 && difference.replaced == 0)
+        return "new draw of " + HistoryFile::DateField(static_cast<int>(after.size()) - 1);
+    if (difference.added == 0 && difference.removed == 0 && difference.replaced == 1) {
+        std::size_t index = 0;
+        while (index < after.size() && before[index] == after[index])
+            ++index;
+        return "correction of " + HistoryFile::DateField(static_cast<int>(index));
+    }
+    return difference.Words();
 }

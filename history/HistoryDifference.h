@@ -14,6 +14,10 @@ struct HistoryDifference {
 
     static HistoryDifference Between(std::span<const DrawNumbers> before, std::span<const DrawNumbers> after);
 
+    // A change named by its draws: "new draw of 1997-04-05", "correction of 1997-04-02",
+    // or the Words of the difference.
+    static std::string ChangeName(std::span<const DrawNumbers> before, std::span<const DrawNumbers> after);
+
     bool IsEmpty() const { return added == 0 && removed == 0 && replaced == 0; }
 
     // "23 draws added, 2 replaced", "1 draw removed", "no draw changed".

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class SaveOutcome : std::uint8_t { Saved, Failed };
+// Moved: the file no longer holds the draws the change was planned on; nothing saved.
+enum class SaveOutcome : std::uint8_t { Saved, Failed, Moved };
 
 struct HistorySaving {
     SaveOutcome outcome = SaveOutcome::Saved;
@@ -32,13 +34,17 @@ public:
     virtual ~HistoryStore() = default;
 
     // `change` says what the change is, for its version ("import of results.csv");
-    // without it the store names the change by the draws it adds, removes or replaces.
-    virtual HistorySaving Save(const DrawHistory& history, std::string_view change = {}) = 0;
+    // without it the store names it by its draws (HistoryDifference::ChangeName).
+    // `onto` is what the store must still hold for the change to be saved (the draws it
+    // was planned on); empty when the caller has no such draws to check against.
+    virtual HistorySaving Save(const DrawHistory& history, std::string_view change = {},
+                               std::span<const DrawNumbers> onto = {}) = 0;
 
     // The kept versions, newest first.
     virtual std::vector<HistoryVersion> Versions() const = 0;
 
     // Puts a version back, byte for byte, as a change of its own that keeps a version
     // of what it replaces, so it can be undone in turn.
-    virtual HistorySaving Restore(const HistoryVersion& version, std::string_view change) = 0;
+    virtual HistorySaving Restore(const HistoryVersion& version, std::string_view change,
+                                  std::span<const DrawNumbers> onto = {}) = 0;
 };

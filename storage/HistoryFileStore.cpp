@@ -7,6 +7,7 @@
 #include "storage/PathName.h"
 #include "storage/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -60,22 +61,6 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to)
         return false;
     struct stat info {};
     return ::lstat(to.c_str(), &info) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// A change the caller did not name, named by its draws: "new draw of 1997-04-05",
-// "correction of 1997-04-02", or how many draws it adds, removes and replaces.
-std::string ChangeWords(std::span<const DrawNumbers> before, std::span<const DrawNumbers> after)
-{
-    const HistoryDifference difference = HistoryDifference::Between(before, after);
-    if (difference.added == 1 && difference.removed == 0 && difference.replaced == 0)
-        return "new draw of " + HistoryFile::DateField(static_cast<int>(after.size()) - 1);
-    if (difference.added == 0 && difference.removed == 0 && difference.replaced == 1) {
-        std::size_t index = 0;
-        while (index < after.size() && before[index] == after[index])
-            ++index;
-        return "correction of " + HistoryFile::DateField(static_cast<int>(index));
-    }
-    return difference.Words();
 }
 
 } // namespace
@@ -300,7 +285,8 @@ HistoryLoading HistoryFileStore::LeaveInPlace(const std::string& saveRefusal, co
     return {LoadOutcome::Unreadable, DrawHistory::BuiltIn(), message + "\n\n" + kStartsOnBuiltIn};
 }
 
-HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_view change)
+HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_view change,
+                                     std::span<const DrawNumbers> onto)
 {
     if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
         return refused;
@@ -308,7 +294,7 @@ HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_vie
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
     const std::string text =
         HistoryFile::Text(history, replaced.outcome == FileOutcome::Read ? replaced.text : std::string_view());
-    return Replace(replaced, text, history.DrawArchive(), change);
+    return Replace(replaced, text, history.DrawArchive(), change, onto);
 }
 
 std::vector<HistoryVersion> HistoryFileStore::Versions() const
@@ -316,7 +302,8 @@ std::vector<HistoryVersion> HistoryFileStore::Versions() const
     return VersionsFolder().List();
 }
 
-HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::string_view change)
+HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::string_view change,
+                                        std::span<const DrawNumbers> onto)
 {
     if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
         return refused;
@@ -325,7 +312,7 @@ HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::stri
     if (!checked.history)
         return {SaveOutcome::Failed, "Nothing was restored: " + checked.problem + "."};
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
-    return Replace(replaced, versions.Bytes(version.name), checked.history->DrawArchive(), change);
+    return Replace(replaced, versions.Bytes(version.name), checked.history->DrawArchive(), change, onto);
 }
 
 VersionFolder HistoryFileStore::VersionsFolder() const
@@ -351,7 +338,8 @@ HistorySaving HistoryFileStore::SaveRefusal() const
 }
 
 HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::string& text,
-                                        std::span<const DrawNumbers> draws, std::string_view change)
+                                        std::span<const DrawNumbers> draws, std::string_view change,
+                                        std::span<const DrawNumbers> onto)
 {
     const std::string shown = ShownName(FilePath());
     if (replaced.outcome == FileOutcome::Read && replaced.text == text)
@@ -362,7 +350,13 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
     const std::string before =
         replaced.outcome == FileOutcome::Read ? replaced.text : HistoryFile::Text(DrawHistory::BuiltIn());
     const HistoryFileReading old = HistoryFile::Read(before);
-    const std::string what = change.empty() ? ChangeWords(old.draws, draws) : std::string(change);
+    // The lock keeps other copies of the analyzer out, but not a text editor: a file
+    // that no longer holds the draws the change was planned on is not saved over.
+    if (!onto.empty() && !std::equal(onto.begin(), onto.end(), old.draws.begin(), old.draws.end()))
+        return {SaveOutcome::Moved, "The history file " + shown + " was changed by another program after the "
+                                    "analyzer read it, so the analyzer does not save over it; nothing was saved. "
+                                    "Close the analyzer and start it again to work on the file as it is now."};
+    const std::string what = change.empty() ? HistoryDifference::ChangeName(old.draws, draws) : std::string(change);
     const VersionFolder versions = VersionsFolder();
     const VersionFolder::Kept kept = versions.Keep(before, what);
     if (!kept.problem.empty())

@@ -65,15 +65,17 @@ public:
     // Who holds the lock when another copy does, in words; empty when unknown.
     std::string LockHolder() const;
     HistoryLoading Load();
-    HistorySaving Save(const DrawHistory& history, std::string_view change = {}) override;
+    HistorySaving Save(const DrawHistory& history, std::string_view change = {},
+                       std::span<const DrawNumbers> onto = {}) override;
     std::vector<HistoryVersion> Versions() const override;
-    HistorySaving Restore(const HistoryVersion& version, std::string_view change) override;
+    HistorySaving Restore(const HistoryVersion& version, std::string_view change,
+                          std::span<const DrawNumbers> onto = {}) override;
 
 private:
     VersionFolder VersionsFolder() const;
     HistorySaving SaveRefusal() const;
     HistorySaving Replace(const FileReading& replaced, const std::string& text, std::span<const DrawNumbers> draws,
-                          std::string_view change);
+                          std::string_view change, std::span<const DrawNumbers> onto);
     void RemoveUnfinishedSaves() const;
     // Every name the store keeps in folder becomes its own for the run: no output is
     // written over one.

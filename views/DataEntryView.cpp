@@ -163,17 +163,31 @@ void DataEntryView::Save()
     if (!IsValidDraw(state.EntrySet))
         return;
     const int slot = state.EntrySlot;
-    if (state.history.StoreDraw(slot, state.EntrySet) == StoreOutcome::HistoryFull) {
-        ShowMessage(
-            MessageKind::Warning, "The draw was not stored",
-            "The history holds " + std::to_string(state.history.TotalDraws())
-                + " draws, the most this analyzer can show with right dates. No new draw can be added; "
-                  "recorded draws can still be corrected.");
+    const PlannedChange planned = Changes().PlanEntry(slot, state.EntrySet);
+    if (!planned.change) {
+        ShowMessage(MessageKind::Warning, "The draw was not stored", planned.problem);
         return;
     }
+    // The draw runs in memory whether or not it reaches the disk; the application tells
+    // the user of a failed save.
+    static_cast<void>(Commit(*planned.change, "The draw was not saved to disk"));
     // A new draw is now the newest recorded one: the selector shows it, at row 208.
     if (slot == DrawHistory::kNextDrawRow)
         state.EntrySlot = DrawHistory::kRecentRows;
     Execute(NumberOf(ButtonId::LeaveSubView));
-    SaveHistory();
+}
+
+std::string DataEntryView::UnsavedWork() const
+{
+    const SharedState& state = State();
+    const DrawNumbers& stored = state.history.RecentDraws()[static_cast<std::size_t>(state.EntrySlot)];
+    const bool chosen =
+        std::any_of(state.EntrySet.begin(), state.EntrySet.end(), [](auto number) { return number != 0; });
+    if (!chosen || state.EntrySet == stored)
+        return {};
+    std::string numbers;
+    for (const auto number : state.EntrySet)
+        if (number != 0)
+            numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+    return "the numbers chosen in the data entry for " + DrawDateText(state.SelectedDraw) + " (" + numbers + ")";
 }

@@ -57,6 +57,8 @@ public:
     void TypeNumber(int number) override;
     // Backspace takes back the number chosen last, Enter presses the save button.
     KeyOutcome KeyDown(ViewKey key) override;
+    // Numbers chosen that differ from the draw's stored ones.
+    std::string UnsavedWork() const override;
 
 private:
     void DrawStaticLayout(Canvas& canvas) const;

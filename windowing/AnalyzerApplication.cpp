@@ -10,7 +10,17 @@ AnalyzerApplication::AnalyzerApplication(WindowSystem& windowSystem, RandomSourc
     : m_windowSystem(windowSystem)
     , m_random(random)
     , m_state(std::move(history))
+    , m_changes(m_state.history)
 {
+    m_heard = m_changes.Listen([this](const HistoryChange& change) {
+        // The data entry that saved a draw returns to its selector by itself.
+        if (change.kind == ChangeKind::Entry)
+            return;
+        if (m_stack.size() > 1)
+            Close(*m_stack[1]);
+        ReleaseClosedWindows();
+        m_windowSystem.TopWindowChanged();
+    });
 }
 
 AnalyzerApplication::~AnalyzerApplication()
@@ -27,48 +37,35 @@ void AnalyzerApplication::Start(const WindowDescriptor& mainWindow)
     m_windowSystem.TopWindowChanged();
 }
 
+CommitResult AnalyzerApplication::Commit(const HistoryChange& change, const std::string& failureTitle)
+{
+    CommitResult result = m_changes.Commit(change);
+    if (result.outcome == CommitOutcome::Failed)
+        m_windowSystem.ShowMessage(MessageKind::Error, failureTitle, result.problem + "\n\nThe history is unchanged.");
+    if (result.outcome == CommitOutcome::Unsaved)
+        m_windowSystem.ShowMessage(MessageKind::Error, failureTitle,
+                                   result.problem + "\n\nThe analyzer keeps the draw while it runs; the history file "
+                                                    "on disk is unchanged.");
+    return result;
+}
+
 SaveOutcome AnalyzerApplication::SaveHistory()
 {
-    if (m_store == nullptr)
-        return SaveOutcome::Saved;
-    const HistorySaving saving = m_store->Save(m_state.history);
-    m_unsavedProblem = saving.outcome == SaveOutcome::Saved ? std::string() : saving.problem;
-    if (saving.outcome == SaveOutcome::Saved)
+    const CommitResult result = m_changes.SaveAgain();
+    if (result.outcome != CommitOutcome::Failed)
         return SaveOutcome::Saved;
     m_windowSystem.ShowMessage(MessageKind::Error, "The draw was not saved to disk",
-                               saving.problem + "\n\nThe analyzer keeps the draw while it runs; the history file "
+                               result.problem + "\n\nThe analyzer keeps the draw while it runs; the history file "
                                                 "on disk is unchanged.");
     return SaveOutcome::Failed;
 }
 
-SaveOutcome AnalyzerApplication::TakeImportedHistory(DrawHistory history, std::string_view change)
+std::string AnalyzerApplication::UnsavedWork() const
 {
-    return TakeChangedHistory(std::move(history), change, "The results were not imported");
-}
-
-SaveOutcome AnalyzerApplication::TakeChangedHistory(DrawHistory history, std::string_view change,
-                                                    const std::string& failureTitle)
-{
-    if (m_store != nullptr) {
-        const HistorySaving saving = m_store->Save(history, change);
-        if (saving.outcome == SaveOutcome::Failed) {
-            m_windowSystem.ShowMessage(MessageKind::Error, failureTitle,
-                                       saving.problem + "\n\nThe history is unchanged.");
-            return SaveOutcome::Failed;
-        }
-    }
-    ShowChangedHistory(std::move(history));
-    return SaveOutcome::Saved;
-}
-
-void AnalyzerApplication::ShowChangedHistory(DrawHistory history)
-{
-    if (m_stack.size() > 1)
-        Close(*m_stack[1]);
-    ReleaseClosedWindows();
-    m_state.history = std::move(history);
-    m_unsavedProblem.clear();
-    m_windowSystem.TopWindowChanged();
+    for (const auto& window : m_stack)
+        if (std::string work = window->UnsavedWork(); !work.empty())
+            return work;
+    return {};
 }
 
 bool AnalyzerApplication::IsOpen(const ViewWindow& window) const

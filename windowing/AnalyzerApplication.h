@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryStore.h"
+#include "history/HistoryChanges.h"
 #include "windowing/CommandNumbers.h"
 #include "windowing/SharedState.h"
 #include "windowing/ViewCodes.h"
@@ -33,25 +33,24 @@ public:
     // Creates the main window of the given kind, which initialises the shared state.
     void Start(const WindowDescriptor& mainWindow);
 
-    // Where every stored draw is saved; without a store the history lives in memory only.
-    void SetHistoryStore(HistoryStore* store) { m_store = store; }
-    // Saves the whole history to the store; a failure is reported to the user and the
-    // history stays as it is in memory.
+    // Where every change of the history is saved; without a store the history lives in
+    // memory only.
+    void SetHistoryStore(HistoryStore* store) { m_changes.SetStore(store); }
+    // The one way the history changes. A change other than an entered draw closes every
+    // view, since their rows, captions and entries belong to the history before.
+    HistoryChanges& Changes() { return m_changes; }
+    const HistoryChanges& Changes() const { return m_changes; }
+    // Commits a change, telling the user why when it fails (`failureTitle` heads the
+    // message): an entered draw stays in memory, any other change changes nothing.
+    CommitResult Commit(const HistoryChange& change, const std::string& failureTitle);
+    // Saves the history again after a failed save, telling the user when it fails.
     SaveOutcome SaveHistory();
-    // Saves an imported history through the store, then runs on it with every view
-    // closed, since their rows, captions and entries belong to the history before. A
-    // failed save is reported and changes nothing.
-    // `change` names it for its version ("import of results.csv").
-    SaveOutcome TakeImportedHistory(DrawHistory history, std::string_view change = {});
-    // The same for any change of the whole history (a removal); `failureTitle` heads
-    // the message of a failed save.
-    SaveOutcome TakeChangedHistory(DrawHistory history, std::string_view change, const std::string& failureTitle);
-    // Runs on a history the store already holds (an undo), every view closed.
-    void ShowChangedHistory(DrawHistory history);
-    HistoryStore* Store() const { return m_store; }
     // Why the running history differs from the one on disk (the last save failed), or
     // empty when every draw entered is saved.
-    const std::string& UnsavedProblem() const { return m_unsavedProblem; }
+    const std::string& UnsavedProblem() const { return m_changes.UnsavedProblem(); }
+    // What an open window holds that the user has not saved, in words ("the numbers
+    // chosen for ..."), or empty: closing it loses that.
+    std::string UnsavedWork() const;
 
     SharedState& State() { return m_state; }
     const SharedState& State() const { return m_state; }
@@ -103,9 +102,9 @@ private:
 
     WindowSystem& m_windowSystem;
     RandomSource& m_random;
-    HistoryStore* m_store = nullptr;
-    std::string m_unsavedProblem;
     SharedState m_state;
+    HistoryChanges m_changes;
+    HistoryChanges::Token m_heard;
     std::vector<std::unique_ptr<ViewWindow>> m_stack;
     std::vector<std::unique_ptr<ViewWindow>> m_closed;
 };

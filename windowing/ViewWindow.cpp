@@ -96,9 +96,14 @@ void ViewWindow::ShowMessage(MessageKind kind, const std::string& title, const s
     m_application.Windows().ShowMessage(kind, title, text);
 }
 
-void ViewWindow::SaveHistory()
+const HistoryChanges& ViewWindow::Changes() const
 {
-    m_application.SaveHistory();
+    return m_application.Changes();
+}
+
+CommitResult ViewWindow::Commit(const HistoryChange& change, const std::string& failureTitle)
+{
+    return m_application.Commit(change, failureTitle);
 }
 
 RandomSource& ViewWindow::Random()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryChanges.h"
 #include "windowing/Canvas.h"
 #include "windowing/MenuResources.h"
 #include "windowing/SharedState.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class AnalyzerApplication;
@@ -53,6 +55,9 @@ public:
     // window does not show does nothing.
     void PressButton(ButtonId id);
 
+    // What this window holds that the user has not saved, in words, or empty.
+    virtual std::string UnsavedWork() const { return {}; }
+
     bool IsMenuItemEnabled(CommandId command) const { return !m_greyedItems.contains(command); }
     void SetMenuItemEnabled(CommandId command, bool enabled);
 
@@ -79,9 +84,10 @@ protected:
     // Opens a window of the kind above this one.
     void Open(const WindowDescriptor& kind);
     void ShowMessage(MessageKind kind, const std::string& title, const std::string& text);
-    // Saves the whole history; a failure is reported to the user and the draws stay in
-    // memory.
-    void SaveHistory();
+    // The one way the history changes, and its commit: a failure is reported to the
+    // user under `failureTitle`.
+    const HistoryChanges& Changes() const;
+    CommitResult Commit(const HistoryChange& change, const std::string& failureTitle);
     RandomSource& Random();
     void Quit();
 

@@ -40,8 +40,10 @@ struct UndoFixture {
     // A draw saved as the data entry saves it.
     void SaveDraw(int row, const DrawNumbers& numbers)
     {
-        running.State().history.StoreDraw(row, numbers);
-        ASSERT_EQ(running.frame.Application().SaveHistory(), SaveOutcome::Saved);
+        AnalyzerApplication& application = running.frame.Application();
+        const PlannedChange planned = application.Changes().PlanEntry(row, numbers);
+        ASSERT_TRUE(planned.change) << planned.problem;
+        ASSERT_EQ(application.Commit(*planned.change, "not saved").outcome, CommitOutcome::Committed);
     }
 
     QTemporaryDir folder;

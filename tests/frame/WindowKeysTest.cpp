@@ -205,7 +205,8 @@ TEST(WindowKeys, CtrlQQuitsFromAnyWindow)
 
 // A store whose saves fail until told otherwise, as on a full disk.
 struct FailingStore final : HistoryStore {
-    HistorySaving Save(const DrawHistory& history, std::string_view /*change*/) override
+    HistorySaving Save(const DrawHistory& history, std::string_view /*change*/,
+                       std::span<const DrawNumbers> /*onto*/) override
     {
         if (full)
             return {SaveOutcome::Failed, "The history file draws.txt cannot be written: No space left on device."};
@@ -213,7 +214,11 @@ struct FailingStore final : HistoryStore {
         return {};
     }
     std::vector<HistoryVersion> Versions() const override { return {}; }
-    HistorySaving Restore(const HistoryVersion& /*version*/, std::string_view /*change*/) override { return {}; }
+    HistorySaving Restore(const HistoryVersion& /*version*/, std::string_view /*change*/,
+                          std::span<const DrawNumbers> /*onto*/) override
+    {
+        return {};
+    }
     bool full = true;
     int saved = 0;
 };
@@ -231,8 +236,9 @@ struct UnsavedFrame : KeyFrame {
                 answers.erase(answers.begin());
             return answer;
         });
-        State().history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
-        EXPECT_EQ(frame.Application().SaveHistory(), SaveOutcome::Failed);
+        const PlannedChange planned =
+            frame.Application().Changes().PlanEntry(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+        EXPECT_EQ(frame.Application().Commit(*planned.change, "not saved").outcome, CommitOutcome::Unsaved);
     }
 
     FailingStore store;

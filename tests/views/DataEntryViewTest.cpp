@@ -34,14 +34,19 @@ void OpenOnNextDraw(TestApplication& test)
 }
 
 struct RecordingStore final : HistoryStore {
-    HistorySaving Save(const DrawHistory& history, std::string_view /*change*/) override
+    HistorySaving Save(const DrawHistory& history, std::string_view /*change*/,
+                       std::span<const DrawNumbers> /*onto*/) override
     {
         savedTotals.push_back(history.TotalDraws());
         savedNewest.push_back(history.ArchiveDraw(history.TotalDraws() - 1));
         return failure.empty() ? HistorySaving{} : HistorySaving{SaveOutcome::Failed, failure};
     }
     std::vector<HistoryVersion> Versions() const override { return {}; }
-    HistorySaving Restore(const HistoryVersion& /*version*/, std::string_view /*change*/) override { return {}; }
+    HistorySaving Restore(const HistoryVersion& /*version*/, std::string_view /*change*/,
+                          std::span<const DrawNumbers> /*onto*/) override
+    {
+        return {};
+    }
     std::vector<int> savedTotals;
     std::vector<DrawNumbers> savedNewest;
     std::string failure;
