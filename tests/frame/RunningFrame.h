@@ -43,6 +43,7 @@ struct RunningFrame {
         const auto decline = [](const std::string&, const std::string&, const std::vector<std::string>&) { return -1; };
         frame.Undo().SetAsker(decline);
         frame.Browser().SetAsker(decline);
+        frame.Drop().SetAsker(decline);
         frame.SetQuitAsker(decline);
         frame.show();
     }

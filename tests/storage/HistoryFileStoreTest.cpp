@@ -361,6 +361,28 @@ TEST(HistoryFileStore, AMovedDataFolderIsNeverSavedInto)
 }
 
 // What the user wrote into the file as comments survives a save.
+TEST(HistoryFileStore, AFileChangedByAnotherProgramIsNotSavedOver)
+{
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path());
+    const HistoryLoading loading = store.Load();
+    DrawHistory planned = loading.history;
+    planned.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    // A text editor saves a correction while the analyzer runs on what it read.
+    DrawHistory edited = loading.history;
+    edited.StoreDraw(DrawHistory::kRecentRows, {1, 2, 3, 4, 5, 6});
+    WriteAll(store.FilePath(), HistoryFile::Text(edited));
+
+    const HistorySaving saving = store.Save(planned, "new draw of 1997-04-05", loading.history.DrawArchive());
+    EXPECT_EQ(saving.outcome, SaveOutcome::Moved);
+    EXPECT_NE(saving.problem.find("was changed by another program"), std::string::npos) << saving.problem;
+    EXPECT_EQ(ReadAll(store.FilePath()), HistoryFile::Text(edited));
+    EXPECT_EQ(Files(folder.Path()), std::set<std::string>{"draws.txt"}) << "a version was kept";
+
+    // Onto the draws the file does hold, the save goes ahead.
+    EXPECT_EQ(store.Save(planned, "new draw of 1997-04-05", edited.DrawArchive()).outcome, SaveOutcome::Saved);
+}
+
 TEST(HistoryFileStore, CommentLinesSurviveASave)
 {
     ScratchFolder folder;
