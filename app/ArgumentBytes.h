@@ -11,7 +11,10 @@ class ArgumentBytes {
 public:
     static void Remember(int argc, char** argv);
 
-    // The argument's own bytes, found again among those given; a text that is no
-    // argument as given is encoded as a file name.
+    // The argument's own bytes, found again among those given, whole or as the value
+    // after "--option="; a text that is neither is encoded as a file name.
     static std::string Of(const QString& argument);
+
+    // The argument as a message quotes it: its own bytes, through ShownName.
+    static std::string Shown(const QString& argument);
 };

@@ -78,7 +78,10 @@ TicketsReading ReadTickets(const QCommandLineParser& parser, const QStringList& 
     }
     if (arguments.isEmpty())
         return {{}, ExitCode::Usage, "check takes a ticket's six numbers, or --file"};
-    const TicketReading ticket = TicketText::Read(arguments.join(QLatin1Char(' ')).toStdString());
+    std::string typed;
+    for (const QString& argument : arguments)
+        typed += (typed.empty() ? "" : " ") + ArgumentBytes::Of(argument);
+    const TicketReading ticket = TicketText::Read(typed);
     if (!ticket.problem.empty())
         return {{}, ExitCode::Usage, ticket.problem};
     return {{ticket.numbers}, ExitCode::Success, {}};

@@ -6,6 +6,7 @@
 #include "app/StandardStreams.h"
 #include "app/WindowProgram.h"
 #include "frame/NoDisplayMessage.h"
+#include "history/ShownName.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -172,9 +173,9 @@ std::unique_ptr<QCoreApplication> HeadlessApplication(int& argc, char** argv, co
 std::string UnknownWord(const std::string& word)
 {
     if (word.find('/') != std::string::npos || word.find('.') != std::string::npos)
-        return "no command or file named '" + word + "'";
+        return "no command or file named '" + ShownName(word) + "'";
     const std::vector<std::string_view> names = CommandNames();
-    return "unknown command '" + word + "'" + NameSuggestion::DidYouMean(word, names);
+    return "unknown command '" + ShownName(word) + "'" + NameSuggestion::DidYouMean(word, names);
 }
 
 // A command runs without Qt's windows, whose options a mistake beside them must not hide.
@@ -220,7 +221,7 @@ int RunHeadless(int argc, char** argv, const SubCommand* command)
     if (command == nullptr) {
         if (positional.isEmpty())
             return CommandLineHelp::Mistake("no command given", name);
-        return CommandLineHelp::Mistake(UnknownWord(positional.front().toStdString()), name);
+        return CommandLineHelp::Mistake(UnknownWord(ArgumentBytes::Of(positional.front())), name);
     }
     const CommandResult result = command->run(parser, positional.mid(1));
     if (result.code == ExitCode::Usage)

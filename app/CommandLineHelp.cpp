@@ -1,8 +1,10 @@
 #include "app/CommandLineHelp.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/NameSuggestion.h"
 #include "app/StandardStreams.h"
 #include "app/SubCommand.h"
+#include "history/ShownName.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,7 +16,7 @@ namespace {
 
 std::string Quoted(const QString& text)
 {
-    return "'" + text.toStdString() + "'";
+    return "'" + ArgumentBytes::Shown(text) + "'";
 }
 
 // The unknown option as the user wrote it: "--perod" for "--perod=1-year", "-x" for "-x".
@@ -93,5 +95,6 @@ std::string CommandLineHelp::ParseProblem(const QCommandLineParser& parser, cons
         sentence.chop(1);
     if (!sentence.isEmpty())
         sentence[0] = sentence[0].toLower();
-    return sentence.toStdString();
+    // Qt's words may quote what was typed.
+    return ShownName(sentence.toStdString());
 }

@@ -55,13 +55,13 @@ OptionsReading ReadOptions(const QCommandLineParser& parser)
     if (parser.isSet(kMonthFirst))
         reading.options.dateOrder = DateOrder::MonthFirst;
     if (parser.isSet(kColumns)) {
-        const std::string list = parser.value(kColumns).toStdString();
+        const std::string list = ArgumentBytes::Of(parser.value(kColumns));
         reading.options.columns = ResultsLayout::ParseColumns(list);
         if (!reading.options.columns)
             return {{},
                     "--columns wants seven different column numbers, the date's first, such as 1,2-7, or two: "
                     "the date's and that of the field holding all six numbers; found \""
-                        + list + "\""};
+                        + ShownName(list) + "\""};
     }
     if (parser.isSet(kReplace))
         reading.options.conflicts = ConflictRule::Replace;

@@ -1,5 +1,6 @@
 #include "app/PictureCommand.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/HeadlessWindowSystem.h"
 #include "app/HeldHistory.h"
 #include "app/TextOutput.h"
@@ -38,7 +39,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 {
     if (arguments.size() != 2)
         return {ExitCode::Usage, "picture takes a window and a file"};
-    const std::string name = arguments[0].toStdString();
+    const std::string name = ArgumentBytes::Of(arguments[0]);
     const WindowDescriptor* kind = DescriptorNamed(name);
     if (kind == nullptr)
         return {ExitCode::Usage, UnknownWindowProblem(name)};
@@ -46,11 +47,12 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const double scale = parser.value(kScale).toDouble(&scaleRead);
     // Written so that a scale that is no number (nan) fails it too.
     if (!scaleRead || !(scale >= 1 && scale <= kLargestScale))
-        return {ExitCode::Usage, "--scale '" + parser.value(kScale).toStdString() + "' is not a scale from 1 to 4"};
+        return {ExitCode::Usage,
+                "--scale '" + ArgumentBytes::Shown(parser.value(kScale)) + "' is not a scale from 1 to 4"};
     bool seedRead = true;
     const std::uint32_t seed = parser.isSet(kSeed) ? parser.value(kSeed).toUInt(&seedRead) : 0;
     if (!seedRead)
-        return {ExitCode::Usage, "--seed '" + parser.value(kSeed).toStdString() + "' is not a whole number"};
+        return {ExitCode::Usage, "--seed '" + ArgumentBytes::Shown(parser.value(kSeed)) + "' is not a whole number"};
 
     const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)

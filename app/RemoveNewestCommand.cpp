@@ -1,10 +1,12 @@
 #include "app/RemoveNewestCommand.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/ChangeLock.h"
 #include "app/HeldHistory.h"
 #include "app/StandardStreams.h"
 #include "history/HistoryChanges.h"
 #include "history/ResultsDate.h"
+#include "history/ShownName.h"
 #include "history/TicketText.h"
 #include "storage/HistoryFileStore.h"
 
@@ -34,10 +36,10 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         return {ExitCode::Usage, "remove-newest takes at most one count"};
     int count = 1;
     if (!arguments.isEmpty()) {
-        const std::string word = arguments.front().toStdString();
+        const std::string word = ArgumentBytes::Of(arguments.front());
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
         if (error != std::errc() || end != word.data() + word.size() || count < 1)
-            return {ExitCode::Usage, "remove-newest takes a count of draws from 1 up, not '" + word + "'"};
+            return {ExitCode::Usage, "remove-newest takes a count of draws from 1 up, not '" + ShownName(word) + "'"};
     }
     const bool dryRun = parser.isSet(kDryRun);
     HistoryFileStore store(HistoryFileStore::UserDataFolder());

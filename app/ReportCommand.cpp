@@ -1,5 +1,6 @@
 #include "app/ReportCommand.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/HeldHistory.h"
 #include "app/NameSuggestion.h"
 #include "app/TextOutput.h"
@@ -7,6 +8,7 @@
 #include "frame/WindowFigures.h"
 #include "history/DrawHistory.h"
 #include "history/Period.h"
+#include "history/ShownName.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportSort.h"
@@ -115,17 +117,17 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return {ExitCode::Usage, "report takes a kind and at most one file"};
-    const std::string name = arguments[0].toStdString();
+    const std::string name = ArgumentBytes::Of(arguments[0]);
     const auto& kinds = ReportKinds();
     const auto kind = std::find_if(kinds.begin(), kinds.end(),
                                    [&name](const ReportKind& candidate) { return name == candidate.offer.name; });
     if (kind == kinds.end())
         return {ExitCode::Usage,
-                "unknown report '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
-    const std::string formatName = parser.value(kFormat).toStdString();
+                "unknown report '" + ShownName(name) + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
+    const std::string formatName = ArgumentBytes::Of(parser.value(kFormat));
     const auto format = ReportFormatNamed(formatName);
     if (!format)
-        return {ExitCode::Usage, "--format '" + formatName + "' is not one of text, csv, json"
+        return {ExitCode::Usage, "--format '" + ShownName(formatName) + "' is not one of text, csv, json"
                                      + NameSuggestion::DidYouMean(formatName, kFormatNames)};
 
     const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
@@ -150,11 +152,11 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     ReportTable& table = *figures;
     table.scope.kind = kind->offer.name;
     if (parser.isSet(kSort)) {
-        const std::string column = parser.value(kSort).toStdString();
+        const std::string column = ArgumentBytes::Of(parser.value(kSort));
         const auto found = std::find(table.columns.begin(), table.columns.end(), column);
         if (found == table.columns.end()) {
             const std::vector<std::string_view> columns(table.columns.begin(), table.columns.end());
-            return {ExitCode::Usage, "--sort '" + column + "' is not a column of " + kind->Subject()
+            return {ExitCode::Usage, "--sort '" + ShownName(column) + "' is not a column of " + kind->Subject()
                                          + NameSuggestion::DidYouMeanOrOneOf(column, columns)};
         }
         SortReportRows(table, static_cast<std::size_t>(found - table.columns.begin()));

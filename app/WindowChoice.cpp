@@ -1,10 +1,12 @@
 #include "app/WindowChoice.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/NameSuggestion.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/Period.h"
 #include "history/ResultsDate.h"
+#include "history/ShownName.h"
 #include "views/WindowRegistry.h"
 #include "windowing/AnalyzerApplication.h"
 #include "windowing/CommandNumbers.h"
@@ -24,7 +26,7 @@ const QString kDate = QStringLiteral("date");
 
 std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option)
 {
-    return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
+    return parser.isSet(option) ? std::optional(ArgumentBytes::Of(parser.value(option))) : std::nullopt;
 }
 
 std::vector<std::string_view> WindowNames()
@@ -71,7 +73,7 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
 {
     const DateReading reading = ReadOptionDate(text);
     if (reading.outcome != DateOutcome::Draw) {
-        problem = "--date '" + text + "': " + reading.problem;
+        problem = "--date '" + ShownName(text) + "': " + reading.problem;
         return std::nullopt;
     }
     const int newest = history.TotalDraws() - 1;
@@ -79,8 +81,8 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
     const int first = dates == DateRange::RecentRows ? newest + 1 - DrawHistory::kRecentRows : 0;
     const int last = dates == DateRange::RecentRows ? newest + 1 : newest;
     if (reading.index < first || reading.index > last) {
-        problem = "--date '" + text + "' is not a draw the window offers: " + HistoryFile::DateField(first) + " to "
-                  + HistoryFile::DateField(last);
+        problem = "--date '" + ShownName(text) + "' is not a draw the window offers: " + HistoryFile::DateField(first)
+                  + " to " + HistoryFile::DateField(last);
         return std::nullopt;
     }
     return reading.index;
@@ -95,7 +97,7 @@ std::string WindowKindNames()
 
 std::string UnknownWindowProblem(const std::string& name)
 {
-    return "unknown window '" + name + "'" + NameSuggestion::DidYouMeanOrOneOf(name, WindowNames());
+    return "unknown window '" + ShownName(name) + "'" + NameSuggestion::DidYouMeanOrOneOf(name, WindowNames());
 }
 
 void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith)
@@ -146,7 +148,7 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
         const auto found = std::find(names.begin(), names.end(), *options.period);
         if (found == names.end())
             return {{},
-                    "--period '" + *options.period + "' is not a period " + subject + " offers"
+                    "--period '" + ShownName(*options.period) + "' is not a period " + subject + " offers"
                         + NameSuggestion::DidYouMeanOrOneOf(*options.period, names)};
         reading.setting.period = static_cast<int>(found - names.begin()) + 1;
     }
@@ -158,7 +160,7 @@ SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool ta
         const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number < kLowestNumber
             || number > kHighestNumber)
-            return {{}, "--number '" + text + "' is not a number 1..44"};
+            return {{}, "--number '" + ShownName(text) + "' is not a number 1..44"};
         reading.setting.number = number;
     }
     if (options.date) {

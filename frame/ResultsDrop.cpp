@@ -3,6 +3,7 @@
 #include "frame/AnalyzerFrame.h"
 #include "frame/ResultsImportDialog.h"
 #include "history/ResultsImport.h"
+#include "history/ShownName.h"
 #include "storage/TextFile.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ void ResultsDrop::Import(const QString& path)
 
 void ResultsDrop::ImportOne(const QString& path)
 {
-    const std::string name = QDir::toNativeSeparators(path).toStdString();
+    const std::string name = ShownName(QFile::encodeName(path).toStdString());
     FileReading file = TextFile::Read(QFile::encodeName(path).toStdString(), ResultsImport::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,

@@ -65,6 +65,36 @@ a format mistyped|2|report overdue --format jsn|lotto-analyzer: --format 'jsn' i
 a period mistyped|2|report frequency --period 1-yaer|lotto-analyzer: --period '1-yaer' is not a period the frequency report offers; did you mean '1-year'? (see 'lotto-analyzer report --help')
 a window mistyped|2|picture paterns x.png|lotto-analyzer: unknown window 'paterns'; did you mean 'patterns'? (see 'lotto-analyzer picture --help')
 MISTAKES
+# Whatever a user typed is quoted as it is, except that a control character or a byte
+# that is no UTF-8 shows as \x1B: nothing typed reaches the terminal as a command to it.
+red=$'\e[31mRED'
+wide=$'\uff10\uff11'
+shown() {
+  run "$@"
+  grep -q $'\e' "$work/out" && fail "$1: an escape sequence reached the terminal: $(cat -v "$work/out")"
+  return 0
+}
+printf '1 2 3 4 5 \e[31m6\n' > red-tickets.txt
+shown "a count" 2 "from 1 up, not '\x1B[31mRED'" remove-newest --dry-run "$red"
+shown "a period" 2 "--period '\x1B[31mRED' is not a period" report frequency --period "$red"
+shown "a period after =" 2 "--period 'r\xE9s' is not a period" report frequency --period=$'r\xe9s'
+shown "a sort column" 2 "--sort '\x1B[31mRED' is not a column" report frequency --sort "$red"
+shown "a format" 2 "--format '\x1B[31mRED' is not one of" report frequency --format "$red"
+shown "a number" 2 "--number '\x1B[31mRED' is not a number" report regression --number "$red"
+shown "a report kind" 2 "unknown report '\x1B[31mRED'" report "$red"
+shown "a picture window" 2 "unknown window '\x1B[31mRED'" picture "$red" x.png
+shown "a scale" 2 "--scale '\x1B[31mRED'" picture main --scale "$red" x.png
+shown "a seed" 2 "--seed '\x1B[31mRED'" picture main --seed "$red" x.png
+shown "a column list" 2 "found \"\x1B[31mRED\"" import --columns "$red" good.csv
+shown "a date" 2 "--date '\x1B[31mRED': the date \"\x1B[31mRED\" is not a date" report frequency-chart --date "$red"
+shown "a date in wide digits" 2 "--date '$wide': the date \"$wide\" is not a date" report frequency-chart --date "$wide"
+shown "a ticket" 2 "\"\x1B[31mRED\" is not a number 1..44" check "$red" 2 3 4 5 6
+shown "a ticket in wide digits" 2 "\"$wide\" is not a number 1..44" check "$wide" 2 3 4 5 6
+shown "a line of a ticket file" 2 "red-tickets.txt:1: \"\x1B[31m6\" is not a number" check --file red-tickets.txt
+shown "an option" 2 "unknown option '--\x1B[31mRED'" "--$red"
+shown "a command" 2 "unknown command '\x1B[31mRED'" "$red"
+rm -f red-tickets.txt
+
 run "import without a file" 2 "import takes one results file" import
 run "import with two files" 2 "import takes one results file" import good.csv bad.csv
 run "bad column list" 2 "--columns wants seven" import --columns=1,2,3 good.csv
