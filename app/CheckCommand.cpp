@@ -60,12 +60,12 @@ TicketsReading ReadTicketFile(const QString& argument)
         const TicketReading ticket = TicketText::Read(text);
         if (!ticket.problem.empty())
             return {{},
-                    ExitCode::Usage,
+                    ExitCode::Refused,
                     ShownName(path) + ":" + std::to_string(line) + ": " + ticket.problem + "; nothing checked"};
         reading.tickets.push_back(ticket.numbers);
     }
     if (reading.tickets.empty())
-        return {{}, ExitCode::Usage, ShownName(path) + ": holds no ticket; nothing checked"};
+        return {{}, ExitCode::Refused, ShownName(path) + ": holds no ticket; nothing checked"};
     return reading;
 }
 

@@ -124,6 +124,11 @@ QString CommandsText()
                     .arg(QLatin1String(command.summary));
     text +=
         QStringLiteral("\n\n'%1 COMMAND --help' describes a command's options.").arg(QLatin1String(kProgram.data()));
+    text += QStringLiteral("\n\nExit status:");
+    for (const ExitStatus& status : kExitStatuses)
+        text += QStringLiteral("\n  %1  %2")
+                    .arg(static_cast<int>(status.code))
+                    .arg(QString::fromUtf8(status.meaning.data(), static_cast<qsizetype>(status.meaning.size())));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ExitCode.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -7,12 +9,8 @@
 
 class QCommandLineParser;
 
-// How the program ends: 0 done, 1 the input was refused (nothing changed), 2 the
-// command line itself was wrong (the usage is printed).
-enum class ExitCode : std::uint8_t { Success = 0, Refused = 1, Usage = 2 };
-
 // What a sub-command reports back when it ends; `message` goes to standard error
-// after "lotto-analyzer: " and, for Usage, before the usage text.
+// after "lotto-analyzer: " and, for Usage, before the pointer to the command's help.
 struct CommandResult {
     ExitCode code = ExitCode::Success;
     std::string message;

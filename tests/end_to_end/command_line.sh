@@ -90,7 +90,7 @@ shown "a date" 2 "--date '\x1B[31mRED': the date \"\x1B[31mRED\" is not a date" 
 shown "a date in wide digits" 2 "--date '$wide': the date \"$wide\" is not a date" report frequency-chart --date "$wide"
 shown "a ticket" 2 "\"\x1B[31mRED\" is not a number 1..44" check "$red" 2 3 4 5 6
 shown "a ticket in wide digits" 2 "\"$wide\" is not a number 1..44" check "$wide" 2 3 4 5 6
-shown "a line of a ticket file" 2 "red-tickets.txt:1: \"\x1B[31m6\" is not a number" check --file red-tickets.txt
+shown "a line of a ticket file" 1 "red-tickets.txt:1: \"\x1B[31m6\" is not a number" check --file red-tickets.txt
 shown "an option" 2 "unknown option '--\x1B[31mRED'" "--$red"
 shown "a command" 2 "unknown command '\x1B[31mRED'" "$red"
 rm -f red-tickets.txt

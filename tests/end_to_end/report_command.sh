@@ -145,12 +145,15 @@ refused "seven numbers" 2 "a ticket holds six numbers, not 7" 3 12 17 25 31 40 4
 refused "a number twice" 2 "the number 12 is on the ticket twice" 3 12 17 25 31 12
 refused "number 0" 2 '"0" is not a number 1..44' 0 12 17 25 31 40
 refused "number 45" 2 '"45" is not a number 1..44' 3 12 17 25 31 45
-refused "a bad line in the file" 2 "bad-tickets.txt:2: a ticket holds six numbers, not 5; nothing checked" --file bad-tickets.txt
+# A fault in a file's content is the file's, not the command line's.
+refused "a bad line in the file" 1 "bad-tickets.txt:2: a ticket holds six numbers, not 5; nothing checked" --file bad-tickets.txt
+printf '# nothing yet\n\n' > no-tickets.txt
+refused "a file without a ticket" 1 "no-tickets.txt: holds no ticket; nothing checked" --file no-tickets.txt
 refused "numbers and a file" 2 "six numbers or --file, not both" --file tickets.txt 1 2 3 4 5 6
 refused "no ticket" 2 "check takes a ticket's six numbers, or --file" 
 refused "a missing file" 1 "missing.txt: cannot be read" --file missing.txt
 refused "a period it lacks" 2 "--period '2-weeks' is not a period the check offers" --period 2-weeks 1 2 3 4 5 6
-rm -f tickets.txt bad-tickets.txt out
+rm -f tickets.txt bad-tickets.txt no-tickets.txt out
 subcommand=report
 
 if [ "$(id -u)" -eq 0 ]; then
