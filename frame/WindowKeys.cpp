@@ -145,10 +145,13 @@ bool WindowKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
         return true;
     }
     const bool pending = m_typing.Pending();
+    // Where numbers are typed, the keys that end one are the window's alone: a Space that
+    // comes after two digits already ended the number must not press the focused button.
+    const bool typedHere = m_frame.Application().TakesTypedNumbers();
     if (key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && pending)) {
-        // Space ends a number; without one it stays the focused button's.
+        // Elsewhere a Space that ends no number stays the focused button's.
         FinishNumber();
-        return pending;
+        return pending || typedHere;
     }
     if (key == Qt::Key_Backspace && pending) {
         // Takes back the digit, not a number chosen before it.
@@ -159,7 +162,8 @@ bool WindowKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
     if (!viewKey)
         return false;
     FinishNumber();
-    return m_frame.Application().KeyDown(*viewKey) == KeyOutcome::Taken;
+    const bool taken = m_frame.Application().KeyDown(*viewKey) == KeyOutcome::Taken;
+    return taken || (typedHere && *viewKey == ViewKey::Enter);
 }
 
 namespace {

@@ -55,6 +55,7 @@ public:
     void LeftButtonDown(int x, int y) override;
     // A typed number toggles as a click on its cell does.
     void TypeNumber(int number) override;
+    bool TakesTypedNumbers() const override { return true; }
     // Backspace takes back the number chosen last, Enter presses the save button.
     KeyOutcome KeyDown(ViewKey key) override;
     // Numbers chosen that differ from the draw's stored ones.

@@ -114,6 +114,11 @@ void AnalyzerApplication::TypeNumber(int number)
     ReleaseClosedWindows();
 }
 
+bool AnalyzerApplication::TakesTypedNumbers() const
+{
+    return !m_stack.empty() && TopWindow().TakesTypedNumbers();
+}
+
 KeyOutcome AnalyzerApplication::KeyDown(ViewKey key)
 {
     if (m_stack.empty())

@@ -78,6 +78,8 @@ public:
     // A number typed on the keyboard; one outside 1..44 does nothing, as a click where no
     // number stands.
     void TypeNumber(int number);
+    // Whether the window on top takes typed numbers, so the keys that end one are its own.
+    bool TakesTypedNumbers() const;
     KeyOutcome KeyDown(ViewKey key);
     void Paint(Canvas& canvas) const;
     // Sends a command along the command path: the window on top, then its owners.

@@ -46,6 +46,8 @@ public:
     // A number 1..44 typed on the keyboard: it chooses the tested number as the
     // "Number to Test" menu does, in the windows whose menu has it.
     virtual void TypeNumber(int number);
+    // Whether a typed number does anything here: a tested number to choose, by default.
+    virtual bool TakesTypedNumbers() const { return m_kind.takesNumber; }
     // A key other than a digit; most windows have no use for one.
     virtual KeyOutcome KeyDown(ViewKey key);
 

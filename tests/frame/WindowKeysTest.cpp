@@ -9,6 +9,7 @@
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "storage/HistoryFileStore.h"
+#include "views/DataEntryView.h"
 #include "windowing/ViewWindow.h"
 
 #include <QAccessible>
@@ -465,6 +466,88 @@ TEST(DataEntryKeys, BackspaceOnACorrectedDrawTakesBackItsLastPlace)
     std::sort(expected.begin(), expected.end());
     running.Press(Qt::Key_Backspace);
     EXPECT_EQ(running.State().EntrySet, expected);
+}
+
+// Where numbers are typed, a Space or Enter that ends no number does only what the keys
+// table says, whichever button has the focus: the data entry saves by its button or by
+// Enter with six numbers, never by a Space that a focused "Save New Data and Exit" takes.
+TEST(DataEntryKeys, ASpaceOrEnterThatEndsNoNumberNeverPressesTheFocusedButton)
+{
+    struct Case {
+        const char* name;
+        std::optional<ButtonId> focused; // none: the browse window opens the draw, leaving the focus as it falls
+        Qt::Key key;
+        ViewCode after;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"SpaceWithSaveFocused", ButtonId::SaveEntry, Qt::Key_Space, ViewCode::DataEntry, false},
+        {"SpaceWithExitFocused", ButtonId::LeaveSubView, Qt::Key_Space, ViewCode::DataEntry, false},
+        {"SpaceOnADrawTheBrowseWindowOpened", std::nullopt, Qt::Key_Space, ViewCode::DataEntry, false},
+        {"EnterWithExitFocusedSaves", ButtonId::LeaveSubView, Qt::Key_Return, ViewCode::EntrySelector, true},
+    };
+    for (const Case& testCase : cases) {
+        KeyFrame running;
+        QTemporaryDir folder;
+        HistoryFileStore store(QFile::encodeName(folder.path()).toStdString());
+        running.frame.Application().SetHistoryStore(&store);
+        // The newest draw opened for correction, one of its numbers taken off by a click.
+        if (testCase.focused) {
+            running.Click(ButtonId::EnterData);
+            running.Click(ButtonId::OpenSubView);
+        } else {
+            running.Press(Qt::Key_D, Qt::ControlModifier);
+            const std::vector<int> shown = running.frame.Browser().ShownDraws();
+            const auto newest = std::find(shown.begin(), shown.end(), running.State().history.TotalDraws() - 1);
+            ASSERT_NE(newest, shown.end()) << testCase.name;
+            running.frame.Browser().EditShownRow(static_cast<int>(newest - shown.begin()));
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(running.ViewState(), ViewCode::DataEntry) << testCase.name;
+        const DrawNumbers recorded = running.State().EntrySet;
+        ASSERT_EQ(std::count(recorded.begin(), recorded.end(), 27), 0) << testCase.name;
+        running.ClickCanvas(EntryGrid::CentreX(recorded[0]), EntryGrid::CentreY(recorded[0]));
+        if (testCase.focused)
+            running.frame.Button(*testCase.focused)->setFocus();
+        running.Press(Qt::Key_2);
+        running.Press(Qt::Key_7); // two digits end the number at once
+        DrawNumbers corrected = recorded;
+        corrected[0] = 27;
+        std::sort(corrected.begin(), corrected.end());
+        ASSERT_EQ(running.State().EntrySet, corrected) << testCase.name;
+        running.Press(testCase.key);
+        EXPECT_EQ(running.ViewState(), testCase.after) << testCase.name;
+        EXPECT_EQ(QFile::exists(QFile::decodeName(store.FilePath().c_str())), testCase.saved) << testCase.name;
+        const DrawNumbers held = running.State().history.RecentDraws()[DrawHistory::kRecentRows];
+        EXPECT_EQ(held, testCase.saved ? corrected : recorded) << testCase.name;
+    }
+}
+
+// The same holds in every window that takes a typed number; elsewhere a Space is the
+// focused button's, as on any button.
+TEST(WindowKeys, ASpaceAfterATypedNumberStaysInTheWindow)
+{
+    struct Case {
+        const char* name;
+        ButtonId opening;
+        ViewCode after;
+    };
+    const Case cases[] = {
+        {"Regression", ButtonId::RegressionAnalyses, ViewCode::RegressionAnalyzer},
+        {"Conjunction", ButtonId::ConjunctionAnalyses, ViewCode::ConjunctionAnalyzer},
+        {"Patterns", ButtonId::Patterns, ViewCode::Patterns},
+        {"SkippingHabit", ButtonId::SkippingHabit, ViewCode::SkippingHabit},
+        {"FrequencyAnalyzerHasNoNumberToType", ButtonId::FrequencyAnalyses, ViewCode::MainOnly},
+    };
+    for (const Case& testCase : cases) {
+        KeyFrame running;
+        running.Click(testCase.opening);
+        running.frame.Button(ButtonId::ExitView)->setFocus();
+        running.Press(Qt::Key_2);
+        running.Press(Qt::Key_7);
+        running.Press(Qt::Key_Space);
+        EXPECT_EQ(running.ViewState(), testCase.after) << testCase.name;
+    }
 }
 
 TEST(MenuBarKeys, F10AndALoneAltOpenTheFirstMenu)
