@@ -1,12 +1,15 @@
 #include "frame/PictureShortcuts.h"
 
 #include "frame/AnalyzerFrame.h"
+#include "frame/CaptionFileName.h"
 #include "frame/WindowFigures.h"
+#include "history/ShownName.h"
 #include "render/PngFile.h"
 
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -15,7 +18,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -63,15 +65,10 @@ PictureShortcuts::PictureShortcuts(AnalyzerFrame& frame)
 
 QString PictureShortcuts::SuggestedPath(const QString& caption)
 {
-    QString name = caption.toLower();
-    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-    name.remove(QRegularExpression(QStringLiteral("^-+|-+$")));
-    if (name.isEmpty())
-        name = QStringLiteral("picture");
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    return QDir(folder).filePath(name + QStringLiteral(".png"));
+    return QDir(folder).filePath(CaptionFileName(caption) + QStringLiteral(".png"));
 }
 
 void PictureShortcuts::SavePicture()
@@ -98,11 +95,8 @@ QString PictureShortcuts::PrintTitle(const QDate& printed) const
 
 QString PictureShortcuts::PdfName() const
 {
-    QString name = m_frame.windowTitle();
-    name.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
-    name = name.simplified();
     const QString folder = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(CaptionFileName(m_frame.windowTitle()) + QStringLiteral(".pdf"));
 }
 
 void PictureShortcuts::CopyPicture()
@@ -120,12 +114,13 @@ void PictureShortcuts::PrintPicture()
         printer.setOutputFileName(pdfName);
     if (!m_printChooser(&m_frame, printer))
         return;
-    const QString problem = printer.outputFileName().isEmpty()
-                                ? QStringLiteral("The printer %1 did not take the picture.").arg(printer.printerName())
-                                : QStringLiteral("%1 cannot be written.").arg(printer.outputFileName());
+    const std::string problem =
+        printer.outputFileName().isEmpty()
+            ? "The printer " + ShownName(printer.printerName().toStdString()) + " did not take the picture."
+            : ShownName(QFile::encodeName(printer.outputFileName()).toStdString()) + " cannot be written.";
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem);
         return;
     }
     const QImage& picture = m_frame.BackingImage();
@@ -149,5 +144,5 @@ void PictureShortcuts::PrintPicture()
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter.drawImage(PrintedPlace(printable, kTitleLines * lineHeight, QSizeF(picture.size())), picture);
     if (!painter.end())
-        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem.toStdString());
+        m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem);
 }

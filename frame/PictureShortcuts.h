@@ -31,13 +31,15 @@ public:
     void CopyPicture();
     void PrintPicture();
 
-    // Where the file dialog starts: the pictures folder, the file named after the caption.
+    // Where the file dialog starts: the pictures folder, the file named after the caption
+    // as CaptionFileName names it.
     static QString SuggestedPath(const QString& caption);
     // The line printed above the picture: the caption, what the window shows (its
     // period, number or date) and the day it was printed.
     QString PrintTitle(const QDate& printed) const;
-    // The name a PDF is offered under: the caption without quotes, "OVERDUE Chart.pdf",
-    // in the folder of the last picture saved, or else the current folder.
+    // The name a PDF is offered under: the caption as CaptionFileName makes it a file
+    // name, "OVERDUE Chart.pdf", in the folder of the last picture saved, or else the
+    // current folder.
     QString PdfName() const;
 
 private:

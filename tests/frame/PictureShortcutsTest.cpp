@@ -1,3 +1,4 @@
+#include "frame/CaptionFileName.h"
 #include "frame/RunningFrame.h"
 #include "windowing/CommandNumbers.h"
 
@@ -5,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -44,8 +46,8 @@ TEST(PictureShortcuts, CtrlSWritesTheCanvasOfTheWindowOnTopWhereTheDialogSays)
         std::optional<ButtonId> button; // opens the window, none for the main window
         const char* suggestedName;
     };
-    const Case cases[] = {{"MainWindow", std::nullopt, "velmora-lotto-6-44-analyzer.png"},
-                          {"FrequencyAnalyzer", ButtonId::FrequencyAnalyses, "frequency-analyzer.png"}};
+    const Case cases[] = {{"MainWindow", std::nullopt, "/Velmora Lotto 6-44 Analyzer.png"},
+                          {"FrequencyAnalyzer", ButtonId::FrequencyAnalyses, "/Frequency Analyzer.png"}};
     for (const auto& testCase : cases) {
         PictureFrame running;
         if (testCase.button)
@@ -250,23 +252,62 @@ TEST(PictureShortcuts, ThePrintTitleSaysWhatTheWindowShows)
     }
 }
 
-TEST(PictureShortcuts, ThePdfIsOfferedUnderTheCaptionWithoutQuotesInTheLastSavesFolder)
+TEST(PictureShortcuts, ACaptionBecomesAFileNameWithoutQuotesOrSlashes)
 {
-    PictureFrame running;
-    running.Click(ButtonId::OverdueChart);
-    EXPECT_EQ(running.frame.Pictures().PdfName(), QDir::current().filePath(QStringLiteral("OVERDUE Chart.pdf")));
-    QTemporaryDir folder;
-    running.frame.Pictures().SetFileChooser(
-        [&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.png")); });
-    running.Press(QKeySequence::Save);
-    EXPECT_EQ(running.frame.Pictures().PdfName(), folder.filePath(QStringLiteral("OVERDUE Chart.pdf")));
-    QString offered;
-    running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
-        offered = printer.outputFileName();
-        return false;
-    });
-    running.Press(QKeySequence::Print);
-    EXPECT_EQ(offered, folder.filePath(QStringLiteral("OVERDUE Chart.pdf")));
+    struct Case {
+        const char* name;
+        QString caption;
+        QString fileName;
+    };
+    const Case cases[] = {
+        {"QuotesLeftOut", QStringLiteral("'OVERDUE' Chart"), QStringLiteral("OVERDUE Chart")},
+        {"ASlashIsADash", QStringLiteral("Velmora 'Lotto 6/44' Analyzer"),
+         QStringLiteral("Velmora Lotto 6-44 Analyzer")},
+        {"ANulIsADash", QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), QStringLiteral("a-b")},
+        {"BlanksAsOneSpace", QStringLiteral("  Trend   Graph "), QStringLiteral("Trend Graph")},
+        {"NothingLeftIsAPicture", QStringLiteral("''"), QStringLiteral("picture")},
+    };
+    for (const Case& testCase : cases)
+        EXPECT_EQ(CaptionFileName(testCase.caption).toStdString(), testCase.fileName.toStdString()) << testCase.name;
+}
+
+TEST(PictureShortcuts, ThePdfIsOfferedUnderTheCaptionAsAFileNameInTheLastSavesFolder)
+{
+    struct Case {
+        const char* name;
+        std::optional<ButtonId> button; // opens the window, none for the main window
+        const char* offeredName;
+    };
+    const Case cases[] = {{"OverdueChart", ButtonId::OverdueChart, "OVERDUE Chart.pdf"},
+                          {"MainWindowWithASlash", std::nullopt, "Velmora Lotto 6-44 Analyzer.pdf"}};
+    for (const Case& testCase : cases) {
+        PictureFrame running;
+        if (testCase.button)
+            running.Click(*testCase.button);
+        const QString offeredName = QString::fromLatin1(testCase.offeredName);
+        EXPECT_EQ(running.frame.Pictures().PdfName().toStdString(), QDir::current().filePath(offeredName).toStdString())
+            << testCase.name;
+        QTemporaryDir folder;
+        running.frame.Pictures().SetFileChooser(
+            [&](QWidget*, const QString&) { return folder.filePath(QStringLiteral("a.png")); });
+        running.Press(QKeySequence::Save);
+        EXPECT_EQ(running.frame.Pictures().PdfName().toStdString(), folder.filePath(offeredName).toStdString())
+            << testCase.name;
+        // The print dialog is taken as it comes: the PDF it offers is written.
+        QString offered;
+        QString document;
+        running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
+            offered = printer.outputFileName();
+            document = printer.docName();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            return true;
+        });
+        running.Press(QKeySequence::Print);
+        EXPECT_EQ(offered.toStdString(), folder.filePath(offeredName).toStdString()) << testCase.name;
+        EXPECT_EQ(document.toStdString(), QFileInfo(offeredName).completeBaseName().toStdString()) << testCase.name;
+        EXPECT_TRUE(QFileInfo(folder.filePath(offeredName)).isFile()) << testCase.name;
+        EXPECT_TRUE(running.messages.empty()) << testCase.name;
+    }
 }
 
 TEST(PictureShortcuts, CtrlPDeclinedOrUnwritablePrintsNothing)
