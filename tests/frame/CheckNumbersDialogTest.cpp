@@ -65,6 +65,9 @@ TEST(CheckNumbersDialog, NamesABadTicketAndShowsNoFigures)
         {"6 8 17 19 34", "Not checked: a ticket holds six numbers, not 5."},
         {"6 8 17 19 34 45", "Not checked: \"45\" is not a number 1..44."},
         {"6 8 17 19 34 8", "Not checked: the number 8 is on the ticket twice."},
+        // What was typed is quoted as it is, a control character escaped.
+        {"6 8 17 19 34 \xEF\xBC\x94\xEF\xBC\x91", "Not checked: \"\xEF\xBC\x94\xEF\xBC\x91\" is not a number 1..44."},
+        {"6 8 17 19 34 4\x1B", "Not checked: \"4\\x1B\" is not a number 1..44."},
     };
     for (const auto& row : cases) {
         dialog.Numbers().setText(QString::fromUtf8(row.text));
