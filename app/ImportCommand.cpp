@@ -127,41 +127,53 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         if (!refused.empty())
             return {ExitCode::Refused, refused};
     }
-    HeldHistory held = HeldHistory::Read(store.FilePath());
-    if (!held.history)
-        return {ExitCode::Refused, held.problem + "; nothing imported"};
-
-    HistoryChanges changes(*held.history, &store);
+    // The lock keeps other copies of the analyzer out, not a text editor: a history file
+    // changed between its reading and the save is read again and the import planned anew.
     const std::string source = fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString();
-    const PlannedImport planned = changes.PlanImport(file.text, options.options, source);
-    const ImportPlan& plan = planned.plan;
-    const std::string columns = ResultsImport::ColumnsTaken(plan);
-    const std::string summary =
-        name + ": " + ResultsImport::Summary(plan) + (columns.empty() ? "" : "\nread " + columns);
-    switch (plan.outcome) {
-    case ImportOutcome::Refused: {
-        const std::string where = plan.line > 0 ? name + ":" + std::to_string(plan.line) : name;
-        const std::string hint = plan.unsettled == Unsettled::DateOrder ? " (--day-first or --month-first says which)"
-                                 : plan.unsettled == Unsettled::Columns ? " (--columns says which)"
-                                                                        : "";
-        return {ExitCode::Refused, where + ": " + plan.problem + hint + "; nothing imported"};
+    for (int reading = 1;; ++reading) {
+        HeldHistory held = HeldHistory::Read(store.FilePath());
+        if (!held.history)
+            return {ExitCode::Refused, held.problem + "; nothing imported"};
+
+        HistoryChanges changes(*held.history, &store);
+        const PlannedImport planned = changes.PlanImport(file.text, options.options, source);
+        const ImportPlan& plan = planned.plan;
+        const std::string columns = ResultsImport::ColumnsTaken(plan);
+        const std::string summary =
+            name + ": " + ResultsImport::Summary(plan) + (columns.empty() ? "" : "\nread " + columns);
+        switch (plan.outcome) {
+        case ImportOutcome::Refused: {
+            const std::string where = plan.line > 0 ? name + ":" + std::to_string(plan.line) : name;
+            const std::string hint = plan.unsettled == Unsettled::DateOrder
+                                         ? " (--day-first or --month-first says which)"
+                                     : plan.unsettled == Unsettled::Columns ? " (--columns says which)"
+                                                                            : "";
+            return {ExitCode::Refused, where + ": " + plan.problem + hint + "; nothing imported"};
+        }
+        case ImportOutcome::Conflicting:
+            return {ExitCode::Refused,
+                    summary + "\n" + Plural(static_cast<int>(plan.conflicts.size()), "draw differs", "draws differ")
+                        + " from the history; nothing imported (--replace takes the file's numbers)"};
+        case ImportOutcome::Ready: break;
+        }
+        if (dryRun)
+            return Report(summary + "\nnothing written (a dry run)");
+        if (!plan.ChangesHistory())
+            return Report(summary + "\nnothing to import: the history holds every draw of the file");
+        // The summary goes out before the save: an import whose summary cannot be told
+        // is not made, so exit status 1 always means nothing changed.
+        if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
+            return {ExitCode::Refused, told.message + "; nothing imported"};
+        const CommitResult saved = changes.Commit(*planned.change);
+        if (saved.outcome == CommitOutcome::Committed)
+            break;
+        if (saved.outcome != CommitOutcome::Moved || reading > 1)
+            return {ExitCode::Refused, saved.problem + " Nothing imported"};
+        if (const CommandResult told = Report("the history file was changed by another program meanwhile; the "
+                                              "import is planned again on the draws it holds now");
+            told.code != ExitCode::Success)
+            return {ExitCode::Refused, told.message + "; nothing imported"};
     }
-    case ImportOutcome::Conflicting:
-        return {ExitCode::Refused, summary + "\n"
-                                       + Plural(static_cast<int>(plan.conflicts.size()), "draw differs", "draws differ")
-                                       + " from the history; nothing imported (--replace takes the file's numbers)"};
-    case ImportOutcome::Ready: break;
-    }
-    if (dryRun)
-        return Report(summary + "\nnothing written (a dry run)");
-    if (!plan.ChangesHistory())
-        return Report(summary + "\nnothing to import: the history holds every draw of the file");
-    // The summary goes out before the save: an import whose summary cannot be told
-    // is not made, so exit status 1 always means nothing changed.
-    if (const CommandResult told = Report(summary); told.code != ExitCode::Success)
-        return {ExitCode::Refused, told.message + "; nothing imported"};
-    if (const CommitResult saved = changes.Commit(*planned.change); saved.outcome != CommitOutcome::Committed)
-        return {ExitCode::Refused, saved.problem + " Nothing imported"};
     const std::string saved = ShownName(store.FilePath());
     if (!StandardStreams::WriteOutput("saved to " + saved + "\n").empty())
         StandardStreams::WriteError("lotto-analyzer: the import is saved to " + saved

@@ -49,30 +49,42 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
             !refused.empty())
             return {ExitCode::Refused, refused};
     }
-    HeldHistory held = HeldHistory::Read(store.FilePath());
-    if (!held.history)
-        return {ExitCode::Refused, held.problem + "; nothing removed"};
-    const DrawHistory& history = *held.history;
-    HistoryChanges changes(*held.history, &store);
-    const PlannedChange planned = changes.PlanRemoval(count);
-    const int total = history.TotalDraws();
-    if (!planned.change)
-        return {ExitCode::Refused, "the history holds " + std::to_string(total) + " draws and keeps at least "
-                                       + std::to_string(DrawHistory::kMinTotalDraws) + ", so at most "
-                                       + std::to_string(total - DrawHistory::kMinTotalDraws)
-                                       + " can be removed; nothing removed"};
-    std::string text = (dryRun ? "would remove " : "removing ") + HistoryChanges::NewestDraws(total, count) + ":\n";
-    for (int index = total - count; index < total; ++index)
-        text += DrawLine(history, index);
-    if (dryRun)
-        text += "nothing written (a dry run)\n";
-    // Told before the change, as an import is: exit status 1 always means nothing changed.
-    if (std::string problem = StandardStreams::WriteOutput(text); !problem.empty())
-        return {ExitCode::Refused, problem + "; nothing removed"};
-    if (dryRun)
-        return {};
-    if (const CommitResult saved = changes.Commit(*planned.change); saved.outcome != CommitOutcome::Committed)
-        return {ExitCode::Refused, saved.problem + " Nothing removed"};
+    // A history file changed between its reading and the save (by a text editor: the
+    // lock keeps other copies out) is read again and the removal planned anew.
+    for (int reading = 1;; ++reading) {
+        HeldHistory held = HeldHistory::Read(store.FilePath());
+        if (!held.history)
+            return {ExitCode::Refused, held.problem + "; nothing removed"};
+        const DrawHistory& history = *held.history;
+        HistoryChanges changes(*held.history, &store);
+        const PlannedChange planned = changes.PlanRemoval(count);
+        const int total = history.TotalDraws();
+        if (!planned.change)
+            return {ExitCode::Refused, "the history holds " + std::to_string(total) + " draws and keeps at least "
+                                           + std::to_string(DrawHistory::kMinTotalDraws) + ", so at most "
+                                           + std::to_string(total - DrawHistory::kMinTotalDraws)
+                                           + " can be removed; nothing removed"};
+        std::string text = (dryRun ? "would remove " : "removing ") + HistoryChanges::NewestDraws(total, count) + ":\n";
+        for (int index = total - count; index < total; ++index)
+            text += DrawLine(history, index);
+        if (dryRun)
+            text += "nothing written (a dry run)\n";
+        // Told before the change, as an import is: exit status 1 always means nothing changed.
+        if (std::string problem = StandardStreams::WriteOutput(text); !problem.empty())
+            return {ExitCode::Refused, problem + "; nothing removed"};
+        if (dryRun)
+            return {};
+        const CommitResult saved = changes.Commit(*planned.change);
+        if (saved.outcome == CommitOutcome::Committed)
+            break;
+        if (saved.outcome != CommitOutcome::Moved || reading > 1)
+            return {ExitCode::Refused, saved.problem + " Nothing removed"};
+        if (std::string problem = StandardStreams::WriteOutput(
+                "the history file was changed by another program meanwhile; the removal is planned again on the "
+                "draws it holds now\n");
+            !problem.empty())
+            return {ExitCode::Refused, problem + "; nothing removed"};
+    }
     (void)StandardStreams::WriteOutput("saved; 'lotto-analyzer restore 1' puts them back\n");
     return {};
 }

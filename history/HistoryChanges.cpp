@@ -121,7 +121,8 @@ CommitResult HistoryChanges::Commit(const HistoryChange& change)
                                                     : m_store->Save(change.after, change.label, m_stored);
         if (saving.outcome != SaveOutcome::Saved) {
             if (change.kind != ChangeKind::Entry)
-                return {CommitOutcome::Failed, saving.problem};
+                return {saving.outcome == SaveOutcome::Moved ? CommitOutcome::Moved : CommitOutcome::Failed,
+                        saving.problem};
             // An entered draw stays in the running history, so the user can save it again.
             m_unsavedLabel = m_unsavedProblem.empty() ? change.label : std::string();
             m_unsavedProblem = saving.problem;

@@ -51,8 +51,10 @@ struct PlannedImport {
 // Committed: saved and running. Unsaved: an entered draw the store could not save,
 // running in memory only (UnsavedProblem says why). Unchanged: nothing to save.
 // Stale: the history changed after the change was planned; nothing happened, plan it
-// again. Failed: the store refused it; nothing happened.
-enum class CommitOutcome : std::uint8_t { Committed, Unsaved, Unchanged, Stale, Failed };
+// again. Moved: the store's file no longer holds the draws the change was planned on
+// (another program wrote it); nothing happened, read it again to plan anew. Failed: the
+// store refused it; nothing happened.
+enum class CommitOutcome : std::uint8_t { Committed, Unsaved, Unchanged, Stale, Moved, Failed };
 
 struct [[nodiscard]] CommitResult {
     CommitOutcome outcome = CommitOutcome::Committed;

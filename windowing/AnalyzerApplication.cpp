@@ -40,7 +40,7 @@ void AnalyzerApplication::Start(const WindowDescriptor& mainWindow)
 CommitResult AnalyzerApplication::Commit(const HistoryChange& change, const std::string& failureTitle)
 {
     CommitResult result = m_changes.Commit(change);
-    if (result.outcome == CommitOutcome::Failed)
+    if (result.outcome == CommitOutcome::Failed || result.outcome == CommitOutcome::Moved)
         m_windowSystem.ShowMessage(MessageKind::Error, failureTitle, result.problem + "\n\nThe history is unchanged.");
     if (result.outcome == CommitOutcome::Unsaved)
         m_windowSystem.ShowMessage(MessageKind::Error, failureTitle,

@@ -139,7 +139,7 @@ TEST(HistoryChanges, AFileChangedUnderTheStoreSavesNothing)
     Fixture fixture;
     fixture.store.outcome = SaveOutcome::Moved;
     const PlannedImport import = fixture.changes.PlanImport(kResults, {}, "results.csv");
-    EXPECT_EQ(fixture.changes.Commit(*import.change).outcome, CommitOutcome::Failed);
+    EXPECT_EQ(fixture.changes.Commit(*import.change).outcome, CommitOutcome::Moved);
     EXPECT_EQ(fixture.live.TotalDraws(), 217);
 }
 
