@@ -24,6 +24,7 @@ struct HistoryVersion {
     std::string change;                 // "import of results.csv", what the change was
     std::optional<DrawHistory> history; // none when the version cannot be read
     std::string problem;                // why not, then
+    int id = 0;                         // its own number for its life, which only grows; 0 for none
 };
 
 // Where the user's history is kept between runs. The application saves the whole

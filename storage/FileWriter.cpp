@@ -419,3 +419,15 @@ int FileWriter::WriteAll(int descriptor, std::string_view bytes)
     }
     return 0;
 }
+
+bool FileWriter::RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot refuse a rename over a file by itself is asked whether
+    // the name is free first.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    struct stat info {};
+    return ::lstat(to.c_str(), &info) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
+}

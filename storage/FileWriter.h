@@ -41,4 +41,8 @@ public:
     // Creates the folder and any missing folder above it, or says why it cannot: which
     // part of the path is in the way and what the system said.
     static std::string MakeFolder(const std::string& path);
+
+    // Renames `from` to `to` unless something is at `to`: a name taken meanwhile
+    // leaves the file where it is.
+    [[nodiscard]] static bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 };

@@ -8,12 +8,10 @@
 #include "storage/TextFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,19 +46,6 @@ std::string HomeFolder()
     if (!home.starts_with('/') || CleanedPath(home) == "/")
         return {};
     return home;
-}
-
-// Renames `from` to `to` unless something is at `to`: a name taken meanwhile leaves
-// the file where it is. A file system that cannot refuse a rename over a file by
-// itself is asked whether the name is free first.
-bool RenameWithoutReplacing(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return false;
-    struct stat info {};
-    return ::lstat(to.c_str(), &info) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 } // namespace
@@ -222,7 +207,7 @@ HistoryLoading HistoryFileStore::RejectFile(const std::string& problem)
     const std::string path = ShownName(FilePath());
     const std::string kept = KeptName();
     std::string what = "The history file\n" + path + "\ncannot be used: " + problem + ".\n\n";
-    if (RenameWithoutReplacing(FilePath(), kept)) {
+    if (FileWriter::RenameWithoutReplacing(FilePath(), kept)) {
         what += "It has been kept, unchanged, as\n" + ShownName(kept) + "\n";
     } else {
         what += "It could not be renamed, so it stays where it is and the analyzer will not save over it.\n";
@@ -312,7 +297,7 @@ HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::stri
     if (!checked.history)
         return {SaveOutcome::Failed, "Nothing was restored: " + checked.problem + "."};
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
-    return Replace(replaced, versions.Bytes(version.name), checked.history->DrawArchive(), change, onto);
+    return Replace(replaced, versions.ReadOnce(version.name).bytes, checked.history->DrawArchive(), change, onto);
 }
 
 VersionFolder HistoryFileStore::VersionsFolder() const
@@ -367,6 +352,6 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
         versions.Discard(kept.name);
         return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
     }
-    versions.Prune();
+    versions.Prune(kept.name);
     return {SaveOutcome::Saved, {}};
 }
