@@ -293,11 +293,20 @@ HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::stri
     if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
         return refused;
     const VersionFolder versions = VersionsFolder();
-    const HistoryVersion checked = versions.Read(version.name);
-    if (!checked.history)
-        return {SaveOutcome::Failed, "Nothing was restored: " + checked.problem + "."};
+    // The id outlives the name when a version of the earlier form has been numbered
+    // since it was listed.
+    const std::string now = versions.NameOf(version.id);
+    // Read once: the bytes checked are the bytes written.
+    const VersionFolder::Reading reading = versions.ReadOnce(now.empty() ? version.name : now);
+    const std::optional<DrawHistory>& checked = reading.version.history;
+    if (!checked)
+        return {SaveOutcome::Failed, "Nothing was restored: " + reading.version.problem + "."};
+    if (!version.history || !std::ranges::equal(version.history->DrawArchive(), checked->DrawArchive()))
+        return {SaveOutcome::Failed, "Nothing was restored: the version " + ShownName(version.name)
+                                         + " holds other draws than when it was listed; list the versions again and "
+                                           "choose one."};
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
-    return Replace(replaced, versions.ReadOnce(version.name).bytes, checked.history->DrawArchive(), change, onto);
+    return Replace(replaced, reading.bytes, checked->DrawArchive(), change, onto);
 }
 
 VersionFolder HistoryFileStore::VersionsFolder() const

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -29,6 +30,14 @@ std::string ReadAll(const std::string& path)
 void WriteAll(const std::string& path, const std::string& bytes)
 {
     ASSERT_TRUE(ScratchFolder::Put(path, bytes)) << path;
+}
+
+// The built-in history and one new draw: a save of it changes the file.
+DrawHistory WithNewDraw()
+{
+    DrawHistory history = DrawHistory::BuiltIn();
+    history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    return history;
 }
 
 // The kind of file at a path, its link followed or not; 0 when there is none.
@@ -598,6 +607,113 @@ TEST(HistoryFileStore, TheUserDataFolderFollowsTheDesktopsRules)
             << name;
         EXPECT_EQ(HistoryFileStore::UserHistoryPath(), folder.empty() ? std::string() : folder + "/draws.txt") << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A store on a history file and three kept versions, each a change of one more draw.
+struct StoreWithVersions {
+    ScratchFolder folder;
+    HistoryFileStore store{folder.Path("data")};
+    std::string versionsFolder = folder.Path("data/versions");
+
+    StoreWithVersions()
+    {
+        EXPECT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
+        DrawHistory history = DrawHistory::BuiltIn();
+        for (std::uint8_t draw = 1; draw <= 3; ++draw) {
+            history.StoreDraw(DrawHistory::kNextDrawRow, {draw, 12, 17, 25, 31, 40});
+            EXPECT_EQ(store.Save(history, "change " + std::to_string(draw)).outcome, SaveOutcome::Saved);
+        }
+    }
+    std::string FileOf(const HistoryVersion& version) const { return versionsFolder + "/" + version.name; }
+};
+
+// What another program does to a version between the list and the restore: the
+// restore reads it once, refuses with the reason, names the version, and writes
+// nothing, neither the history file nor a version.
+TEST(HistoryFileStore, ARestoreOfAVersionChangedSinceItWasListedWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> change;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"renamed away", [](const std::string& path) { ::rename(path.c_str(), (path + ".away").c_str()); },
+         "cannot be used: there is no such file"},
+        {"emptied", [](const std::string& path) { WriteAll(path, ""); }, "cannot be used: it is empty"},
+        {"damaged", [](const std::string& path) { WriteAll(path, "0 1995-03-08 1 2 3\n"); }, "line 1 cannot be used"},
+        {"holding other draws",
+         [](const std::string& path) { WriteAll(path, HistoryFile::Text(DrawHistory::BuiltIn())); },
+         "holds other draws than when it was listed"},
+    };
+    for (const Case& each : cases) {
+        StoreWithVersions fixture;
+        const std::vector<HistoryVersion> versions = fixture.store.Versions();
+        ASSERT_EQ(versions.size(), 3u) << each.name;
+        const HistoryVersion& listed = versions[1];
+        const std::string file = ReadAll(fixture.store.FilePath());
+        each.change(fixture.FileOf(listed));
+        const std::set<std::string> kept = ScratchFolder::Entries(fixture.versionsFolder);
+
+        const HistorySaving saving = fixture.store.Restore(listed, "restore");
+        EXPECT_EQ(saving.outcome, SaveOutcome::Failed) << each.name;
+        EXPECT_TRUE(saving.problem.starts_with("Nothing was restored: ")) << saving.problem;
+        EXPECT_NE(saving.problem.find(listed.name), std::string::npos) << saving.problem;
+        EXPECT_NE(saving.problem.find(each.problem), std::string::npos) << saving.problem;
+        EXPECT_EQ(ReadAll(fixture.store.FilePath()), file) << each.name;
+        EXPECT_EQ(ScratchFolder::Entries(fixture.versionsFolder), kept) << each.name;
+    }
+}
+
+// A version's id stays its own while later changes move its place in the list, and
+// the version listed under it is the one a restore puts back.
+TEST(HistoryFileStore, AnIdNamesTheSameVersionAfterFurtherChanges)
+{
+    StoreWithVersions fixture;
+    const HistoryVersion first = fixture.store.Versions()[1];
+    ASSERT_EQ(first.id, 2);
+    const std::string bytes = ReadAll(fixture.FileOf(first));
+    DrawHistory history = DrawHistory::FromArchive(HistoryFile::Read(ReadAll(fixture.store.FilePath())).draws);
+    for (std::uint8_t draw = 5; draw <= 7; ++draw) {
+        history.StoreDraw(DrawHistory::kNextDrawRow, {draw, 12, 17, 25, 31, 40});
+        ASSERT_EQ(fixture.store.Save(history).outcome, SaveOutcome::Saved);
+    }
+    const std::vector<HistoryVersion> later = fixture.store.Versions();
+    const auto same = std::find_if(later.begin(), later.end(), [](const HistoryVersion& v) { return v.id == 2; });
+    ASSERT_NE(same, later.end());
+    EXPECT_EQ(same - later.begin(), 4) << "its place moved";
+    EXPECT_EQ(same->name, first.name);
+    EXPECT_EQ(same->change, "change 2");
+    ASSERT_EQ(fixture.store.Restore(*same, "restore").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(ReadAll(fixture.store.FilePath()), bytes);
+}
+
+// A version of the earlier form, listed and then numbered by another change before
+// the restore, is found by the id the list gave it.
+TEST(HistoryFileStore, ARestoreFindsAnEarlierVersionNumberedSinceItWasListed)
+{
+    ScratchFolder folder;
+    HistoryFileStore store(folder.Path("data"));
+    ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
+    ASSERT_EQ(store.Save(WithNewDraw()).outcome, SaveOutcome::Saved);
+    const std::string versions = folder.Path("data/versions");
+    std::filesystem::remove_all(versions);
+    ASSERT_EQ(::mkdir(versions.c_str(), 0755), 0);
+    const std::string builtIn = HistoryFile::Text(DrawHistory::BuiltIn());
+    WriteAll(versions + "/2026-12-25T17-08-03 before import of a.csv.txt", builtIn);
+    const HistoryVersion listed = store.Versions().front();
+    ASSERT_EQ(listed.id, 1);
+    DrawHistory more = WithNewDraw();
+    more.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(store.Save(more).outcome, SaveOutcome::Saved);
+    ASSERT_FALSE(Exists(versions + "/" + listed.name)) << "numbered by the save";
+    const HistorySaving saving = store.Restore(listed, "restore");
+    ASSERT_EQ(saving.outcome, SaveOutcome::Saved) << saving.problem;
+    EXPECT_EQ(ReadAll(store.FilePath()), builtIn);
 }
 
 } // namespace
