@@ -279,7 +279,7 @@ HistorySaving HistoryFileStore::Save(const DrawHistory& history, std::string_vie
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
     const std::string text =
         HistoryFile::Text(history, replaced.outcome == FileOutcome::Read ? replaced.text : std::string_view());
-    return Replace(replaced, text, history.DrawArchive(), change, onto);
+    return Replace(replaced, text, history.DrawArchive(), change, onto, Unchanged::SameDraws);
 }
 
 std::vector<HistoryVersion> HistoryFileStore::Versions() const
@@ -306,7 +306,7 @@ HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::stri
                                          + " holds other draws than when it was listed; list the versions again and "
                                            "choose one."};
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
-    return Replace(replaced, reading.bytes, checked->DrawArchive(), change, onto);
+    return Replace(replaced, reading.bytes, checked->DrawArchive(), change, onto, Unchanged::SameBytes);
 }
 
 VersionFolder HistoryFileStore::VersionsFolder() const
@@ -333,7 +333,7 @@ HistorySaving HistoryFileStore::SaveRefusal() const
 
 HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::string& text,
                                         std::span<const DrawNumbers> draws, std::string_view change,
-                                        std::span<const DrawNumbers> onto)
+                                        std::span<const DrawNumbers> onto, Unchanged unchanged)
 {
     const std::string shown = ShownName(FilePath());
     if (replaced.outcome == FileOutcome::Read && replaced.text == text)
@@ -350,6 +350,11 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
         return {SaveOutcome::Moved, "The history file " + shown + " was changed by another program after the "
                                     "analyzer read it, so the analyzer does not save over it; nothing was saved. "
                                     "Close the analyzer and start it again to work on the file as it is now."};
+    // Nothing to keep a version of and nothing to write: a version would only use up
+    // one of the kept ones.
+    if (unchanged == Unchanged::SameDraws && old.outcome != ReadOutcome::Damaged
+        && std::ranges::equal(old.draws, draws))
+        return {};
     const std::string what = change.empty() ? HistoryDifference::ChangeName(old.draws, draws) : std::string(change);
     const VersionFolder versions = VersionsFolder();
     const VersionFolder::Kept kept = versions.Keep(before, what);

@@ -74,8 +74,10 @@ public:
 private:
     VersionFolder VersionsFolder() const;
     HistorySaving SaveRefusal() const;
+    // What a save leaves alone: a file holding the same draws, or only the same bytes.
+    enum class Unchanged : std::uint8_t { SameDraws, SameBytes };
     HistorySaving Replace(const FileReading& replaced, const std::string& text, std::span<const DrawNumbers> draws,
-                          std::string_view change, std::span<const DrawNumbers> onto);
+                          std::string_view change, std::span<const DrawNumbers> onto, Unchanged unchanged);
     void RemoveUnfinishedSaves() const;
     // Every name the store keeps in folder becomes its own for the run: no output is
     // written over one.

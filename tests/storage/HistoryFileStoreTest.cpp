@@ -158,7 +158,7 @@ TEST(HistoryFileStore, FilesBesideTheHistorySurviveStartsAndSaves)
 
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(store.Load().outcome, round == 0 ? LoadOutcome::Missing : LoadOutcome::Loaded);
-        ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+        ASSERT_EQ(store.Save(WithNewDraw()).outcome, SaveOutcome::Saved);
     }
     for (const std::string& name : before)
         EXPECT_EQ(ReadAll(folder.Path(name)), name) << name;
@@ -200,7 +200,7 @@ TEST(HistoryFileStore, NoRegularFileIsSetAsideAtOnce)
         EXPECT_EQ(loading.history.TotalDraws(), 217) << c.name;
         EXPECT_NE(loading.message.find(c.problem), std::string::npos) << c.name << ": " << loading.message;
         EXPECT_EQ(KeptNames(folder.Path()).size(), 1u) << c.name;
-        ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved) << c.name;
+        ASSERT_EQ(store.Save(WithNewDraw()).outcome, SaveOutcome::Saved) << c.name;
         EXPECT_EQ(KindOf(store.FilePath()), S_IFREG) << c.name;
     }
 }
@@ -225,7 +225,7 @@ TEST(HistoryFileStore, DamagedFileIsKeptReportedAndNeverOverwritten)
     EXPECT_NE(loading.message.find(kept[0]), std::string::npos) << loading.message;
 
     // Saving afterwards writes a new file and leaves the kept one alone.
-    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(store.Save(WithNewDraw()).outcome, SaveOutcome::Saved);
     EXPECT_EQ(ReadAll(folder.Path(kept[0])), damaged);
     EXPECT_EQ(HistoryFileStore(folder.Path()).Load().outcome, LoadOutcome::Loaded);
 }
@@ -259,7 +259,7 @@ TEST(HistoryFileStore, FailedSaveTellsWhyAndKeepsTheOldFile)
 {
     ScratchFolder folder;
     HistoryFileStore store(folder.Path());
-    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    WriteAll(store.FilePath(), HistoryFile::Text(DrawHistory::BuiltIn()));
     const std::string before = ReadAll(store.FilePath());
     DrawHistory history = DrawHistory::BuiltIn();
     history.StoreDraw(209, {3, 12, 17, 25, 31, 40});
@@ -354,7 +354,7 @@ TEST(HistoryFileStore, AMovedDataFolderIsNeverSavedInto)
     const std::string data = folder.Path("data");
     HistoryFileStore store(data);
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
-    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(store.Save(WithNewDraw()).outcome, SaveOutcome::Saved);
     ASSERT_EQ(::rename(data.c_str(), folder.Path("moved").c_str()), 0);
     HistoryFileStore second(data);
     ASSERT_EQ(second.TakeLock().outcome, LockOutcome::Acquired);
@@ -447,9 +447,8 @@ TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
     const std::string versionsFolder = folder.Path("data/versions");
     ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired);
     DrawHistory history = DrawHistory::BuiltIn();
-    ASSERT_EQ(store.Save(history).outcome, SaveOutcome::Saved);
-    ASSERT_EQ(store.Versions().size(), 1u);
-    EXPECT_EQ(store.Versions().front().change, "no draw changed") << "the built-in history before the first file";
+    ::mkdir(store.Folder().c_str(), 0755);
+    WriteAll(store.FilePath(), HistoryFile::Text(history));
 
     DrawHistory added = history;
     added.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
@@ -501,14 +500,14 @@ TEST(HistoryFileStore, AVersionThatCannotBeKeptStopsTheSave)
 {
     ScratchFolder folder;
     HistoryFileStore store(folder.Path("data"));
-    ASSERT_EQ(store.Save(DrawHistory::BuiltIn()).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(store.Save(WithNewDraw()).outcome, SaveOutcome::Saved);
     const std::string before = ReadAll(store.FilePath());
     // A plain file where the versions folder goes.
     const std::string versions = folder.Path("data/versions");
     std::filesystem::remove_all(versions);
     WriteAll(versions, "");
-    DrawHistory history = DrawHistory::BuiltIn();
-    history.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    DrawHistory history = WithNewDraw();
+    history.StoreDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     const HistorySaving saving = store.Save(history);
     EXPECT_EQ(saving.outcome, SaveOutcome::Failed);
     EXPECT_NE(saving.problem.find("the version of it that lets the change be undone cannot be kept"), std::string::npos)
@@ -714,6 +713,96 @@ TEST(HistoryFileStore, ARestoreFindsAnEarlierVersionNumberedSinceItWasListed)
     const HistorySaving saving = store.Restore(listed, "restore");
     ASSERT_EQ(saving.outcome, SaveOutcome::Saved) << saving.problem;
     EXPECT_EQ(ReadAll(store.FilePath()), builtIn);
+}
+
+} // namespace
+
+namespace {
+
+struct FileIdentity {
+    ino_t inode = 0;
+    std::int64_t mtimeSeconds = 0;
+    long mtimeNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// A save of the draws the file holds (or, with no file, the built-in ones) keeps no
+// version and writes nothing, however the change is named and however the file is
+// laid out.
+TEST(HistoryFileStore, ASaveThatChangesNoDrawKeepsNoVersionAndWritesNothing)
+{
+    const std::string builtIn = HistoryFile::Text(DrawHistory::BuiltIn());
+    struct Case {
+        const char* name;
+        const char* file; // none: no history file yet
+        DrawHistory saved;
+        const char* change;
+    };
+    const std::string withDraw = HistoryFile::Text(WithNewDraw());
+    const std::string commented = "# the user's note\n" + withDraw + "# the end\n";
+    std::string windowsLines;
+    for (const char c : withDraw)
+        windowsLines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Case cases[] = {
+        {"no file, the built-in draws", nullptr, DrawHistory::BuiltIn(), ""},
+        {"the file's own draws", withDraw.c_str(), WithNewDraw(), ""},
+        {"the file's draws among the user's comments", commented.c_str(), WithNewDraw(), ""},
+        {"the file's draws in lines that end as on Windows", windowsLines.c_str(), WithNewDraw(), ""},
+        {"the built-in file's draws, named as an import", builtIn.c_str(), DrawHistory::BuiltIn(), "import of x.csv"},
+    };
+    for (const Case& each : cases) {
+        ScratchFolder folder;
+        HistoryFileStore store(folder.Path("data"));
+        ASSERT_EQ(store.TakeLock().outcome, LockOutcome::Acquired) << each.name;
+        if (each.file != nullptr) {
+            WriteAll(store.FilePath(), each.file);
+            MakeOlder(store.FilePath());
+        }
+        const FileIdentity before = IdentityOf(store.FilePath());
+        const HistorySaving saving = store.Save(each.saved, each.change);
+        EXPECT_EQ(saving.outcome, SaveOutcome::Saved) << each.name << ": " << saving.problem;
+        EXPECT_EQ(Exists(store.FilePath()), each.file != nullptr) << each.name;
+        EXPECT_TRUE(IdentityOf(store.FilePath()) == before) << each.name << ": the file was written";
+        if (each.file != nullptr) {
+            EXPECT_EQ(ReadAll(store.FilePath()), each.file) << each.name;
+        }
+        EXPECT_TRUE(store.Versions().empty()) << each.name << ": " << store.Versions().front().change;
+    }
+}
+
+// A restore puts back a version's bytes: when they are the file's own it writes
+// nothing; when they differ from the file only in comments, the file changes and a
+// version of it is kept.
+TEST(HistoryFileStore, ARestoreWritesOnlyWhenTheBytesDiffer)
+{
+    StoreWithVersions fixture;
+    const HistoryVersion newest = fixture.store.Versions().front();
+    const std::string bytes = ReadAll(fixture.FileOf(newest));
+    ASSERT_EQ(fixture.store.Restore(newest, "restore").outcome, SaveOutcome::Saved);
+    ASSERT_EQ(ReadAll(fixture.store.FilePath()), bytes);
+    MakeOlder(fixture.store.FilePath());
+    const FileIdentity restored = IdentityOf(fixture.store.FilePath());
+    const std::size_t kept = fixture.store.Versions().size();
+
+    const HistoryVersion again = fixture.store.Versions()[1];
+    ASSERT_EQ(again.name, newest.name);
+    ASSERT_EQ(fixture.store.Restore(again, "restore").outcome, SaveOutcome::Saved);
+    EXPECT_TRUE(IdentityOf(fixture.store.FilePath()) == restored) << "the same bytes are not written again";
+    EXPECT_EQ(fixture.store.Versions().size(), kept);
+
+    WriteAll(fixture.store.FilePath(), "# a note of the user's\n" + bytes);
+    ASSERT_EQ(fixture.store.Restore(again, "restore").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(ReadAll(fixture.store.FilePath()), bytes);
+    EXPECT_EQ(fixture.store.Versions().size(), kept + 1);
+    EXPECT_EQ(ReadAll(fixture.FileOf(fixture.store.Versions().front())), "# a note of the user's\n" + bytes);
 }
 
 } // namespace
