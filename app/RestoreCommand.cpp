@@ -12,27 +12,48 @@
 #include <QCommandLineParser>
 
 #include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 void AddOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("VERSION"),
-                                 QStringLiteral("Its number in the versions list (1 is the newest), or its name."));
+                                 QStringLiteral("Its number in the versions list (1 is the newest), its id (v12, "
+                                                "which stays its own), its name or its time."));
 }
 
-// The version a command-line word names: its number in the list, its name, or the
-// time its name starts with.
-const HistoryVersion* Named(const std::vector<HistoryVersion>& versions, const std::string& word)
+std::optional<std::size_t> Count(std::string_view word)
 {
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error == std::errc() && end == word.data() + word.size())
-        return number >= 1 && number <= versions.size() ? &versions[number - 1] : nullptr;
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return count;
+}
+
+// The versions a command-line word names: its number in the list, "v" and its id,
+// its name, or its time as its name or the list gives it, which several changes
+// within a second share.
+std::vector<const HistoryVersion*> Named(const std::vector<HistoryVersion>& versions, const std::string& word)
+{
+    std::vector<const HistoryVersion*> named;
+    if (const std::optional<std::size_t> number = Count(word)) {
+        if (*number >= 1 && *number <= versions.size())
+            named.push_back(&versions[*number - 1]);
+        return named;
+    }
+    const std::optional<std::size_t> id = word.starts_with('v') ? Count(word.substr(1)) : std::nullopt;
     for (const HistoryVersion& version : versions)
-        if (version.name == word || version.name == word + ".txt" || version.name.starts_with(word + " before "))
-            return &version;
-    return nullptr;
+        if (id ? version.id > 0 && static_cast<std::size_t>(version.id) == *id
+               : version.name == word || version.name == word + ".txt")
+            return {&version};
+    for (const HistoryVersion& version : versions)
+        if (VersionFolder::IsNamedByTime(version.name, word) || version.time == word)
+            named.push_back(&version);
+    return named;
 }
 
 CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& arguments)
@@ -42,14 +63,18 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
     const std::string word = ArgumentBytes::Of(arguments.front());
     if (word.find('/') != std::string::npos)
         return {ExitCode::Usage,
-                "restore takes a version of the data folder's own, its number or name as "
+                "restore takes a version of the data folder's own, its number, id or name as "
                 "'lotto-analyzer versions' lists them, not a path ('"
                     + ShownName(word) + "')"};
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     const std::vector<HistoryVersion> versions = store.Versions();
-    const HistoryVersion* version = Named(versions, word);
-    if (version == nullptr)
+    const std::vector<const HistoryVersion*> named = Named(versions, word);
+    if (named.empty())
         return {ExitCode::Usage, "there is no version '" + ShownName(word) + "'; 'lotto-analyzer versions' lists them"};
+    if (named.size() > 1)
+        return {ExitCode::Usage, "'" + ShownName(word) + "' is the time of " + std::to_string(named.size())
+                                     + " versions; name one by its id, as 'lotto-analyzer versions' lists them"};
+    const HistoryVersion* version = named.front();
     if (!version->history)
         return {ExitCode::Refused, version->problem + "; nothing restored"};
     if (std::string refused =
@@ -67,10 +92,12 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
         return {ExitCode::Refused, planned.problem + "; nothing restored"};
     if (const CommitResult saved = changes.Commit(*planned.change);
         saved.outcome != CommitOutcome::Committed && saved.outcome != CommitOutcome::Unchanged)
-        return {ExitCode::Refused, saved.problem + " Nothing restored"};
+        return {ExitCode::Refused,
+                saved.problem.starts_with("Nothing") ? saved.problem : saved.problem + " Nothing restored"};
     const int total = version->history->TotalDraws();
-    (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " (" + version->time
-                                       + "): " + std::to_string(total) + " draws, the newest on "
+    (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " ("
+                                       + (version->id > 0 ? VersionFolder::ShownId(version->id) + ", " : std::string())
+                                       + version->time + "): " + std::to_string(total) + " draws, the newest on "
                                        + HistoryFile::DateField(total - 1) + "\n");
     return {};
 }

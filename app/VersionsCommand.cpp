@@ -12,12 +12,12 @@ namespace {
 
 void AddOptions(QCommandLineParser& /*parser*/) {}
 
-std::string Row(const std::string& number, const std::string& time, const std::string& draws, const std::string& newest,
-                const std::string& change)
+std::string Row(const std::string& number, const std::string& id, const std::string& time, const std::string& draws,
+                const std::string& newest, const std::string& change)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "%3s  %-19s  %5s  %-10s  ", number.c_str(), time.c_str(), draws.c_str(),
-                  newest.c_str());
+    char text[128];
+    std::snprintf(text, sizeof text, "%3s  %-7s  %-19s  %5s  %-10s  ", number.c_str(), id.c_str(), time.c_str(),
+                  draws.c_str(), newest.c_str());
     return text + change + "\n";
 }
 
@@ -31,18 +31,19 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
     if (versions.empty()) {
         text = "no versions yet: one is kept before every change of the history\n";
     } else {
-        text = Row("#", "time", "draws", "newest", "before the change");
+        text = Row("#", "id", "time", "draws", "newest", "before the change");
         int number = 0;
         for (const HistoryVersion& version : versions) {
             ++number;
+            const std::string id = version.id > 0 ? VersionFolder::ShownId(version.id) : "-";
             if (!version.history) {
-                text +=
-                    Row(std::to_string(number), version.time, "-", "-", version.change + " (" + version.problem + ")");
+                text += Row(std::to_string(number), id, version.time, "-", "-",
+                            version.change + " (" + version.problem + ")");
                 continue;
             }
             const int total = version.history->TotalDraws();
-            text += Row(std::to_string(number), version.time, std::to_string(total), HistoryFile::DateField(total - 1),
-                        version.change);
+            text += Row(std::to_string(number), id, version.time, std::to_string(total),
+                        HistoryFile::DateField(total - 1), version.change);
         }
     }
     if (std::string problem = StandardStreams::WriteOutput(text); !problem.empty())

@@ -9,9 +9,10 @@ source "$(dirname "$0")/headless_work.sh"
 # shellcheck source=/dev/null
 source "$completion"
 
-# offered WORDS...: what the completion offers for the last word of `lotto-analyzer WORDS`.
+# offered WORDS...: what the completion offers for the last word of `lotto-analyzer WORDS`,
+# the program typed as $typed (its name unless set).
 offered() {
-  COMP_WORDS=(lotto-analyzer "$@")
+  COMP_WORDS=("${typed:-lotto-analyzer}" "$@")
   COMP_CWORD=$#
   COMPREPLY=()
   _lotto_analyzer
@@ -41,4 +42,17 @@ same "formats" "$(offered report frequency --format '')" "$(help_of report | gre
 columns=$("$program" report numbers --format csv | head -1 | tr ',' '\n' | grep -v '^report_' | sorted)
 same "columns" "$(offered report numbers --sort '')" "$columns"
 same "a kind begun" "$(offered report freq)" "frequency frequency-chart "
+
+# restore: the ids of the kept versions, as the program the user typed lists them.
+typed=$program
+[ -z "$(offered restore '' | tr -d ' ')" ] || fail "restore offers ids without versions"
+for day in 05 09 12; do
+  printf 'date,n1,n2,n3,n4,n5,n6\n1997-04-%s,1,2,3,4,5,6\n' "$day" > "r$day.csv"
+  [ "$day" = 05 ] || printf '1997-04-05,1,2,3,4,5,6\n' >> "r$day.csv"
+  [ "$day" = 12 ] && printf '1997-04-09,1,2,3,4,5,6\n' >> "r$day.csv"
+  "$program" import "r$day.csv" > /dev/null 2>&1 || fail "an import for the versions"
+done
+ids=$("$program" versions | awk 'NR > 1 { print $2 }' | sorted)
+same "the ids of restore" "$(offered restore '')" "$ids"
+same "an id begun" "$(offered restore v2)" "v2 "
 echo "completion: all cases passed"

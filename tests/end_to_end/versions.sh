@@ -82,4 +82,31 @@ held_lock "$data" $running || fail "the analyzer took no lock"
 run "restore while the analyzer runs" 1 "the analyzer (process $running) is running on the data folder" restore 1
 run "remove while the analyzer runs" 1 "Nothing removed" remove-newest
 kill $running; wait $running 2>/dev/null; running=
+
+# The zone of the clock reorders nothing: 21 imports fourteen hours ahead of UTC, then
+# one in UTC; the newest is listed first, restore 1 takes back only the last import, and
+# an id names the same version after further changes.
+export XDG_DATA_HOME=$work/zones
+data=$XDG_DATA_HOME/velmora-lotto-analyzer history=$data/draws.txt
+day=1997-04-02
+for i in $(seq 22); do
+  day=$(date -u -d "$day + 3 days" +%F); [ "$(date -u -d "$day" +%u)" = 6 ] || day=$(date -u -d "$day + 1 day" +%F)
+  printf '%s,1,2,3,4,5,%d\n' "$day" $((6 + i)) >> zones.csv
+  { echo 'date,n1,n2,n3,n4,n5,n6'; cat zones.csv; } > "r$i.csv"
+done
+for i in $(seq 21); do TZ=XXX-14 run "import $i fourteen hours ahead" 0 "saved to" import "r$i.csv"; done
+id5=$(TZ=XXX-14 "$program" versions | awk '$NF == "r5.csv" { print $2 }')
+[ -n "$id5" ] || fail "no id for the version before import 5"
+TZ=UTC run "an import in UTC after them" 0 "saved to" import r22.csv
+[ "$(draws)" -eq 239 ] || fail "22 imports left $(draws) draws"
+TZ=UTC run "the UTC import's version is listed" 0 "import of r22.csv" versions
+sed -n 2p "$work/out" | grep -q "^  1  v22 .*  238  .*import of r22.csv$" || fail "not first: $(sed -n 2p "$work/out")"
+TZ=XXX-14 run "restore 1 takes back the last import only" 0 "before import of r22.csv (v22," restore 1
+[ "$(draws)" -eq 238 ] || fail "restore 1 left $(draws) draws"
+TZ=UTC run "the restore's own version is the newest" 0 "restore of the version of" versions
+sed -n 2p "$work/out" | grep -q "^  1  v23 .*  239  .*restore of the version of" || fail "not first: $(sed -n 2p "$work/out")"
+[ "$(ls "$data/versions" | grep -c ' before ')" -eq 20 ] || fail "$(ls "$data/versions" | grep -c ' before ') versions kept"
+run "an id names the same version after further changes" 0 "before import of r5.csv ($id5," restore "$id5"
+[ "$(draws)" -eq 221 ] || fail "restoring $id5 left $(draws) draws"
+run "an unknown id" 2 "there is no version 'v99'" restore v99
 echo "versions: ok"
