@@ -82,18 +82,23 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
         !refused.empty())
         return {ExitCode::Refused, refused};
     // A history file that cannot be used is what a restore may be for: the version is
-    // put back over it, and the file is kept as a version in turn.
-    HeldHistory held = HeldHistory::Read(store.FilePath());
-    const auto stored = held.history ? HistoryChanges::Stored::AsRunning : HistoryChanges::Stored::Unreadable;
-    DrawHistory running = held.history ? std::move(*held.history) : DrawHistory::BuiltIn();
-    HistoryChanges changes(running, &store, stored);
-    const PlannedChange planned = changes.PlanRestore(*version);
-    if (!planned.change)
-        return {ExitCode::Refused, planned.problem + "; nothing restored"};
-    if (const CommitResult saved = changes.Commit(*planned.change);
-        saved.outcome != CommitOutcome::Committed && saved.outcome != CommitOutcome::Unchanged)
-        return {ExitCode::Refused,
-                saved.problem.starts_with("Nothing") ? saved.problem : saved.problem + " Nothing restored"};
+    // put back over it, and the file is kept as a version in turn. One that another
+    // program changed between its reading and the save is read again.
+    for (int reading = 1;; ++reading) {
+        HeldHistory held = HeldHistory::Read(store.FilePath());
+        const auto stored = held.history ? HistoryChanges::Stored::AsRunning : HistoryChanges::Stored::Unreadable;
+        DrawHistory running = held.history ? std::move(*held.history) : DrawHistory::BuiltIn();
+        HistoryChanges changes(running, &store, stored);
+        const PlannedChange planned = changes.PlanRestore(*version);
+        if (!planned.change)
+            return {ExitCode::Refused, planned.problem + "; nothing restored"};
+        const CommitResult saved = changes.Commit(*planned.change);
+        if (saved.outcome == CommitOutcome::Committed || saved.outcome == CommitOutcome::Unchanged)
+            break;
+        if (saved.outcome != CommitOutcome::Moved || reading > 1)
+            return {ExitCode::Refused,
+                    saved.problem.starts_with("Nothing") ? saved.problem : saved.problem + " Nothing restored"};
+    }
     const int total = version->history->TotalDraws();
     (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " ("
                                        + (version->id > 0 ? VersionFolder::ShownId(version->id) + ", " : std::string())
