@@ -37,6 +37,16 @@ std::string CleanedPath(std::string_view path)
     return cleaned;
 }
 
+std::string AbsolutePath(std::string_view path)
+{
+    if (path.starts_with('/'))
+        return std::string(path);
+    std::vector<char> current(PATH_MAX);
+    if (::getcwd(current.data(), current.size()) == nullptr)
+        return std::string(path);
+    return JoinedPath(current.data(), path);
+}
+
 std::string LinkTarget(const std::string& path)
 {
     std::vector<char> target(PATH_MAX);
@@ -46,11 +56,6 @@ std::string LinkTarget(const std::string& path)
     const std::string linked(target.data(), static_cast<std::size_t>(length));
     if (linked.starts_with('/'))
         return CleanedPath(linked);
-    std::string folder = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-    if (!path.starts_with('/')) {
-        std::vector<char> current(PATH_MAX);
-        const std::string here = ::getcwd(current.data(), current.size()) != nullptr ? current.data() : "";
-        folder = folder.empty() ? here : here + "/" + folder;
-    }
-    return CleanedPath(folder + "/" + linked);
+    const std::string absolute = AbsolutePath(path);
+    return CleanedPath(absolute.substr(0, absolute.find_last_of('/')) + "/" + linked);
 }

@@ -15,6 +15,11 @@ std::string JoinedPath(const std::string& folder, std::string_view name);
 // A ".." above the root folder stays, as in "/..".
 std::string CleanedPath(std::string_view path);
 
+// `path` from the root folder: a relative path is taken from the current folder, and
+// its letters are otherwise left as given, since a ".." after a link is the link's.
+// Left relative when the current folder has no name (removed meanwhile).
+std::string AbsolutePath(std::string_view path);
+
 // Where the link at `path` points, as an absolute, cleaned path (a relative target
 // is taken from the link's folder); empty when `path` is no link.
 std::string LinkTarget(const std::string& path);

@@ -41,6 +41,16 @@ TEST(PathName, JoinedWithOneSlash)
     EXPECT_EQ(JoinedPath("relative", "draws.txt"), "relative/draws.txt");
 }
 
+TEST(PathName, AbsoluteFromTheCurrentFolder)
+{
+    std::string here(4096, '\0');
+    ASSERT_NE(::getcwd(here.data(), here.size()), nullptr);
+    here.resize(here.find('\0'));
+    EXPECT_EQ(AbsolutePath("/a/../b"), "/a/../b") << "an absolute path stays as given";
+    EXPECT_EQ(AbsolutePath("r\xe9sultats.csv"), here + "/r\xe9sultats.csv");
+    EXPECT_EQ(AbsolutePath("../x\ny"), here + "/../x\ny") << "a \"..\" is the folder's, not taken out";
+}
+
 // A link's target as an absolute path, a relative one taken from the link's folder.
 TEST(PathName, ALinkNamesWhereItPoints)
 {
