@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -20,6 +19,8 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,7 +97,9 @@ Invocation Classify(int argc, char** argv)
             continue;
         }
         invocation.command = FindSubCommand(argument);
-        if (invocation.command == nullptr && QFileInfo::exists(QString::fromLocal8Bit(argv[at]))) {
+        // By its bytes: a name that is no UTF-8 is still a file.
+        struct stat status {};
+        if (invocation.command == nullptr && ::stat(argv[at], &status) == 0) {
             invocation.secondFile = invocation.file.has_value();
             invocation.file = std::string(argument);
             continue;
@@ -253,7 +256,7 @@ int RunWindows(int argc, char** argv, const std::optional<std::string>& file)
         return CommandLineHelp::Mistake(CommandLineHelp::ParseProblem(parser, arguments, {}), {});
     const WindowProgram::FirstFrame firstFrame =
         parser.isSet(kQuitAfterFirstFrame) ? WindowProgram::FirstFrame::Quit : WindowProgram::FirstFrame::Stay;
-    return WindowProgram::Run(firstFrame, file ? std::optional(QString::fromLocal8Bit(file->c_str())) : std::nullopt);
+    return WindowProgram::Run(firstFrame, file);
 }
 
 } // namespace

@@ -8,22 +8,20 @@
 #include "frame/RunningCopy.h"
 #include "history/ShownName.h"
 #include "storage/HistoryFileStore.h"
+#include "storage/PathName.h"
 #include "windowing/RandomSource.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
-int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resultsFile)
+int WindowProgram::Run(FirstFrame firstFrame, const std::optional<std::string>& resultsFile)
 {
     HistoryFileStore store(HistoryFileStore::UserDataFolder());
     const Locking locking = store.TakeLock();
     if (locking.outcome == LockOutcome::HeldByAnotherCopy) {
         // The running copy imports a file given here, in its own import dialog.
-        const QString file = resultsFile ? QFileInfo(*resultsFile).absoluteFilePath() : QString();
-        if (RunningCopy::AskToRaise(QFile::decodeName(store.Folder().c_str()), file)
-            == RunningCopy::RaiseOutcome::Raised)
+        const std::string file = resultsFile ? AbsolutePath(*resultsFile) : std::string();
+        if (RunningCopy::AskToRaise(store.Folder(), file) == RunningCopy::RaiseOutcome::Raised)
             return 0;
         const std::string folder = ShownName(store.Folder());
         if (!resultsFile) {
@@ -31,13 +29,12 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
             return 0;
         }
         StandardStreams::WriteError("lotto-analyzer: a copy is already running on " + folder
-                                    + " and cannot be reached; "
-                                    + ShownName(QFile::encodeName(*resultsFile).toStdString())
+                                    + " and cannot be reached; " + ShownName(*resultsFile)
                                     + " was not imported: drop it onto that copy's window\n");
         return 1;
     }
 
-    RunningCopy running(QFile::decodeName(store.Folder().c_str()));
+    RunningCopy running(store.Folder());
     ClockRandomSource random;
     HistoryLoading loading = store.Load();
     ProgramStyle::Install();
@@ -47,7 +44,7 @@ int WindowProgram::Run(FirstFrame firstFrame, const std::optional<QString>& resu
     if (firstFrame == FirstFrame::Quit)
         new FirstFrameQuit(*frame.CanvasWidget());
     running.RaiseWindow(frame);
-    running.SetImporter([&frame](const QString& path) { frame.Drop().Import(path); });
+    running.SetImporter([&frame](const std::string& path) { frame.Drop().Import(path); });
     frame.show();
     QTimer::singleShot(0, &frame, [&frame, message = loading.message, lockNotice = store.LockNotice(), resultsFile] {
         if (!message.empty())

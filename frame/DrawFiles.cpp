@@ -52,7 +52,7 @@ void DrawFiles::Import()
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
-    m_frame.Drop().Import(path);
+    m_frame.Drop().Import(QFile::encodeName(path).toStdString());
 }
 
 void DrawFiles::Export()

@@ -6,11 +6,9 @@
 #include "history/ShownName.h"
 #include "storage/TextFile.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -78,30 +76,30 @@ bool ResultsDrop::eventFilter(QObject* watched, QEvent* event)
             return true;
         drop->acceptProposedAction();
         // The dialog runs once the drop has ended, so the program the file came from is not kept waiting.
-        QTimer::singleShot(0, this, [this, path] { Import(path); });
+        QTimer::singleShot(0, this, [this, path] { Import(QFile::encodeName(path).toStdString()); });
         return true;
     }
     return false;
 }
 
-void ResultsDrop::Import(const QString& path)
+void ResultsDrop::Import(const std::string& path)
 {
     m_waiting.push_back(path);
     if (m_importing)
         return;
     m_importing = true;
     while (!m_waiting.empty()) {
-        const QString next = m_waiting.front();
+        const std::string next = m_waiting.front();
         m_waiting.pop_front();
         ImportOne(next);
     }
     m_importing = false;
 }
 
-void ResultsDrop::ImportOne(const QString& path)
+void ResultsDrop::ImportOne(const std::string& path)
 {
-    const std::string name = ShownName(QFile::encodeName(path).toStdString());
-    FileReading file = TextFile::Read(QFile::encodeName(path).toStdString(), ResultsImport::kMaxFileBytes);
+    const std::string name = ShownName(path);
+    FileReading file = TextFile::Read(path, ResultsImport::kMaxFileBytes);
     if (file.outcome != FileOutcome::Read) {
         m_frame.ShowMessage(MessageKind::Warning, kNotImported,
                             "The results file\n" + name + "\ncannot be imported: " + file.problem + ".");
@@ -109,7 +107,7 @@ void ResultsDrop::ImportOne(const QString& path)
     }
     AnalyzerApplication& application = m_frame.Application();
     HistoryChanges& changes = application.Changes();
-    const std::string source = QFileInfo(path).fileName().toStdString();
+    const std::string source = ShownName(path.substr(path.find_last_of('/') + 1));
     ImportOptions options;
     options.conflicts = ConflictRule::KeepHeld;
     PlannedImport planned = changes.PlanImport(file.text, options, source);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <deque>
 #include <functional>
@@ -33,21 +32,21 @@ public:
     // A message box over the frame, the first choice the default button.
     static Asker FrameAsker(AnalyzerFrame& frame);
 
-    // Reads the results file at `path`, opens the import dialog on it and imports what
-    // the user confirms: the one way into an import from the GUI. One import dialog is
-    // open at a time: a file handed over meanwhile waits, and its dialog opens once the
-    // one before has closed.
-    void Import(const QString& path);
+    // Reads the results file at `path` (its bytes, as the system names it), opens the
+    // import dialog on it and imports what the user confirms: the one way into an
+    // import from the GUI. One import dialog is open at a time: a file handed over
+    // meanwhile waits, and its dialog opens once the one before has closed.
+    void Import(const std::string& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ImportOne(const QString& path);
+    void ImportOne(const std::string& path);
 
     AnalyzerFrame& m_frame;
     DialogRunner m_runner;
     Asker m_asker;
-    std::deque<QString> m_waiting;
+    std::deque<std::string> m_waiting;
     bool m_importing = false;
 };

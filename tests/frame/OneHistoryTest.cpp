@@ -47,13 +47,13 @@ struct HistoryFixture {
         running.frame.Drop().SetAsker(asker);
     }
 
-    QString Write(const char* name, const std::string& text) const
+    std::string Write(const char* name, const std::string& text) const
     {
-        QString path = folder.filePath(QString::fromLatin1(name));
+        const QString path = folder.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
-        return path;
+        return QFile::encodeName(path).toStdString();
     }
 
     // A draw entered as the data entry saves it.
@@ -82,8 +82,8 @@ struct HistoryFixture {
 TEST(OneHistory, AnOpenImportDialogPlansAgainWhenTheHistoryChangesAndASecondWaits)
 {
     HistoryFixture fixture;
-    const QString first = fixture.Write("x.csv", "1997-04-05,1,2,3,4,5,6\n");
-    const QString second = fixture.Write("y.csv", "1997-04-05,7,8,9,10,11,12\n1997-04-09,13,14,15,16,17,18\n");
+    const std::string first = fixture.Write("x.csv", "1997-04-05,1,2,3,4,5,6\n");
+    const std::string second = fixture.Write("y.csv", "1997-04-05,7,8,9,10,11,12\n1997-04-09,13,14,15,16,17,18\n");
     std::vector<std::string> dialogs;
     std::vector<std::function<bool(ResultsImportDialog&)>> runs = {
         [&](ResultsImportDialog& dialog) {
