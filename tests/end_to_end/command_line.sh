@@ -31,6 +31,8 @@ run "help" 0 "import FILE" --help
 run "help names the program" 0 "Usage: lotto-analyzer [options] [COMMAND | FILE]" --help
 run "a command's help names it" 0 "Usage: lotto-analyzer report [options] KIND [FILE|-]" report --help
 run "version" 0 "lotto-analyzer 1.0.0" --version
+cp good.csv $'r\xe9sultats.csv'
+run "a results file named in no UTF-8 is a file: the windows open on it" 1 "there is no display" $'r\xe9sultats.csv'
 run "import help" 0 "--dry-run" import --help
 "$program" report --help > out 2>&1
 grep -q "The command\.\|help-all" out && fail "a command's help has filler or offers --help-all: $(cat out)"
