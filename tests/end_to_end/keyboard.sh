@@ -6,10 +6,7 @@
 set -u
 source "$(dirname "$0")/sandbox.sh"
 program=$1
-keys="/usr/bin/python3 $(realpath "$(dirname "$0")")/x_keys.py"
-command -v xvfb-run > /dev/null && command -v xwininfo > /dev/null || { echo "keyboard: skipped, no Xvfb"; exit 0; }
-[ -e /usr/lib/x86_64-linux-gnu/libXtst.so.6 ] || ls /usr/lib/*/libXtst.so.6 > /dev/null 2>&1 \
-  || { echo "keyboard: skipped, no XTest library"; exit 0; }
+on_xvfb "keyboard"
 
 # "Enter New or Change Old Data" in the main window, "1 Draw Ahead" by the Right key to
 # the next draw, Enter to open the data entry.

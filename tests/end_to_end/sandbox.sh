@@ -12,3 +12,11 @@ mkdir -m 700 "$work/runtime"
 data=$XDG_DATA_HOME/velmora-lotto-analyzer
 history=$data/draws.txt
 fail() { echo "FAIL: $*"; exit 1; }
+# For the tests on a real X server: sets keys, which types and clicks there through
+# XTest (x_keys.py), or ends the test as skipped, named NAME, where Xvfb or XTest is missing.
+on_xvfb() {
+  keys="/usr/bin/python3 $(realpath "$(dirname "${BASH_SOURCE[0]}")")/x_keys.py"
+  command -v xvfb-run > /dev/null && command -v xwininfo > /dev/null || { echo "$1: skipped, no Xvfb"; exit 0; }
+  [ -e /usr/lib/x86_64-linux-gnu/libXtst.so.6 ] || ls /usr/lib/*/libXtst.so.6 > /dev/null 2>&1 \
+    || { echo "$1: skipped, no XTest library"; exit 0; }
+}
