@@ -11,7 +11,6 @@
 #include "storage/TextFile.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -129,14 +128,13 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     }
     // The lock keeps other copies of the analyzer out, not a text editor: a history file
     // changed between its reading and the save is read again and the import planned anew.
-    const std::string source = fromInput ? name : QFileInfo(arguments.front()).fileName().toStdString();
     for (int reading = 1;; ++reading) {
         HeldHistory held = HeldHistory::Read(store.FilePath());
         if (!held.history)
             return {ExitCode::Refused, held.problem + "; nothing imported"};
 
         HistoryChanges changes(*held.history, &store);
-        const PlannedImport planned = changes.PlanImport(file.text, options.options, source);
+        const PlannedImport planned = changes.PlanImport(file.text, options.options, fromInput ? name : path);
         const ImportPlan& plan = planned.plan;
         const std::string columns = ResultsImport::ColumnsTaken(plan);
         const std::string summary =

@@ -107,10 +107,9 @@ void ResultsDrop::ImportOne(const std::string& path)
     }
     AnalyzerApplication& application = m_frame.Application();
     HistoryChanges& changes = application.Changes();
-    const std::string source = ShownName(path.substr(path.find_last_of('/') + 1));
     ImportOptions options;
     options.conflicts = ConflictRule::KeepHeld;
-    PlannedImport planned = changes.PlanImport(file.text, options, source);
+    PlannedImport planned = changes.PlanImport(file.text, options, path);
     const ImportPlan& plan = planned.plan;
     // What the user can settle goes to the dialog; any other fault is the file's.
     if (plan.outcome == ImportOutcome::Refused && plan.unsettled == Unsettled::Nothing) {
@@ -125,7 +124,7 @@ void ResultsDrop::ImportOne(const std::string& path)
                                 + "\n\nThe history holds every draw of the file.");
         return;
     }
-    ResultsImportDialog dialog(name, source, std::move(file.text), changes, std::move(planned), &m_frame);
+    ResultsImportDialog dialog(name, path, std::move(file.text), changes, std::move(planned), &m_frame);
     // The dialog plans again whenever the history changes, so its change is planned on
     // the history as it is; were it not, it is shown again with a fresh plan.
     for (;;) {

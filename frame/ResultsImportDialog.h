@@ -28,7 +28,7 @@ class QWidget;
 class ResultsImportDialog final : public QDialog {
 public:
     // `planned` is the file's plan with the held draws kept, which the dialog shows
-    // first; `source` names the file in the change ("results.csv").
+    // first; `source` is the file's path, which names the change (HistoryChanges::PlanImport).
     ResultsImportDialog(std::string name, std::string source, std::string text, HistoryChanges& changes,
                         PlannedImport planned, QWidget* parent);
 

@@ -1,6 +1,7 @@
 #include "history/HistoryChanges.h"
 
 #include "history/HistoryFile.h"
+#include "history/ShownName.h"
 
 #include <algorithm>
 #include <utility>
@@ -66,7 +67,8 @@ PlannedImport HistoryChanges::PlanImport(std::string_view text, const ImportOpti
         DrawHistory after = DrawHistory::FromArchive(planned.plan.merged);
         HistoryDifference difference = HistoryDifference::Between(m_live.DrawArchive(), after.DrawArchive());
         planned.change =
-            HistoryChange{ChangeKind::Import, m_generation, std::move(after), "import of " + std::string(source),
+            HistoryChange{ChangeKind::Import, m_generation,
+                          std::move(after),   "import of " + ShownName(source.substr(source.find_last_of('/') + 1)),
                           difference,         std::nullopt};
     }
     return planned;

@@ -92,7 +92,9 @@ public:
     PlannedChange PlanEntry(int row, const DrawNumbers& numbers) const;
     // The `count` newest draws taken off; none when fewer than kMinTotalDraws would stay.
     PlannedChange PlanRemoval(int count) const;
-    // The results file's text merged as `options` say; `source` names it ("results.csv").
+    // The results file's text merged as `options` say. `source` is where it was read:
+    // its path as given, bytes and all, or "standard input"; its last name names the
+    // change ("import of results.csv").
     PlannedImport PlanImport(std::string_view text, const ImportOptions& options, std::string_view source) const;
     // The last change taken back: the newest kept version that differs from the history.
     PlannedChange PlanUndo() const;

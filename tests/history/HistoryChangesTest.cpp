@@ -71,7 +71,7 @@ TEST(HistoryChanges, EveryChangeIsNamedOnceAndCommittedOntoTheDrawsItWasPlannedO
          "removal of the 2 newest draws (1997-03-29 to 1997-04-02)", 215},
         {"import",
          [](HistoryChanges& c) {
-             return PlannedChange{c.PlanImport(kResults, {}, "results.csv").change, {}};
+             return PlannedChange{c.PlanImport(kResults, {}, "/home/user/results.csv").change, {}};
          },
          "import of results.csv", 219},
     };
@@ -88,6 +88,14 @@ TEST(HistoryChanges, EveryChangeIsNamedOnceAndCommittedOntoTheDrawsItWasPlannedO
         EXPECT_EQ(fixture.heard, std::vector<std::string>{test.label}) << test.name;
         EXPECT_EQ(fixture.changes.Generation(), 1u) << test.name;
     }
+}
+
+TEST(HistoryChanges, AnImportIsNamedByItsFilesLastNameAsMessagesShowIt)
+{
+    Fixture fixture;
+    const PlannedImport import = fixture.changes.PlanImport(kResults, {}, "/tmp/r\xe9sultats\x1b.csv");
+    ASSERT_TRUE(import.change);
+    EXPECT_EQ(import.change->label, "import of r\\xE9sultats\\x1B.csv");
 }
 
 TEST(HistoryChanges, AChangePlannedBeforeAnotherLandedIsRefusedAndChangesNothing)
