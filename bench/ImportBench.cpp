@@ -7,6 +7,7 @@
 // memory above what it started with (extra_KiB) and the file and that together over the
 // file's size (peak_per_byte): whatever the shape, the import holds the file and little more.
 
+#include "bench/LargeHistory.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
@@ -26,20 +27,9 @@ namespace {
 
 constexpr int kDraws = 9000;
 
-DrawHistory LargeHistory()
-{
-    const DrawHistory builtIn = DrawHistory::BuiltIn();
-    std::vector<DrawNumbers> draws(builtIn.DrawArchive().begin(), builtIn.DrawArchive().end());
-    for (int index = static_cast<int>(draws.size()); index < kDraws; ++index) {
-        const auto first = static_cast<std::uint8_t>(index % 38 + 1);
-        draws.push_back({first, static_cast<std::uint8_t>(first + 1), 40, 41, 42, 44});
-    }
-    return DrawHistory::FromArchive(std::move(draws));
-}
-
 void ReadHistoryFile(benchmark::State& state)
 {
-    const std::string text = HistoryFile::Text(LargeHistory());
+    const std::string text = HistoryFile::Text(LargeHistory(kDraws));
     for (auto _ : state) {
         const HistoryFileReading reading = HistoryFile::Read(text);
         benchmark::DoNotOptimize(reading.draws.data());
@@ -50,7 +40,7 @@ BENCHMARK(ReadHistoryFile)->Unit(benchmark::kMillisecond);
 
 void ImportResults(benchmark::State& state)
 {
-    const std::string text = ResultsExport::Text(LargeHistory());
+    const std::string text = ResultsExport::Text(LargeHistory(kDraws));
     const DrawHistory builtIn = DrawHistory::BuiltIn();
     for (auto _ : state) {
         const ImportPlan plan = ResultsImport::Plan(text, builtIn.DrawArchive(), {});
@@ -73,7 +63,7 @@ std::string Two(int value)
 
 std::string PublishedText(Published shape)
 {
-    const DrawHistory history = LargeHistory();
+    const DrawHistory history = LargeHistory(kDraws);
     if (shape == Published::HistoryFile)
         return HistoryFile::Text(history);
     std::string text =

@@ -6,6 +6,7 @@
 // program does; the draw alternates between two sets of numbers, so every save is a
 // real change.
 
+#include "bench/LargeHistory.h"
 #include "history/HistoryChanges.h"
 #include "history/HistoryFile.h"
 #include "storage/HistoryFileStore.h"
@@ -22,17 +23,6 @@ namespace {
 constexpr int kDraws = 9000;
 constexpr DrawNumbers kFirst = {3, 12, 17, 25, 31, 40};
 constexpr DrawNumbers kSecond = {1, 2, 3, 4, 5, 6};
-
-DrawHistory LargeHistory()
-{
-    const DrawHistory builtIn = DrawHistory::BuiltIn();
-    std::vector<DrawNumbers> draws(builtIn.DrawArchive().begin(), builtIn.DrawArchive().end());
-    for (int index = static_cast<int>(draws.size()); index < kDraws; ++index) {
-        const auto first = static_cast<std::uint8_t>(index % 38 + 1);
-        draws.push_back({first, static_cast<std::uint8_t>(first + 1), 40, 41, 42, 44});
-    }
-    return DrawHistory::FromArchive(std::move(draws));
-}
 
 // A data folder of its own, removed afterwards.
 struct Folder {
@@ -60,16 +50,27 @@ std::string NewestAs(const DrawHistory& history, const DrawNumbers& numbers)
     return text + "\n";
 }
 
+// The large history saved in a folder of its own, as a running program holds it.
+struct SavedHistory {
+    explicit SavedHistory(benchmark::State& state)
+    {
+        if (store.Save(history, "the first save").outcome != SaveOutcome::Saved)
+            state.SkipWithError("the first save failed");
+    }
+    Folder folder;
+    HistoryFileStore store{folder.path};
+    DrawHistory history = LargeHistory(kDraws);
+    HistoryChanges changes{history, &store};
+};
+
 enum class Path : std::uint8_t { StoreAlone, ThroughChanges };
 
 void SaveEntry(benchmark::State& state)
 {
-    Folder folder;
-    HistoryFileStore store(folder.path);
-    DrawHistory history = LargeHistory();
-    if (store.Save(history, "the first save").outcome != SaveOutcome::Saved)
-        state.SkipWithError("the first save failed");
-    HistoryChanges changes(history, &store);
+    SavedHistory saved(state);
+    HistoryFileStore& store = saved.store;
+    DrawHistory& history = saved.history;
+    HistoryChanges& changes = saved.changes;
     for (auto _ : state) {
         if (static_cast<Path>(state.range(0)) == Path::StoreAlone) {
             const std::vector<DrawNumbers> before(history.DrawArchive().begin(), history.DrawArchive().end());
@@ -92,12 +93,10 @@ BENCHMARK(SaveEntry)
 // The results file holds the newest draw with other numbers, which replace the held ones.
 void SaveImport(benchmark::State& state)
 {
-    Folder folder;
-    HistoryFileStore store(folder.path);
-    DrawHistory history = LargeHistory();
-    if (store.Save(history, "the first save").outcome != SaveOutcome::Saved)
-        state.SkipWithError("the first save failed");
-    HistoryChanges changes(history, &store);
+    SavedHistory saved(state);
+    HistoryFileStore& store = saved.store;
+    DrawHistory& history = saved.history;
+    HistoryChanges& changes = saved.changes;
     ImportOptions options;
     options.conflicts = ConflictRule::Replace;
     for (auto _ : state) {
