@@ -146,7 +146,9 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
                                          ? " (--day-first or --month-first says which)"
                                      : plan.unsettled == Unsettled::Columns ? " (--columns says which)"
                                                                             : "";
-            return {ExitCode::Refused, where + ": " + plan.problem + hint + "; nothing imported"};
+            std::string refusal = where;
+            refusal.append(": ").append(plan.problem).append(hint).append("; nothing imported");
+            return {ExitCode::Refused, refusal};
         }
         case ImportOutcome::Conflicting:
             return {ExitCode::Refused,

@@ -41,9 +41,11 @@ void HistoryUndo::UndoLastChange()
             changes.UnsavedProblem().empty()
                 ? std::string()
                 : "\n\nThe draws entered since the last save that failed are not on disk, and the undo drops them.";
-        const std::string question =
-            preface + "Undo the " + undo.version->change + ", saved " + undo.version->time + ": " + undone.Words()
-            + "?\n\nThe undo can itself be undone. Open views close, since the history under them changes." + unsaved;
+        std::string question = preface;
+        question.append("Undo the ").append(undo.version->change).append(", saved ").append(undo.version->time);
+        question.append(": ").append(undone.Words());
+        question.append("?\n\nThe undo can itself be undone. Open views close, since the history under them changes.");
+        question.append(unsaved);
         if (m_asker(kTitle, question, {"Undo"}) != 0 || !m_frame.MayCloseViews(m_asker, kTitle))
             return;
         if (application.Commit(undo, "The change was not undone").outcome != CommitOutcome::Stale)

@@ -37,15 +37,6 @@ struct UndoFixture {
             });
     }
 
-    // A draw saved as the data entry saves it.
-    void SaveDraw(int row, const DrawNumbers& numbers)
-    {
-        AnalyzerApplication& application = running.frame.Application();
-        const PlannedChange planned = application.Changes().PlanEntry(row, numbers);
-        ASSERT_TRUE(planned.change) << planned.problem;
-        ASSERT_EQ(application.Commit(*planned.change, "not saved").outcome, CommitOutcome::Committed);
-    }
-
     QTemporaryDir folder;
     HistoryFileStore store;
     RunningFrame running;
@@ -57,9 +48,9 @@ struct UndoFixture {
 TEST(HistoryUndo, TakesBackTheLastChangeByteForByteAndCanBeUndoneItself)
 {
     UndoFixture fixture;
-    fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
     const QByteArray first = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
-    fixture.SaveDraw(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
     const QByteArray second = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
 
     fixture.running.frame.Undo().UndoLastChange();
@@ -85,7 +76,7 @@ TEST(HistoryUndo, CancelChangesNothingAndNothingToUndoSaysSo)
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_NE(fixture.messages[0].find("There is no change to undo"), std::string::npos) << fixture.messages[0];
 
-    fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
     const QByteArray saved = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
     fixture.answer = -1;
     fixture.running.frame.Undo().UndoLastChange();
@@ -98,7 +89,7 @@ TEST(HistoryUndo, CancelChangesNothingAndNothingToUndoSaysSo)
 TEST(HistoryUndo, ClosesTheOpenViews)
 {
     UndoFixture fixture;
-    fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
     fixture.running.Click(ButtonId::FrequencyAnalyses);
     ASSERT_NE(fixture.running.ViewState(), ViewCode::MainOnly);
     fixture.running.frame.Undo().UndoLastChange();
@@ -115,7 +106,7 @@ namespace {
 TEST(HistoryUndo, PassesOverAVersionOfAChangeThatNeverTookEffect)
 {
     UndoFixture fixture;
-    fixture.SaveDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
     const QByteArray file = ReadAll(QFile::decodeName(fixture.store.FilePath().c_str()));
     // What a kill between keeping the version and the rename leaves.
     QFile stray(QDir(fixture.folder.filePath(QStringLiteral("versions")))

@@ -56,15 +56,6 @@ struct HistoryFixture {
         return QFile::encodeName(path).toStdString();
     }
 
-    // A draw entered as the data entry saves it.
-    void Enter(int row, const DrawNumbers& numbers)
-    {
-        AnalyzerApplication& application = running.frame.Application();
-        const PlannedChange planned = application.Changes().PlanEntry(row, numbers);
-        ASSERT_TRUE(planned.change) << planned.problem;
-        ASSERT_EQ(application.Commit(*planned.change, "not saved").outcome, CommitOutcome::Committed);
-    }
-
     const DrawHistory& History() { return running.State().history; }
     std::string Newest() { return HistoryFile::DateField(History().TotalDraws() - 1); }
 
@@ -90,7 +81,7 @@ TEST(OneHistory, AnOpenImportDialogPlansAgainWhenTheHistoryChangesAndASecondWait
             fixture.running.frame.Drop().Import(second);
             EXPECT_EQ(dialogs.size(), 1u) << "a second import dialog opened over the first";
             // Another change lands: 1997-04-05 is entered with other numbers.
-            fixture.Enter(DrawHistory::kNextDrawRow, kTicket);
+            EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, kTicket);
             const std::string text = dialog.Text();
             EXPECT_NE(text.find("The history changed while this dialog was open (new draw of 1997-04-05)"),
                       std::string::npos)
@@ -129,7 +120,7 @@ TEST(OneHistory, ARemovalAnsweredAfterTheHistoryChangedAsksAgain)
 {
     HistoryFixture fixture;
     fixture.answers = {[&] {
-                           fixture.Enter(DrawHistory::kNextDrawRow, kTicket);
+                           EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, kTicket);
                            return 0;
                        },
                        [] { return 0; }};
@@ -150,12 +141,13 @@ TEST(OneHistory, ARemovalAnsweredAfterTheHistoryChangedAsksAgain)
 TEST(OneHistory, AnUndoAnsweredAfterTheHistoryChangedAsksAgain)
 {
     HistoryFixture fixture;
-    fixture.Enter(DrawHistory::kNextDrawRow, kTicket);
-    fixture.answers = {[&] {
-                           fixture.Enter(DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
-                           return 0;
-                       },
-                       [] { return -1; }};
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, kTicket);
+    fixture.answers = {
+        [&] {
+            EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, {1, 2, 3, 4, 5, 6});
+            return 0;
+        },
+        [] { return -1; }};
     fixture.running.frame.Undo().UndoLastChange();
     ASSERT_EQ(fixture.questions.size(), 2u);
     EXPECT_NE(fixture.questions[0].find("Undo the new draw of 1997-04-05"), std::string::npos) << fixture.questions[0];
@@ -172,7 +164,7 @@ TEST(OneHistory, TheCheckDialogShowsTheRunningHistoryAfterAChange)
     dialog.Numbers().setText(QStringLiteral("3 12 17 25 31 40"));
     dialog.Check();
     EXPECT_NE(dialog.Summary().text().toStdString().find("217 draws, 1995-03-08 to 1997-04-02"), std::string::npos);
-    fixture.Enter(DrawHistory::kNextDrawRow, kTicket);
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, kTicket);
     const std::string summary = dialog.Summary().text().toStdString();
     EXPECT_NE(summary.find("218 draws, 1995-03-08 to 1997-04-05"), std::string::npos) << summary;
     EXPECT_EQ(dialog.Matches().rowCount(), 1) << "the new draw matches all six";
@@ -182,7 +174,7 @@ TEST(OneHistory, TheCheckDialogShowsTheRunningHistoryAfterAChange)
 TEST(OneHistory, AChangeThatWouldCloseADataEntryHoldingNumbersAsksFirst)
 {
     HistoryFixture fixture;
-    fixture.Enter(DrawHistory::kNextDrawRow, kTicket);
+    EnterDraw(fixture.running.frame.Application(), DrawHistory::kNextDrawRow, kTicket);
     fixture.running.Click(ButtonId::EnterData);
     fixture.running.Click(ButtonId::OpenSubView);
     ASSERT_EQ(fixture.running.ViewState(), ViewCode::DataEntry);

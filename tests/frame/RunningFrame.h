@@ -22,6 +22,14 @@
 
 #include <vector>
 
+// A draw entered as the data entry saves it: planned, then committed.
+inline void EnterDraw(AnalyzerApplication& application, int row, const DrawNumbers& numbers)
+{
+    const PlannedChange planned = application.Changes().PlanEntry(row, numbers);
+    ASSERT_TRUE(planned.change) << planned.problem;
+    ASSERT_EQ(application.Commit(*planned.change, "not saved").outcome, CommitOutcome::Committed);
+}
+
 // The real frame, shown offscreen on the built-in history (or the one given) with a
 // fixed random sequence; dialogs are recorded instead of run.
 struct RunningFrame {
