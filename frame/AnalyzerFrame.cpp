@@ -1,5 +1,6 @@
 #include "frame/AnalyzerFrame.h"
 
+#include "frame/ActionAnswer.h"
 #include "frame/BrowseDrawsWindow.h"
 #include "frame/CanvasAccessible.h"
 #include "frame/ContextMenu.h"
@@ -107,6 +108,7 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_drop = new ResultsDrop(*this);
     m_browser = new BrowseDrawsWindow(*this);
     m_undo = new HistoryUndo(*this);
+    m_answer = new ActionAnswer(*this);
     m_quitAsker = ResultsDrop::FrameAsker(*this);
 }
 
@@ -168,6 +170,8 @@ void AnalyzerFrame::TopWindowChanged()
     PaintWhole();
     m_keys->Forget();
     m_contextMenu->UpdateEnabled();
+    if (m_answer != nullptr)
+        m_answer->Place();
 }
 
 bool AnalyzerFrame::MayCloseViews(const ResultsDrop::Asker& asker, const std::string& title) const

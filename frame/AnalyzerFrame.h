@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class ActionAnswer;
 class BrowseDrawsWindow;
 class ContextMenu;
 class DrawFiles;
@@ -58,6 +59,8 @@ public:
     BrowseDrawsWindow& Browser() const { return *m_browser; }
     // Typed numbers and the keys that move, save and reach the menu bar.
     WindowKeys& Keys() const { return *m_keys; }
+    // The short message that answers an action that succeeded.
+    ActionAnswer& Answer() const { return *m_answer; }
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
@@ -108,5 +111,6 @@ private:
     DrawFiles* m_files = nullptr;
     BrowseDrawsWindow* m_browser = nullptr;
     WindowKeys* m_keys = nullptr;
+    ActionAnswer* m_answer = nullptr;
     std::unique_ptr<AnalyzerApplication> m_application;
 };

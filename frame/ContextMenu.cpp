@@ -1,5 +1,6 @@
 #include "frame/ContextMenu.h"
 
+#include "frame/ActionAnswer.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/BrowseDrawsWindow.h"
 #include "frame/CheckNumbersDialog.h"
@@ -48,7 +49,13 @@ const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
         {Group::Picture, "Copy picture", "Ctrl+C", [](AnalyzerFrame& frame) { frame.Pictures().CopyPicture(); },
          nullptr},
         {Group::Picture, "Copy figures", "Ctrl+Shift+C",
-         [](AnalyzerFrame& frame) { WindowFigures::Copy(frame.Application()); }, HasFigures},
+         [](AnalyzerFrame& frame) {
+             if (!HasFigures(frame))
+                 return;
+             WindowFigures::Copy(frame.Application());
+             frame.Answer().Show("Figures copied");
+         },
+         HasFigures},
         {Group::Picture, "Print…", "Ctrl+P", [](AnalyzerFrame& frame) { frame.Pictures().PrintPicture(); }, nullptr},
         {Group::Window, "Help on this window", "F1",
          [](AnalyzerFrame& frame) { WindowKeys::Help(frame.Application()); }, HasHelp},

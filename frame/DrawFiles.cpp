@@ -1,5 +1,6 @@
 #include "frame/DrawFiles.h"
 
+#include "frame/ActionAnswer.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/ResultsDrop.h"
 #include "history/ResultsExport.h"
@@ -66,7 +67,13 @@ void DrawFiles::Export()
     m_lastFolder = QFileInfo(path).absolutePath();
     const std::string text = ResultsExport::Text(m_frame.Application().State().history);
     const std::string name = QFile::encodeName(path).toStdString();
-    if (const std::string problem = FileWriter::WriteOutput(name, text); !problem.empty())
+    if (const std::string problem = FileWriter::WriteOutput(name, text); !problem.empty()) {
         m_frame.ShowMessage(MessageKind::Warning, "Draws not exported",
                             ShownName(name) + " cannot be written: " + problem);
+        return;
+    }
+    const QFileInfo written(path);
+    m_frame.Answer().Show(std::to_string(m_frame.Application().State().history.TotalDraws()) + " draws exported as "
+                          + ShownName(QFile::encodeName(written.fileName()).toStdString()) + " in "
+                          + ActionAnswer::ShownFolder(written.absolutePath()));
 }

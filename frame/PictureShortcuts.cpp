@@ -1,5 +1,6 @@
 #include "frame/PictureShortcuts.h"
 
+#include "frame/ActionAnswer.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/CaptionFileName.h"
 #include "frame/WindowFigures.h"
@@ -77,10 +78,19 @@ void PictureShortcuts::SavePicture()
     if (path.isEmpty())
         return;
     const PngSaving saving = SavePng(m_frame.BackingImage(), path);
-    if (saving.outcome == PngOutcome::Failed)
+    if (saving.outcome == PngOutcome::Failed) {
         m_frame.ShowMessage(MessageKind::Warning, "Picture not saved", saving.problem.toStdString());
-    else
-        m_lastFolder = QFileInfo(path).absolutePath();
+        return;
+    }
+    m_lastFolder = QFileInfo(path).absolutePath();
+    m_frame.Answer().Show("Saved " + SavedPlace(path));
+}
+
+std::string PictureShortcuts::SavedPlace(const QString& path)
+{
+    const QFileInfo file(path);
+    return ShownName(QFile::encodeName(file.fileName()).toStdString()) + " in "
+           + ActionAnswer::ShownFolder(file.absolutePath());
 }
 
 QString PictureShortcuts::PrintTitle(const QDate& printed) const
@@ -102,6 +112,7 @@ QString PictureShortcuts::PdfName() const
 void PictureShortcuts::CopyPicture()
 {
     QGuiApplication::clipboard()->setImage(m_frame.BackingImage());
+    m_frame.Answer().Show("Picture copied");
 }
 
 void PictureShortcuts::PrintPicture()
@@ -143,6 +154,11 @@ void PictureShortcuts::PrintPicture()
     // Thin chart lines and one-pixel marks stay sharp only in a lossless PDF image.
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter.drawImage(PrintedPlace(printable, kTitleLines * lineHeight, QSizeF(picture.size())), picture);
-    if (!painter.end())
+    if (!painter.end()) {
         m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem);
+        return;
+    }
+    m_frame.Answer().Show(printer.outputFileName().isEmpty()
+                              ? "Picture sent to the printer " + ShownName(printer.printerName().toStdString())
+                              : "Printed " + SavedPlace(printer.outputFileName()));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class AnalyzerFrame;
 class QDate;
@@ -41,6 +42,8 @@ public:
     // name, "OVERDUE Chart.pdf", in the folder of the last picture saved, or else the
     // current folder.
     QString PdfName() const;
+    // "OVERDUE Chart.png in ~/Pictures": where a picture was written, as its answer says.
+    static std::string SavedPlace(const QString& path);
 
 private:
     AnalyzerFrame& m_frame;

@@ -1,6 +1,7 @@
 // Runs the real analyzer offscreen, performs a script of actions and writes PNGs of
 // the window, its title bar included. docs/architecture.md gives the script format.
 
+#include "frame/ActionAnswer.h"
 #include "frame/AnalyzerFrame.h"
 #include "frame/NoDisplayMessage.h"
 #include "frame/ProgramStyle.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv)
     std::uint32_t seed = 1;
     bool userData = false;
     bool trace = false;
+    bool answers = false;
     for (int index = 1; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
         if (argument == QLatin1String("-e") && index + 1 < arguments.size()) {
@@ -201,6 +203,8 @@ int main(int argc, char** argv)
             userData = true;
         } else if (argument == QLatin1String("--trace")) {
             trace = true;
+        } else if (argument == QLatin1String("--answers")) {
+            answers = true;
         } else {
             QFile file(argument);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -211,7 +215,9 @@ int main(int argc, char** argv)
         }
     }
     if (script.trimmed().isEmpty()) {
-        std::fprintf(stderr, "usage: lotto-screenshot [--seed N] [--user-data] [--trace] [-e 'step; step'] [SCRIPT]\n");
+        std::fprintf(
+            stderr,
+            "usage: lotto-screenshot [--seed N] [--user-data] [--trace] [--answers] [-e 'step; step'] [SCRIPT]\n");
         return 2;
     }
 
@@ -237,6 +243,13 @@ int main(int argc, char** argv)
         std::printf("message: %s: %s\n", title.c_str(), text.c_str());
         std::fflush(stdout);
     });
+    // Answers to actions are printed too, so shots stay as the screens are; --answers
+    // shows them on the screen, where the shots hold them.
+    if (!answers)
+        frame.Answer().SetPresenter([](const std::string& text) {
+            std::printf("answer: %s\n", text.c_str());
+            std::fflush(stdout);
+        });
     // A script that ends with draws a failed save left in memory ends without them, as
     // the question's second answer does; the question is printed as a message is.
     frame.SetQuitAsker([](const std::string& title, const std::string& text, const std::vector<std::string>& choices) {
