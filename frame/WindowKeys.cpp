@@ -40,6 +40,21 @@ bool HasButton(const ViewWindow& window, ButtonId id)
     return std::any_of(buttons.begin(), buttons.end(), [id](const ButtonSpec& button) { return button.id == id; });
 }
 
+// Up and + stand for "Number UP", Down and - for "Number DOWN"; + and - are taken
+// with Shift too, which some keyboards need for them.
+std::optional<ButtonId> NumberStepOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool shifted = modifiers == Qt::ShiftModifier;
+    switch (key) {
+    case Qt::Key_Up: return plain ? std::optional(ButtonId::NumberUp) : std::nullopt;
+    case Qt::Key_Down: return plain ? std::optional(ButtonId::NumberDown) : std::nullopt;
+    case Qt::Key_Plus: return plain || shifted ? std::optional(ButtonId::NumberUp) : std::nullopt;
+    case Qt::Key_Minus: return plain || shifted ? std::optional(ButtonId::NumberDown) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 WindowKeys::WindowKeys(AnalyzerFrame& frame)
@@ -128,6 +143,12 @@ bool WindowKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
         m_frame.ContextMenus().Show(m_frame.CanvasWidget()->mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    if (const std::optional<ButtonId> step = NumberStepOf(key, modifiers);
+        step && HasButton(m_frame.Application().TopWindow(), *step)) {
+        FinishNumber();
+        m_frame.Application().PressButton(*step);
         return true;
     }
     if (modifiers != Qt::NoModifier)

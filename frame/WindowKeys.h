@@ -11,7 +11,8 @@ class QMenu;
 
 // The keys of the frame that are not shortcuts: typed numbers (one or two digits, ended
 // by a pause, Space or Enter), the keys a window moves or saves with (arrows, Page
-// Up/Down, Home, End, Enter, Backspace), F10 and a lone Alt for the menu bar, and
+// Up/Down, Home, End, Enter, Backspace; Up, Down, + and - step the tested number where
+// the window has "Number UP" and "Number DOWN"), F10 and a lone Alt for the menu bar, and
 // Shift+F10 for the context menu. They reach the window on top whichever of the frame's
 // buttons has the focus; while a menu or a dialog is open they are theirs.
 class WindowKeys final : public QObject {

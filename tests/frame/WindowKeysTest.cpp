@@ -355,6 +355,49 @@ TEST(WindowKeys, TypedNumberChoosesTheNumberToTestWhereAWindowHasOne)
     }
 }
 
+// Up and + do what "Number UP" does, Down and - what "Number DOWN" does, in the windows
+// that have those buttons; elsewhere they leave the tested number alone.
+TEST(WindowKeys, UpPlusDownAndMinusStepTheTestedNumberAsTheNumberButtons)
+{
+    struct Case {
+        const char* name;
+        std::vector<ButtonId> opening;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<ButtonId> sameAs; // the button the key presses; none: the number stays
+    };
+    const std::vector<ButtonId> trend = {ButtonId::ArchivesAndTrend, ButtonId::OpenSubView};
+    const Case cases[] = {
+        {"RegressionUp", {ButtonId::RegressionAnalyses}, Qt::Key_Up, Qt::NoModifier, ButtonId::NumberUp},
+        {"RegressionDown", {ButtonId::RegressionAnalyses}, Qt::Key_Down, Qt::NoModifier, ButtonId::NumberDown},
+        {"SkippingPlus", {ButtonId::SkippingHabit}, Qt::Key_Plus, Qt::NoModifier, ButtonId::NumberUp},
+        {"SkippingShiftedPlus", {ButtonId::SkippingHabit}, Qt::Key_Plus, Qt::ShiftModifier, ButtonId::NumberUp},
+        {"SkippingKeypadMinus", {ButtonId::SkippingHabit}, Qt::Key_Minus, Qt::KeypadModifier, ButtonId::NumberDown},
+        {"TrendGraphMinus", trend, Qt::Key_Minus, Qt::NoModifier, ButtonId::NumberDown},
+        {"TrendGraphUp", trend, Qt::Key_Up, Qt::NoModifier, ButtonId::NumberUp},
+        {"ShiftUpIsNoStep", {ButtonId::RegressionAnalyses}, Qt::Key_Up, Qt::ShiftModifier, {}},
+        {"ConjunctionHasNoNumberButtons", {ButtonId::ConjunctionAnalyses}, Qt::Key_Up, Qt::NoModifier, {}},
+        {"PatternsHaveNone", {ButtonId::Patterns}, Qt::Key_Plus, Qt::NoModifier, {}},
+    };
+    for (const Case& testCase : cases) {
+        KeyFrame byKey;
+        KeyFrame byButton;
+        for (KeyFrame* running : {&byKey, &byButton}) {
+            for (ButtonId button : testCase.opening)
+                running->Click(button);
+            running->Type("20");
+        }
+        byKey.Press(testCase.key, testCase.modifiers);
+        if (testCase.sameAs)
+            byButton.Click(*testCase.sameAs);
+        EXPECT_EQ(byKey.State().TestedNumber, byButton.State().TestedNumber) << testCase.name;
+        EXPECT_EQ(byKey.ViewState(), byButton.ViewState()) << testCase.name;
+        if (testCase.sameAs)
+            EXPECT_NE(byKey.State().TestedNumber, 20) << testCase.name;
+        EXPECT_EQ(byKey.frame.BackingImage(), byButton.frame.BackingImage()) << testCase.name;
+    }
+}
+
 TEST(WindowKeys, TypedNumberIsTheMenuItemItStandsFor)
 {
     KeyFrame byKey;
