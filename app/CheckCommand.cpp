@@ -29,7 +29,7 @@ void AddOptions(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("N1 .. N6"),
                                  QStringLiteral("The ticket's six numbers, 1..44, all different."),
                                  QStringLiteral("[N1 N2 N3 N4 N5 N6]"));
-    AddPeriodOption(parser, FactsOf(Period::SinceFirstDraw).option);
+    AddPeriodOption(parser, PeriodWhenLeftOut(kEveryDraw));
     parser.addOption({kFile,
                       QStringLiteral("Check every ticket of the file, six numbers per line; # starts a comment line."),
                       QStringLiteral("FILE")});

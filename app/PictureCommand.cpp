@@ -5,6 +5,7 @@
 #include "app/HeldHistory.h"
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
+#include "history/Period.h"
 #include "render/PngFile.h"
 #include "render/WindowPicture.h"
 #include "storage/HistoryFileStore.h"
@@ -28,7 +29,7 @@ void AddOptions(QCommandLineParser& parser)
                                  QString::fromStdString("One of: " + WindowKindNames() + "."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The PNG file to write; - is standard output."));
-    AddSettingOptions(parser);
+    AddSettingOptions(parser, PeriodWhenLeftOut(kFirstPeriod));
     parser.addOption({kScale, QStringLiteral("Pixels per canvas point, 1 to 4; 2 gives a sharper picture."),
                       QStringLiteral("S"), QStringLiteral("1")});
     parser.addOption(

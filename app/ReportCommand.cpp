@@ -99,12 +99,24 @@ std::string KindNames()
     return NameSuggestion::Listed(KindNameList());
 }
 
+// "2-years when left out, all for numbers": the period a window starts with, and the
+// kinds that start with another.
+std::string PeriodsWhenLeftOut()
+{
+    std::string text = PeriodWhenLeftOut(kFirstPeriod);
+    for (const ReportKind& kind : ReportKinds())
+        if (kind.startPeriod != kFirstPeriod)
+            text +=
+                ", " + std::string(PeriodNumbered(kind.startPeriod).option) + " for " + std::string(kind.offer.name);
+    return text;
+}
+
 void AddOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("KIND"), QString::fromStdString("One of: " + KindNames() + "."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where to write; - or none: standard output."),
                                  QStringLiteral("[FILE|-]"));
-    AddSettingOptions(parser);
+    AddSettingOptions(parser, PeriodsWhenLeftOut());
     parser.addOption({kFormat, QStringLiteral("text (aligned columns), csv or json."), QStringLiteral("FORMAT"),
                       QStringLiteral("text")});
     parser.addOption({kSort,

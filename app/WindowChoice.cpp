@@ -100,7 +100,12 @@ std::string UnknownWindowProblem(const std::string& name)
     return "unknown window '" + ShownName(name) + "'" + NameSuggestion::DidYouMeanOrOneOf(name, WindowNames());
 }
 
-void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith)
+std::string PeriodWhenLeftOut(int timePeriod)
+{
+    return std::string(PeriodNumbered(timePeriod).option) + " when left out";
+}
+
+void AddPeriodOption(QCommandLineParser& parser, std::string_view whenLeftOut)
 {
     // "The period: 2-years, 1-year, ..., or all (since March 8, 1995)".
     std::string text = "The period: ";
@@ -113,7 +118,7 @@ void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith)
             text += std::string(period.option) + ", ";
         }
     }
-    text += "; " + std::string(startingWith) + " when left out.";
+    text += "; " + std::string(whenLeftOut) + ".";
     parser.addOption({kPeriod, QString::fromStdString(text), QStringLiteral("PERIOD")});
 }
 
@@ -122,9 +127,9 @@ WindowOptions PeriodOptionOf(const QCommandLineParser& parser)
     return {ValueOf(parser, kPeriod), std::nullopt, std::nullopt};
 }
 
-void AddSettingOptions(QCommandLineParser& parser)
+void AddSettingOptions(QCommandLineParser& parser, std::string_view whenLeftOut)
 {
-    AddPeriodOption(parser, FactsOf(Period::TwoYears).option);
+    AddPeriodOption(parser, whenLeftOut);
     parser.addOption({kNumber, QStringLiteral("The tested number, 1..44."), QStringLiteral("N")});
     parser.addOption({kDate, QStringLiteral("The chosen draw's date, such as 1996-05-01."), QStringLiteral("DATE")});
 }

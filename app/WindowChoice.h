@@ -28,11 +28,13 @@ struct WindowOptions {
     std::optional<std::string> date;
 };
 
-// --period, --number and --date, for the picture and report commands.
-void AddSettingOptions(QCommandLineParser& parser);
-// --period alone, for a command that takes no number or date; `startingWith` names the
-// period it takes when the option is left out.
-void AddPeriodOption(QCommandLineParser& parser, std::string_view startingWith);
+// --period, --number and --date, for the picture and report commands; `whenLeftOut`
+// says which period they take when the option is left out ("2-years when left out").
+void AddSettingOptions(QCommandLineParser& parser, std::string_view whenLeftOut);
+// --period alone, for a command that takes no number or date.
+void AddPeriodOption(QCommandLineParser& parser, std::string_view whenLeftOut);
+// "2-years when left out": the words for the period a command takes without --period.
+std::string PeriodWhenLeftOut(int timePeriod);
 WindowOptions PeriodOptionOf(const QCommandLineParser& parser);
 WindowOptions SettingOptionsOf(const QCommandLineParser& parser);
 

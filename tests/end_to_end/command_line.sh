@@ -31,6 +31,9 @@ run "help" 0 "import FILE" --help
 run "help names the program" 0 "Usage: lotto-analyzer [options] [COMMAND | FILE]" --help
 run "a command's help names it" 0 "Usage: lotto-analyzer report [options] KIND [FILE|-]" report --help
 run "version" 0 "lotto-analyzer 1.0.0" --version
+run "the README's check example" 0 "      3      3      5.187" check 6 8 17 19 34 41
+"$program" report --help | tr -s ' \n' '  ' | grep -qF "; 2-years when left out, all for numbers." \
+  || fail "report --help does not say that numbers takes every draw without --period"
 cp good.csv $'r\xe9sultats.csv'
 run "a results file named in no UTF-8 is a file: the windows open on it" 1 "there is no display" $'r\xe9sultats.csv'
 run "import help" 0 "--dry-run" import --help
