@@ -1,6 +1,7 @@
 #include "app/CheckCommand.h"
 
 #include "app/ArgumentBytes.h"
+#include "app/FormatOption.h"
 #include "app/HeldHistory.h"
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
@@ -33,6 +34,8 @@ void AddOptions(QCommandLineParser& parser)
     parser.addOption({kFile,
                       QStringLiteral("Check every ticket of the file, six numbers per line; # starts a comment line."),
                       QStringLiteral("FILE")});
+    AddFormatOption(parser, QStringLiteral("text (a table per ticket), csv or json (a row per ticket and matched "
+                                           "count, with the dates of the draws that matched 4 or more)."));
 }
 
 struct TicketsReading {
@@ -99,6 +102,9 @@ std::string CheckText(const DrawHistory& history, const DrawNumbers& ticket, int
 
 CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments)
 {
+    const FormatReading format = ReadFormatOption(parser, {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Json});
+    if (!format.format)
+        return {ExitCode::Usage, format.problem};
     const TicketsReading tickets = ReadTickets(parser, arguments);
     if (tickets.code != ExitCode::Success)
         return {tickets.code, tickets.problem};
@@ -110,6 +116,9 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
     const int period = reading.setting.period.value_or(kEveryDraw);
+    if (*format.format != ReportFormat::Text)
+        return WriteTextOutput(QStringLiteral("-"),
+                               WriteReport(TicketCheckReport(*held.history, tickets.tickets, period), *format.format));
     std::string text;
     for (const DrawNumbers& ticket : tickets.tickets)
         text += (text.empty() ? "" : "\n") + CheckText(*held.history, ticket, period);

@@ -1,6 +1,7 @@
 #include "app/ReportCommand.h"
 
 #include "app/ArgumentBytes.h"
+#include "app/FormatOption.h"
 #include "app/HeldHistory.h"
 #include "app/NameSuggestion.h"
 #include "app/TextOutput.h"
@@ -23,9 +24,7 @@
 
 namespace {
 
-const QString kFormat = QStringLiteral("format");
 const QString kSort = QStringLiteral("sort");
-constexpr std::array<std::string_view, 3> kFormatNames = {"text", "csv", "json"};
 
 // What a report offers on the command line. A window's report is named after the window
 // and offers what the window offers, so the two cannot drift apart.
@@ -117,8 +116,7 @@ void AddOptions(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where to write; - or none: standard output."),
                                  QStringLiteral("[FILE|-]"));
     AddSettingOptions(parser, PeriodsWhenLeftOut());
-    parser.addOption({kFormat, QStringLiteral("text (aligned columns), csv or json."), QStringLiteral("FORMAT"),
-                      QStringLiteral("text")});
+    AddFormatOption(parser, QStringLiteral("text (aligned columns), csv or json."));
     parser.addOption({kSort,
                       QStringLiteral("Order the rows by this column: the first from smallest up, any other from "
                                      "largest down (numbers --sort drawn: the most drawn first)."),
@@ -136,11 +134,9 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     if (kind == kinds.end())
         return {ExitCode::Usage,
                 "unknown report '" + ShownName(name) + "'" + NameSuggestion::DidYouMeanOrOneOf(name, KindNameList())};
-    const std::string formatName = ArgumentBytes::Of(parser.value(kFormat));
-    const auto format = ReportFormatNamed(formatName);
-    if (!format)
-        return {ExitCode::Usage, "--format '" + ShownName(formatName) + "' is not one of text, csv, json"
-                                     + NameSuggestion::DidYouMean(formatName, kFormatNames)};
+    const FormatReading format = ReadFormatOption(parser, {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Json});
+    if (!format.format)
+        return {ExitCode::Usage, format.problem};
 
     const HeldHistory held = HeldHistory::Read(HistoryFileStore::UserHistoryPath());
     if (!held.history)
@@ -173,7 +169,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         }
         SortReportRows(table, static_cast<std::size_t>(found - table.columns.begin()));
     }
-    return WriteTextOutput(target, WriteReport(table, *format));
+    return WriteTextOutput(target, WriteReport(table, *format.format));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/Period.h"
+#include "history/TicketText.h"
 
 #include <array>
 #include <cmath>
@@ -176,6 +177,29 @@ ReportTable TicketCountsReport(const DrawHistory& history, const DrawNumbers& ti
     for (int matched = kFewestCounted; matched <= 6; ++matched)
         table.rows.push_back({Whole(matched), Whole(check.drawsMatching[static_cast<std::size_t>(matched)]),
                               FixedPoint{FairMatchChance(matched) * table.scope.Draws(), 3}});
+    return table;
+}
+
+ReportTable TicketCheckReport(const DrawHistory& history, std::span<const DrawNumbers> tickets, int period)
+{
+    ReportTable table{{"ticket", "matched", "draws", "fair_draw", "dates"}, {}, ReportScope::OfPeriod(history, period)};
+    table.scope.kind = "check";
+    for (const DrawNumbers& ticket : tickets) {
+        const ReportTable counts = TicketCountsReport(history, ticket, period);
+        const TicketCheck check = CheckTicket(history, ticket, table.scope.firstDraw, table.scope.lastDraw);
+        for (const auto& count : counts.rows) {
+            const std::int64_t matched = std::get<std::int64_t>(count[0]);
+            ReportCell dates = NoValue{};
+            if (matched >= TicketCheck::kListedMatch) {
+                std::string listed;
+                for (const TicketMatch& match : check.listed)
+                    if (static_cast<std::int64_t>(match.numbers.size()) == matched)
+                        listed += (listed.empty() ? "" : " ") + HistoryFile::DateField(match.draw);
+                dates = listed;
+            }
+            table.rows.push_back({TicketText::Written(ticket), count[0], count[1], count[2], dates});
+        }
+    }
     return table;
 }
 

@@ -3,6 +3,8 @@
 #include "history/DrawNumbers.h"
 #include "reports/ReportTable.h"
 
+#include <span>
+
 class DrawHistory;
 
 // Every figure a window draws, as a report table, computed by the same analysis
@@ -38,3 +40,7 @@ ReportTable NumbersReport(const DrawHistory& history, int period);
 // the draws); and every draw that matched four or more, its date and the numbers.
 ReportTable TicketCountsReport(const DrawHistory& history, const DrawNumbers& ticket, int period);
 ReportTable TicketMatchesReport(const DrawHistory& history, const DrawNumbers& ticket, int period);
+// Tickets against the period's draws in one table: per ticket and matched count 3..6,
+// the draws that matched that many, what a fair draw gives, and the dates of those
+// draws where four or more matched (no value for three, whose draws are not listed).
+ReportTable TicketCheckReport(const DrawHistory& history, std::span<const DrawNumbers> tickets, int period);

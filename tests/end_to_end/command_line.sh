@@ -32,6 +32,22 @@ run "help names the program" 0 "Usage: lotto-analyzer [options] [COMMAND | FILE]
 run "a command's help names it" 0 "Usage: lotto-analyzer report [options] KIND [FILE|-]" report --help
 run "version" 0 "lotto-analyzer 1.0.0" --version
 run "the README's check example" 0 "      3      3      5.187" check 6 8 17 19 34 41
+"$program" check 6 8 17 19 34 41 --format csv | python3 -c '
+import csv, sys
+rows = list(csv.DictReader(sys.stdin))
+assert [row["draws"] for row in rows] == ["3", "0", "0", "1"], rows
+assert rows[3]["dates"] == "1995-03-08" and rows[0]["dates"] == "", rows
+assert rows[0]["report_kind"] == "check" and rows[0]["report_period"] == "all" and rows[0]["report_draws"] == "217", rows
+' || fail "check as CSV"
+printf '6 8 17 19 34 41\n1 2 3 4 5 6\n' > tickets.txt
+"$program" check --file tickets.txt --period 1-year --format json | python3 -c '
+import json, sys
+check = json.load(sys.stdin)
+assert check["kind"] == "check" and check["period"] == "1-year" and check["draws"] == 104, check
+assert [row["ticket"] for row in check["rows"]] == ["6 8 17 19 34 41"] * 4 + ["1 2 3 4 5 6"] * 4, check
+assert check["rows"][0]["dates"] is None and check["rows"][1]["dates"] == "", check
+' || fail "check as JSON"
+run "check with a format it does not offer" 2 "--format 'xml' is not one of text, csv, json" check --format xml 1 2 3 4 5 6
 "$program" report --help | tr -s ' \n' '  ' | grep -qF "; 2-years when left out, all for numbers." \
   || fail "report --help does not say that numbers takes every draw without --period"
 cp good.csv $'r\xe9sultats.csv'
@@ -115,6 +131,9 @@ run "a bad row" 1 "bad.csv:2: the number 45 lies outside 1..44; nothing imported
 run "a dry run" 0 "nothing written (a dry run)" import --dry-run good.csv
 run "the README's sample file" 0 "6 rows: 1 already held, 5 new up to Saturday April 19, 1997" import --dry-run "$sample"
 [ -e "$history" ] && fail "a refused import or a dry run wrote the history"
+run "status before any change" 0 "draws.txt (not there yet: the built-in history until the first change)" status
+run "status with a format it does not offer" 2 "--format 'csv' is not one of text, json" status --format csv
+run "status with an argument" 2 "status takes no arguments" status now
 if [ ${#as_nobody[@]} -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
   "${as_nobody[@]}" env XDG_DATA_HOME="$work/nobody" "$program" import unreadable.csv > out 2>&1
   [ $? -eq 1 ] && grep -q "Permission denied" out || fail "an unreadable file: $(cat out)"
@@ -129,6 +148,25 @@ run "a later bad file" 1 "nothing imported" import bad.csv
 cmp -s before.txt "$history" || fail "a refused import changed the history file"
 run "a conflict replaced" 0 "1 conflicting, replaced by the file's numbers" import --replace conflict.csv
 grep -qx '216 1997-04-02 1 2 3 4 5 6' "$history" || fail "the conflicting draw was not replaced"
+
+# Status: what the history holds now, as text and as JSON read by a reader of its own.
+run "status" 0 "newest draw    Saturday April 5, 1997 (1997-04-05)" status
+run "status names the next draw" 0 "next draw      Wednesday April 9, 1997 (1997-04-09)" status
+run "status lists the versions" 0 "versions       2 kept, newest first:" status
+"$program" status --format json | python3 -c '
+import json, sys
+status = json.load(sys.stdin)
+assert status["draws"] == 218 and status["first_draw"] == "1995-03-08", status
+assert status["newest_draw"] == "1997-04-05" and status["next_draw"] == "1997-04-09", status
+assert status["history_file_there"] and not status["built_in"], status
+assert [kept["change"] for kept in status["versions"]] == ["import of conflict.csv", "import of good.csv"], status
+' || fail "status as JSON"
+mkdir -p "$work/damaged/velmora-lotto-analyzer"
+printf 'not a history\n' > "$work/damaged/velmora-lotto-analyzer/draws.txt"
+cp "$work/damaged/velmora-lotto-analyzer/draws.txt" damaged.txt
+XDG_DATA_HOME=$work/damaged run "status on a damaged history" 1 "the analyzer would start on its built-in history" status
+cmp -s damaged.txt "$work/damaged/velmora-lotto-analyzer/draws.txt" \
+  && [ "$(ls "$work/damaged/velmora-lotto-analyzer")" = draws.txt ] || fail "status changed the data folder"
 
 # Export: standard output, a file, a full disk, a closed output.
 run "export to standard output" 0 "1997-04-05,3,12,17,25,31,40" export

@@ -41,6 +41,7 @@ same "periods" "$(offered report frequency --period '')" "$periods"
 same "formats" "$(offered report frequency --format '')" "$(help_of report | grep -oE 'text \(aligned columns\), csv or json' | sed 's/ (aligned columns)//; s/ or / /' | sorted)"
 columns=$("$program" report numbers --format csv | head -1 | tr ',' '\n' | grep -v '^report_' | sorted)
 same "columns" "$(offered report numbers --sort '')" "$columns"
+same "the status's formats" "$(offered status --format '')" "$(help_of status | grep -oE 'text \(a line per fact\) or json' | sed 's/ (a line per fact)//; s/ or / /' | sorted)"
 same "a kind begun" "$(offered report freq)" "frequency frequency-chart "
 
 # restore: the ids of the kept versions, as the program the user typed lists them.

@@ -1,4 +1,5 @@
 #include "analysis/TicketCheck.h"
+#include "history/TicketText.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportParsers.h"
@@ -501,6 +502,44 @@ TEST(AnalysisReports, TicketCountsStandBesideWhatAFairDrawGives)
     for (int matched = 0; matched <= 6; ++matched)
         fair += FairMatchChance(matched) * 217;
     EXPECT_NEAR(fair, 217, 1e-9);
+}
+
+// The check's one table holds each ticket's counts as its own report gives them, and
+// beside each count of four or more the dates of the draws its matches list.
+TEST(AnalysisReports, TicketCheckHoldsEveryTicketsCountsAndTheDatesOfItsListedDraws)
+{
+    const DrawHistory history = DrawHistory::BuiltIn();
+    // The first draw, and a ticket of the first draw's numbers but two.
+    const std::vector<DrawNumbers> tickets = {{6, 8, 17, 19, 34, 41}, {1, 2, 6, 8, 17, 19}, {5, 8, 16, 22, 33, 40}};
+    const ReportTable check = TicketCheckReport(history, tickets, 6);
+    EXPECT_EQ(check.scope.kind, "check");
+    EXPECT_EQ(check.scope.Draws(), 217);
+    ASSERT_EQ(check.rows.size(), 4 * tickets.size());
+    bool someListed = false;
+    for (std::size_t at = 0; at < tickets.size(); ++at) {
+        const ReportTable counts = TicketCountsReport(history, tickets[at], 6);
+        const ReportTable matches = TicketMatchesReport(history, tickets[at], 6);
+        for (std::size_t row = 0; row < counts.rows.size(); ++row) {
+            const auto& cells = check.rows[4 * at + row];
+            const std::int64_t matched = std::get<std::int64_t>(counts.rows[row][0]);
+            EXPECT_EQ(std::get<std::string>(cells[0]), TicketText::Written(tickets[at]));
+            EXPECT_EQ(std::get<std::int64_t>(cells[1]), matched);
+            EXPECT_EQ(Figure(cells[2]), Figure(counts.rows[row][1]))
+                << "ticket " << at << ", " << matched << " matched";
+            EXPECT_EQ(Written(cells[3]), Written(counts.rows[row][2]));
+            if (matched < TicketCheck::kListedMatch) {
+                EXPECT_TRUE(std::holds_alternative<NoValue>(cells[4])) << "the draws of three are not listed";
+                continue;
+            }
+            std::string dates;
+            for (const auto& listed : matches.rows)
+                if (std::get<std::int64_t>(listed[1]) == matched)
+                    dates += (dates.empty() ? "" : " ") + std::get<std::string>(listed[0]);
+            someListed = someListed || !dates.empty();
+            EXPECT_EQ(std::get<std::string>(cells[4]), dates) << "ticket " << at << ", " << matched << " matched";
+        }
+    }
+    EXPECT_TRUE(someListed) << "the tickets list no draw, so the dates prove nothing";
 }
 
 } // namespace
