@@ -113,7 +113,7 @@ Invocation Classify(int argc, char** argv)
 QString CommandsText()
 {
     QString text = QStringLiteral(
-        "Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows, and with a\n"
+        "Velmora 'Lotto 6/44' Analyzer. Without a command it opens its windows, and with a "
         "results file FILE it opens them with the import of that file.\n\nCommands:");
     auto syntaxOf = [](const SubCommand& command) {
         return QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments));

@@ -1,6 +1,7 @@
 #include "app/CommandLineHelp.h"
 
 #include "app/ArgumentBytes.h"
+#include "app/HelpLayout.h"
 #include "app/NameSuggestion.h"
 #include "app/StandardStreams.h"
 #include "app/SubCommand.h"
@@ -44,7 +45,7 @@ QString CommandLineHelp::HelpText(const QCommandLineParser& parser, std::string_
         named += QLatin1Char(' ') + QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size()));
     if (text.startsWith(usage))
         text.replace(0, usage.size(), named);
-    return text;
+    return QString::fromStdString(HelpLayout::Wrapped(text.toStdString(), HelpLayout::OutputWidth()));
 }
 
 int CommandLineHelp::Mistake(const std::string& problem, std::string_view command)

@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view kProgram = "lotto-analyzer";
 
     // The parser's help, naming the program lotto-analyzer (and the command, when there
-    // is one) instead of the path it was started by.
+    // is one) instead of the path it was started by, wrapped to the terminal's width.
     static QString HelpText(const QCommandLineParser& parser, std::string_view command);
 
     // Writes the mistake to standard error and returns the usage exit status. `command`

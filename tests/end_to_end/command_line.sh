@@ -31,6 +31,12 @@ run "help" 0 "import FILE" --help
 run "help names the program" 0 "Usage: lotto-analyzer [options] [COMMAND | FILE]" --help
 run "a command's help names it" 0 "Usage: lotto-analyzer report [options] KIND [FILE|-]" report --help
 run "version" 0 "lotto-analyzer 1.0.0" --version
+# Help not read on a terminal fits 80 columns, the program's and every command's.
+for command in "" $("$program" --help | sed -n '/^Commands:/,/^$/p' | grep -oE '^  [a-z-]+'); do
+  # shellcheck disable=SC2086 # no command is no word
+  wide=$("$program" $command --help | awk 'length > 79')
+  [ -z "$wide" ] || fail "${command:-the program}'s help runs past 80 columns: $wide"
+done
 run "the README's check example" 0 "      3      3      5.187" check 6 8 17 19 34 41
 "$program" check 6 8 17 19 34 41 --format csv | python3 -c '
 import csv, sys
