@@ -122,7 +122,8 @@ package() {
   for installed in usr/bin/lotto-analyzer usr/share/man/man1/lotto-analyzer.1.gz \
                    usr/share/metainfo/org.velmora.LottoAnalyzer.metainfo.xml \
                    usr/share/applications/org.velmora.LottoAnalyzer.desktop \
-                   usr/share/bash-completion/completions/lotto-analyzer; do
+                   usr/share/bash-completion/completions/lotto-analyzer \
+                   usr/share/velmora-lotto-analyzer/guide.md; do
     grep -q " \./$installed\$" <<<"$contents" || { echo "the package lacks /$installed"; return 1; }
   done
   "${sudo[@]}" apt-get install -y -q --reinstall "./$deb"

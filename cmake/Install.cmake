@@ -1,5 +1,5 @@
-# Installs the program with its desktop entry, icons, man page, bash completion and AppStream metainfo,
-# and packages it for Debian.
+# Installs the program with its desktop entry, icons, man page, user's guide, bash completion and
+# AppStream metainfo, and packages it for Debian.
 include(GNUInstallDirs)
 
 install(TARGETS lotto-analyzer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -10,6 +10,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/lotto-analyzer.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME lotto-analyzer)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.velmora.LottoAnalyzer.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The user's guide, which F1 shows, where the program finds it beside its own folder:
+# share/velmora-lotto-analyzer, and the same place in the build tree.
+set(guide_folder ${CMAKE_INSTALL_DATADIR}/velmora-lotto-analyzer)
+configure_file(${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_BINARY_DIR}/share/velmora-lotto-analyzer/guide.md COPYONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.md DESTINATION ${guide_folder})
 # The man page, compressed as Debian keeps them.
 set(man_page ${PROJECT_BINARY_DIR}/lotto-analyzer.1.gz)
 add_custom_command(OUTPUT ${man_page}

@@ -9,6 +9,7 @@
 #include "frame/HistoryUndo.h"
 #include "frame/PictureShortcuts.h"
 #include "frame/ResultsDrop.h"
+#include "frame/UserGuide.h"
 #include "frame/WindowKeys.h"
 #include "render/EmbeddedFonts.h"
 #include "render/ProgramResources.h"
@@ -125,6 +126,13 @@ const QImage& AnalyzerFrame::BackingImage()
 {
     FlushPendingPaint();
     return m_backing;
+}
+
+UserGuide& AnalyzerFrame::Guide()
+{
+    if (m_guide == nullptr)
+        m_guide = new UserGuide(*this);
+    return *m_guide;
 }
 
 QAction* AnalyzerFrame::MenuAction(CommandId command) const

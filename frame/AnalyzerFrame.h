@@ -24,6 +24,7 @@ class QPushButton;
 class RandomSource;
 class HistoryUndo;
 class ResultsDrop;
+class UserGuide;
 class WindowKeys;
 
 // The one top-level Qt window. It shows the ViewWindow on top of the application's
@@ -61,6 +62,8 @@ public:
     WindowKeys& Keys() const { return *m_keys; }
     // The short message that answers an action that succeeded.
     ActionAnswer& Answer() const { return *m_answer; }
+    // The user's guide, its window made when it is first asked for.
+    UserGuide& Guide();
 
     void SetDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     void SetMessagePresenter(MessagePresenter presenter) { m_messagePresenter = std::move(presenter); }
@@ -112,5 +115,6 @@ private:
     BrowseDrawsWindow* m_browser = nullptr;
     WindowKeys* m_keys = nullptr;
     ActionAnswer* m_answer = nullptr;
+    UserGuide* m_guide = nullptr;
     std::unique_ptr<AnalyzerApplication> m_application;
 };

@@ -7,6 +7,7 @@
 #include "frame/DrawFiles.h"
 #include "frame/HistoryUndo.h"
 #include "frame/PictureShortcuts.h"
+#include "frame/UserGuide.h"
 #include "frame/WindowFigures.h"
 #include "frame/WindowKeys.h"
 #include "windowing/ViewWindow.h"
@@ -58,7 +59,15 @@ const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
          HasFigures},
         {Group::Picture, "Print…", "Ctrl+P", [](AnalyzerFrame& frame) { frame.Pictures().PrintPicture(); }, nullptr},
         {Group::Window, "Help on this window", "F1",
-         [](AnalyzerFrame& frame) { WindowKeys::Help(frame.Application()); }, HasHelp},
+         [](AnalyzerFrame& frame) {
+             // The main window's help is the guide; its About box stays in its own menu.
+             if (frame.Application().TopWindow().Descriptor().help == CommandId::About)
+                 frame.Guide().Open();
+             else
+                 WindowKeys::Help(frame.Application());
+         },
+         HasHelp},
+        {Group::Window, "User's guide", "", [](AnalyzerFrame& frame) { frame.Guide().Open(); }, nullptr},
         {Group::Window, "Close window", "Esc; Ctrl+W",
          [](AnalyzerFrame& frame) { WindowKeys::CloseTop(frame.Application()); }, IsAView},
         {Group::Window, "Quit", "Ctrl+Q", [](AnalyzerFrame& frame) { frame.close(); }, nullptr},
