@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,13 @@ TEST(ActionAnswer, StandsAboveTheButtonsWithoutTakingTheMouseOrTheFocus)
     EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(QApplication::focusWidget(), exit);
     EXPECT_EQ(frame.size(), size);
+    // A screen reader finds it among the canvas's children, by its words.
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(frame.CanvasWidget());
+    ASSERT_NE(canvas, nullptr);
+    bool named = false;
+    for (int child = 0; child < canvas->childCount(); ++child)
+        named = named || canvas->child(child)->text(QAccessible::Name) == QStringLiteral("Figures copied");
+    EXPECT_TRUE(named) << "no child of the canvas is named by the answer";
 
     // A change of window keeps it above the new window's buttons.
     fixture.running.Click(ButtonId::ExitView);
