@@ -1,19 +1,9 @@
 #include "analysis/TicketCheck.h"
 
+#include "analysis/FairChances.h"
+
 #include <algorithm>
 #include <cassert>
-
-namespace {
-
-double Choose(int n, int k)
-{
-    double ways = 1;
-    for (int i = 1; i <= k; ++i)
-        ways = ways * (n - k + i) / i;
-    return ways;
-}
-
-} // namespace
 
 TicketCheck CheckTicket(const DrawHistory& history, const DrawNumbers& ticket, int firstDraw, int lastDraw)
 {
@@ -36,7 +26,5 @@ TicketCheck CheckTicket(const DrawHistory& history, const DrawNumbers& ticket, i
 
 double FairMatchChance(int matched)
 {
-    constexpr int kTicket = 6;
-    constexpr int kOthers = kHighestNumber - kTicket;
-    return Choose(kTicket, matched) * Choose(kOthers, kTicket - matched) / Choose(kHighestNumber, kTicket);
+    return FairGroupChance(kDrawnNumbers, matched);
 }
