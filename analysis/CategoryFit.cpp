@@ -90,8 +90,8 @@ std::string FitVerdict(std::string_view subject, int draws, std::optional<double
         capital.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(capital.front())));
     const std::string these = " of these " + std::to_string(draws) + (draws == 1 ? " draw" : " draws");
     if (!pValue)
-        return "These " + std::to_string(draws) + (draws == 1 ? " draw is" : " draws are") + " too few to weigh "
-               + std::string(subject) + " against what " + std::string(fairWords) + ".";
+        return (draws == 1 ? std::string("This one draw is") : "These " + std::to_string(draws) + " draws are")
+               + " too few to weigh " + std::string(subject) + " against what " + std::string(fairWords) + ".";
     const std::string p = ": p " + std::string(*pValue < 0.0001 ? "" : "= ") + PValueText(*pValue) + ".";
     if (*pValue < 0.01)
         return capital + these + " departs from what " + std::string(fairWords) + p;

@@ -1,5 +1,6 @@
 #include "app/ReportCommand.h"
 
+#include "analysis/CombinationCounts.h"
 #include "app/ArgumentBytes.h"
 #include "app/FormatOption.h"
 #include "app/HeldHistory.h"
@@ -8,6 +9,7 @@
 #include "app/WindowChoice.h"
 #include "frame/WindowFigures.h"
 #include "history/DrawHistory.h"
+#include "history/HistoryFile.h"
 #include "history/Period.h"
 #include "history/ShownName.h"
 #include "reports/AnalysisReports.h"
@@ -20,11 +22,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const QString kSort = QStringLiteral("sort");
+const QString kFrom = QStringLiteral("from");
+const QString kTo = QStringLiteral("to");
+const QString kTop = QStringLiteral("top");
+constexpr int kDefaultTop = 10;
 
 // What a report offers on the command line. A window's report is named after the window
 // and offers what the window offers, so the two cannot drift apart.
@@ -46,6 +54,10 @@ struct ReportKind {
     // graph's.
     int startPeriod = kFirstPeriod;
     bool newestDrawFirst = false;
+    // A statistic beside a fair draw: over a period or a span of dates, and for the
+    // combinations the count of the most and least frequent listed.
+    ReportTable (*statistic)(const DrawHistory& history, const ReportScope& scope, int top) = nullptr;
+    bool takesTop = false;
 
     std::string Subject() const { return "the " + std::string(offer.name) + " report"; }
 };
@@ -58,6 +70,15 @@ ReportKind WindowReport(ViewCode code, bool newestDrawFirst = false)
             nullptr,
             kFirstPeriod,
             newestDrawFirst};
+}
+
+ReportKind Statistic(std::string_view name, ReportTable (*statistic)(const DrawHistory&, const ReportScope&, int),
+                     bool takesTop = false)
+{
+    ReportKind kind{{name, kLastPeriod, false, DateRange::None}, nullptr, nullptr};
+    kind.statistic = statistic;
+    kind.takesTop = takesTop;
+    return kind;
 }
 
 const std::vector<ReportKind>& ReportKinds()
@@ -81,8 +102,78 @@ const std::vector<ReportKind>& ReportKinds()
              return NumbersReport(history, setting.period);
          },
          kLastPeriod},
+        Statistic("balance", [](const DrawHistory& history, const ReportScope& scope,
+                                int) { return BalanceReport(history, scope); }),
+        Statistic("sums",
+                  [](const DrawHistory& history, const ReportScope& scope, int) { return SumsReport(history, scope); }),
+        Statistic("runs",
+                  [](const DrawHistory& history, const ReportScope& scope, int) { return RunsReport(history, scope); }),
+        Statistic("groups", [](const DrawHistory& history, const ReportScope& scope,
+                               int) { return GroupsReport(history, scope); }),
+        Statistic("repeats", [](const DrawHistory& history, const ReportScope& scope,
+                                int) { return RepeatsReport(history, scope); }),
+        Statistic(
+            "pairs",
+            [](const DrawHistory& history, const ReportScope& scope, int top) {
+                return CombinationsReport(history, scope, CombinationSize::Pairs, top);
+            },
+            true),
+        Statistic(
+            "triples",
+            [](const DrawHistory& history, const ReportScope& scope, int top) {
+                return CombinationsReport(history, scope, CombinationSize::Triples, top);
+            },
+            true),
+        Statistic("gaps",
+                  [](const DrawHistory& history, const ReportScope& scope, int) { return GapsReport(history, scope); }),
     };
     return kinds;
+}
+
+std::vector<std::string_view> StatisticNames()
+{
+    std::vector<std::string_view> names;
+    for (const ReportKind& kind : ReportKinds()) {
+        if (kind.statistic != nullptr)
+            names.emplace_back(kind.offer.name);
+    }
+    return names;
+}
+
+// The most a list of combinations can hold: every triple.
+constexpr int kMostListed = 13244;
+
+struct StatisticScope {
+    ReportScope scope;
+    std::string problem; // empty when the options name a stretch of draws
+};
+
+// The period, or the span --from and --to name; two years when neither is given.
+StatisticScope ReadStatisticScope(const QCommandLineParser& parser, std::optional<int> period,
+                                  const DrawHistory& history)
+{
+    const bool span = parser.isSet(kFrom) || parser.isSet(kTo);
+    if (!span)
+        return {ReportScope::OfPeriod(history, period.value_or(kFirstPeriod)), {}};
+    if (period)
+        return {{}, "--period and --from or --to name the draws twice; give a period or a span of dates"};
+    StatisticScope result;
+    result.scope.firstDraw = 0;
+    result.scope.lastDraw = history.TotalDraws() - 1;
+    for (const auto& [option, draw] :
+         {std::pair{kFrom, &result.scope.firstDraw}, std::pair{kTo, &result.scope.lastDraw}}) {
+        if (!parser.isSet(option))
+            continue;
+        const std::string name = "--" + option.toStdString();
+        const auto found = ReadHistoryDate(ArgumentBytes::Of(parser.value(option)), name, history, result.problem);
+        if (!found)
+            return result;
+        *draw = *found;
+    }
+    if (result.scope.firstDraw > result.scope.lastDraw)
+        result.problem = "--from " + HistoryFile::DateField(result.scope.firstDraw) + " comes after --to "
+                         + HistoryFile::DateField(result.scope.lastDraw) + "; give the earlier date first";
+    return result;
 }
 
 std::vector<std::string_view> KindNameList()
@@ -117,6 +208,17 @@ void AddOptions(QCommandLineParser& parser)
                                  QStringLiteral("[FILE|-]"));
     AddSettingOptions(parser, PeriodsWhenLeftOut());
     AddFormatOption(parser, QStringLiteral("text (aligned columns), csv or json."));
+    parser.addOption({kFrom,
+                      QStringLiteral("(balance .. gaps) The first draw weighed, by its date, instead of a period; "
+                                     "the first draw of the history when only --to is given."),
+                      QStringLiteral("DATE")});
+    parser.addOption({kTo,
+                      QStringLiteral("(balance .. gaps) The last draw weighed, by its date; the newest when left out."),
+                      QStringLiteral("DATE")});
+    parser.addOption({kTop,
+                      QStringLiteral("(pairs, triples) How many of the most and of the least frequent to list; 10 "
+                                     "when left out."),
+                      QStringLiteral("N")});
     parser.addOption({kSort,
                       QStringLiteral("Order the rows by this column: the first from smallest up, any other from "
                                      "largest down (numbers --sort drawn: the most drawn first)."),
@@ -146,14 +248,33 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
                     *held.history, kind->Subject());
     if (!reading.problem.empty())
         return {ExitCode::Usage, reading.problem};
+    if (kind->statistic == nullptr && (parser.isSet(kFrom) || parser.isSet(kTo)))
+        return {ExitCode::Usage,
+                kind->Subject() + " takes no --from or --to; they are for " + NameSuggestion::Listed(StatisticNames())};
+    if (!kind->takesTop && parser.isSet(kTop))
+        return {ExitCode::Usage, kind->Subject() + " takes no --top; it is for pairs and triples"};
     FigureSetting setting;
     setting.period = reading.setting.period.value_or(kind->startPeriod);
     setting.number = reading.setting.number.value_or(setting.number);
     setting.draw = reading.setting.draw.value_or(kind->newestDrawFirst ? held.history->TotalDraws() - 1 : 0);
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
-    std::optional<ReportTable> figures = kind->window != nullptr
-                                             ? WindowFigures::ReportOf(*kind->window, *held.history, setting)
-                                             : kind->build(*held.history, setting);
+    std::optional<ReportTable> figures;
+    if (kind->statistic != nullptr) {
+        const StatisticScope scope = ReadStatisticScope(parser, reading.setting.period, *held.history);
+        if (!scope.problem.empty())
+            return {ExitCode::Usage, scope.problem};
+        int top = kDefaultTop;
+        if (parser.isSet(kTop)) {
+            const std::string text = ArgumentBytes::Of(parser.value(kTop));
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), top);
+            if (result.ec != std::errc() || result.ptr != text.data() + text.size() || top < 1 || top > kMostListed)
+                return {ExitCode::Usage, "--top '" + ShownName(text) + "' is not a count from 1 to 13244"};
+        }
+        figures = kind->statistic(*held.history, scope.scope, top);
+    } else {
+        figures = kind->window != nullptr ? WindowFigures::ReportOf(*kind->window, *held.history, setting)
+                                          : kind->build(*held.history, setting);
+    }
     // The window offers only the periods it has figures for, so this is only a guard.
     if (!figures)
         return {ExitCode::Usage, kind->Subject() + " has no figures for that period"};
@@ -177,6 +298,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
 SubCommand ReportCommand()
 {
     return {"report", "KIND [FILE|-]",
-            "Write the figures of a window, the fair-draw test or a summary per number, as text, CSV or JSON.",
+            "Write the figures of a window, the fair-draw test, a summary per number or a statistic beside "
+            "what a fair draw gives, as text, CSV or JSON.",
             AddOptions, Run};
 }

@@ -69,11 +69,12 @@ DateReading ReadOptionDate(const std::string& text)
 }
 
 // The draw a date names, if the window can choose it.
-std::optional<int> ReadDraw(const std::string& text, DateRange dates, const DrawHistory& history, std::string& problem)
+std::optional<int> ReadDraw(const std::string& text, DateRange dates, const DrawHistory& history, std::string& problem,
+                            std::string_view option = "--date")
 {
     const DateReading reading = ReadOptionDate(text);
     if (reading.outcome != DateOutcome::Draw) {
-        problem = "--date '" + ShownName(text) + "': " + reading.problem;
+        problem = std::string(option) + " '" + ShownName(text) + "': " + reading.problem;
         return std::nullopt;
     }
     const int newest = history.TotalDraws() - 1;
@@ -81,7 +82,8 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
     const int first = dates == DateRange::RecentRows ? newest + 1 - DrawHistory::kRecentRows : 0;
     const int last = dates == DateRange::RecentRows ? newest + 1 : newest;
     if (reading.index < first || reading.index > last) {
-        problem = "--date '" + ShownName(text) + "' is not a draw the window offers: " + HistoryFile::DateField(first)
+        problem = std::string(option) + " '" + ShownName(text) + "' is not a draw "
+                  + (option == "--date" ? "the window offers" : "of the history") + ": " + HistoryFile::DateField(first)
                   + " to " + HistoryFile::DateField(last);
         return std::nullopt;
     }
@@ -89,6 +91,12 @@ std::optional<int> ReadDraw(const std::string& text, DateRange dates, const Draw
 }
 
 } // namespace
+
+std::optional<int> ReadHistoryDate(const std::string& text, std::string_view option, const DrawHistory& history,
+                                   std::string& problem)
+{
+    return ReadDraw(text, DateRange::Archive, history, problem, option);
+}
 
 std::string WindowKindNames()
 {

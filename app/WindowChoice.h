@@ -55,6 +55,11 @@ struct SettingReading {
 SettingReading ReadSetting(const WindowOptions& options, int lastPeriod, bool takesNumber, DateRange dates,
                            const DrawHistory& history, std::string_view what);
 
+// The draw a date names among all the history's draws, for an option such as --from;
+// `problem` says why there is none.
+std::optional<int> ReadHistoryDate(const std::string& text, std::string_view option, const DrawHistory& history,
+                                   std::string& problem);
+
 // Opens the window through the main window's buttons, as a user would, and gives it
 // the setting through the commands its menus and buttons send.
 void OpenWindow(AnalyzerApplication& application, const WindowDescriptor& kind, const WindowSetting& setting);

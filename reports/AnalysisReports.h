@@ -44,3 +44,22 @@ ReportTable TicketMatchesReport(const DrawHistory& history, const DrawNumbers& t
 // the draws that matched that many, what a fair draw gives, and the dates of those
 // draws where four or more matched (no value for three, whose draws are not listed).
 ReportTable TicketCheckReport(const DrawHistory& history, std::span<const DrawNumbers> tickets, int period);
+
+// The draws set beside what a fair draw gives, each over the scope's stretch of draws
+// (a period, or a span of dates), each with its tests as the report's findings.
+enum class CombinationSize : std::uint8_t;
+// The draws by how many odd numbers, and how many low ones (1..22), they hold.
+ReportTable BalanceReport(const DrawHistory& history, const ReportScope& scope);
+// The draws by the sum of their numbers, in bins of ten.
+ReportTable SumsReport(const DrawHistory& history, const ReportScope& scope);
+// The draws by the longest run of consecutive numbers they hold.
+ReportTable RunsReport(const DrawHistory& history, const ReportScope& scope);
+// Per decade, the draws by how many of its numbers they hold.
+ReportTable GroupsReport(const DrawHistory& history, const ReportScope& scope);
+// The draws by how many numbers they share with the draw before.
+ReportTable RepeatsReport(const DrawHistory& history, const ReportScope& scope);
+// The `top` most and least frequent pairs or triples; ties at a cut are told as a row of
+// how many more have that count.
+ReportTable CombinationsReport(const DrawHistory& history, const ReportScope& scope, CombinationSize size, int top);
+// The runs of draws a number sat out between two of its drawings, pooled, by length.
+ReportTable GapsReport(const DrawHistory& history, const ReportScope& scope);

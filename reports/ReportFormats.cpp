@@ -114,6 +114,16 @@ std::string WriteTextColumns(const ReportTable& table)
 
 namespace {
 
+// A p-value keeps its first significant places however small it is; none is empty.
+std::string PValueField(const std::optional<double>& pValue)
+{
+    if (!pValue)
+        return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", *pValue);
+    return text;
+}
+
 std::string CsvField(const std::string& text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -138,6 +148,10 @@ std::string WriteCsv(const ReportTable& table)
     for (const auto& [name, cell] : scope) {
         scopeNames += ",report_" + name;
         scopeCells += ',' + CsvField(PlainText(cell));
+    }
+    for (const ReportFinding& finding : table.findings) {
+        scopeNames += ",report_" + finding.name + "_p_value,report_" + finding.name + "_meaning";
+        scopeCells += ',' + PValueField(finding.pValue) + ',' + CsvField(finding.meaning);
     }
     auto writeLine = [](const auto& cells, auto fieldText) {
         std::string line;
@@ -188,6 +202,17 @@ std::string WriteJson(const ReportTable& table)
     std::string text = "{\n";
     for (const auto& [name, cell] : ScopeFields(table.scope))
         text += "  " + JsonString(name) + ": " + JsonValue(cell) + ",\n";
+    if (!table.findings.empty()) {
+        text += "  \"tests\": [\n";
+        for (std::size_t test = 0; test < table.findings.size(); ++test) {
+            const ReportFinding& finding = table.findings[test];
+            const std::string pValue = PValueField(finding.pValue);
+            text += "    {\"name\": " + JsonString(finding.name) + ", \"p_value\": "
+                    + (pValue.empty() ? std::string("null") : pValue) + ", \"meaning\": " + JsonString(finding.meaning)
+                    + "}" + (test + 1 < table.findings.size() ? ",\n" : "\n");
+        }
+        text += "  ],\n";
+    }
     if (table.rows.empty())
         return text + "  \"rows\": []\n}\n";
     text += "  \"rows\": [\n";
@@ -224,6 +249,18 @@ std::string ReportSpan(const ReportScope& scope)
            + " to " + HistoryFile::DateField(scope.lastDraw);
 }
 
+namespace {
+
+std::string TextFindings(const ReportTable& table)
+{
+    std::string text;
+    for (const ReportFinding& finding : table.findings)
+        text += '\n' + finding.meaning + '\n';
+    return text;
+}
+
+} // namespace
+
 std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
 {
     if (name == "text")
@@ -238,7 +275,7 @@ std::optional<ReportFormat> ReportFormatNamed(std::string_view name)
 std::string WriteReport(const ReportTable& table, ReportFormat format)
 {
     switch (format) {
-    case ReportFormat::Text: return ReportTitleLine(table.scope) + '\n' + WriteTextColumns(table);
+    case ReportFormat::Text: return ReportTitleLine(table.scope) + '\n' + WriteTextColumns(table) + TextFindings(table);
     case ReportFormat::Csv: return WriteCsv(table);
     case ReportFormat::Json: return WriteJson(table);
     }

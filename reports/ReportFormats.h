@@ -14,7 +14,10 @@
 // quote or a line break, no value an empty field; the scope follows the row's fields
 // in every row, as columns report_kind .. report_draws. JSON: one object holding the
 // scope's fields and "rows", an array of one object per row keyed by column name; no
-// value is null. Figures keep their places after the point in every format, rounded
+// value is null. A report's tests of a fair draw (ReportFinding) follow the columns in
+// the text form, one sentence each; CSV carries each as two more columns after the
+// scope, report_NAME_p_value and report_NAME_meaning; JSON as "tests", an array of
+// objects with name, p_value and meaning. Figures keep their places after the point in every format, rounded
 // as printf rounds them.
 enum class ReportFormat : std::uint8_t { Text, Csv, Json };
 

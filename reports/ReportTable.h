@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,8 +27,17 @@ inline bool HoldsNoValue(const ReportCell& cell)
     return std::holds_alternative<NoValue>(cell) || (figure != nullptr && !std::isfinite(figure->value));
 }
 
+// A test of the figures against a fair draw: its name ("odd"), its p-value, none when
+// the draws are too few, and the sentence that says what it means.
+struct ReportFinding {
+    std::string name;
+    std::optional<double> pValue;
+    std::string meaning;
+};
+
 struct ReportTable {
     std::vector<std::string> columns;
     std::vector<std::vector<ReportCell>> rows; // every row holds one cell per column
     ReportScope scope;
+    std::vector<ReportFinding> findings;
 };

@@ -1,3 +1,4 @@
+#include "analysis/CombinationCounts.h"
 #include "analysis/TicketCheck.h"
 #include "history/TicketText.h"
 #include "reports/AnalysisReports.h"
@@ -540,6 +541,63 @@ TEST(AnalysisReports, TicketCheckHoldsEveryTicketsCountsAndTheDatesOfItsListedDr
         }
     }
     EXPECT_TRUE(someListed) << "the tickets list no draw, so the dates prove nothing";
+}
+
+} // namespace
+
+namespace {
+
+// 208 copies of one draw: its 15 pairs come up in every draw, the other 931 never.
+DrawHistory SameDrawEveryTime()
+{
+    return DrawHistory::FromArchive(std::vector<DrawNumbers>(208, DrawNumbers{3, 9, 14, 22, 30, 41}));
+}
+
+TEST(StatisticReports, PairsListTheTopAndCountTheTiesAtTheCut)
+{
+    const DrawHistory history = SameDrawEveryTime();
+    const ReportTable table = CombinationsReport(history, ReportScope::OfPeriod(history, 1), CombinationSize::Pairs, 2);
+    ASSERT_EQ(table.rows.size(), 6U);
+    const auto text = [&](std::size_t row, std::size_t column) { return ReportCellText(table.rows[row][column]); };
+    EXPECT_EQ(text(0, 1), "3 9");
+    EXPECT_EQ(text(1, 1), "3 14");
+    EXPECT_EQ(text(2, 1), "and 13 more");
+    EXPECT_EQ(text(2, 2), "208");
+    EXPECT_EQ(text(3, 0), "least");
+    EXPECT_EQ(text(5, 1), "and 929 more");
+    EXPECT_EQ(text(5, 2), "0");
+    ASSERT_EQ(table.findings.size(), 1U);
+    EXPECT_LT(*table.findings[0].pValue, 1e-12);
+    EXPECT_EQ(table.findings[0].meaning.rfind("The most frequent pair, 3 and 9 with 208 draws against 3.3 expected, "
+                                              "of these 208 draws departs from what the largest of 946 fair counts",
+                                              0),
+              0U)
+        << table.findings[0].meaning;
+}
+
+TEST(StatisticReports, EveryStatisticWeighsOnlyTheScopesDraws)
+{
+    const DrawHistory history = LongHistory();
+    ReportScope span;
+    span.firstDraw = 100;
+    span.lastDraw = 102;
+    const std::vector<ReportTable> tables = {BalanceReport(history, span), SumsReport(history, span),
+                                             RunsReport(history, span),    GroupsReport(history, span),
+                                             RepeatsReport(history, span), GapsReport(history, span)};
+    for (const ReportTable& table : tables) {
+        EXPECT_EQ(table.scope.Draws(), 3);
+        ASSERT_FALSE(table.findings.empty());
+        for (const ReportFinding& finding : table.findings) {
+            EXPECT_FALSE(finding.pValue.has_value()) << finding.name;
+            EXPECT_EQ(finding.meaning.rfind("These 3 draws are too few to weigh", 0), 0U) << finding.meaning;
+        }
+    }
+    // The draws column adds up to the scope's draws; repeats weigh the first against the one before.
+    const ReportTable repeats = RepeatsReport(history, span);
+    std::int64_t weighed = 0;
+    for (const auto& row : repeats.rows)
+        weighed += std::get<std::int64_t>(row[1]);
+    EXPECT_EQ(weighed, 3);
 }
 
 } // namespace

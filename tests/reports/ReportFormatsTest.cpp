@@ -60,6 +60,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "}\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+ReportTable TableWithTests()
+{
+    ReportTable table{{"shared", "draws"}, {{std::int64_t{0}, std::int64_t{3}}}, {"repeats", 5, std::nullopt, 2, 5}};
+    table.findings = {{"repeats", 0.000012345, "Departs, \"so\" to say."}, {"few", std::nullopt, "Too few."}};
+    return table;
+}
+
+TEST(ReportFormats, TestsFollowTheFiguresInEveryFormat)
+{
+    EXPECT_EQ(WriteReport(TableWithTests(), ReportFormat::Text),
+              "repeats report, Past 6 Weeks (6-weeks): 4 draws, 1995-03-15 to 1995-03-25\n"
+              "\n"
+              "shared  draws\n"
+              "     0      3\n"
+              "\n"
+              "Departs, \"so\" to say.\n"
+              "\n"
+              "Too few.\n");
+    EXPECT_EQ(WriteReport(TableWithTests(), ReportFormat::Csv),
+              "shared,draws,report_kind,report_period,report_period_words,report_number,report_first_draw,"
+              "report_last_draw,report_draws,report_repeats_p_value,report_repeats_meaning,report_few_p_value,"
+              "report_few_meaning\n"
+              "0,3,repeats,6-weeks,Past 6 Weeks,,1995-03-15,1995-03-25,4,1.234e-05,\"Departs, \"\"so\"\" to say.\",,"
+              "Too few.\n");
+    const std::string json = WriteReport(TableWithTests(), ReportFormat::Json);
+    EXPECT_NE(json.find("  \"tests\": [\n"
+                        "    {\"name\": \"repeats\", \"p_value\": 1.234e-05, \"meaning\": \"Departs, \\\"so\\\" to "
+                        "say.\"},\n"
+                        "    {\"name\": \"few\", \"p_value\": null, \"meaning\": \"Too few.\"}\n"
+                        "  ],\n"
+                        "  \"rows\": [\n"),
+              std::string::npos)
+        << json;
+}
+
 struct RoundTripCase {
     const char* name;
     ReportTable table;
