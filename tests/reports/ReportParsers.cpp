@@ -86,6 +86,9 @@ ParsedReport ParseText(const std::string& written)
             header = false;
             continue;
         }
+        // A blank line ends the rows; the tests' sentences follow it.
+        if (line.empty())
+            break;
         std::vector<ParsedCell> row;
         row.reserve(fields.size());
         for (const auto& field : fields)
@@ -148,8 +151,12 @@ ParsedReport ParseCsv(const std::string& written)
             return parsed;
         }
         std::map<std::string, ParsedCell> scope;
-        for (std::size_t field = 0; field < scopeNames.size(); ++field)
+        for (std::size_t field = 0; field < scopeNames.size(); ++field) {
+            // A test's columns ride with the scope's but are not part of it.
+            if (scopeNames[field].ends_with("_p_value") || scopeNames[field].ends_with("_meaning"))
+                continue;
             scope[scopeNames[field]] = (*line)[parsed.columns.size() + field];
+        }
         const auto same = [](const ParsedCell& one, const ParsedCell& other) {
             return one.kind == other.kind && one.number == other.number && one.text == other.text;
         };
@@ -178,7 +185,7 @@ ParsedReport ParseJson(const std::string& written)
     }
     const auto report = document.object();
     for (const auto& key : report.keys()) {
-        if (key == QStringLiteral("rows"))
+        if (key == QStringLiteral("rows") || key == QStringLiteral("tests"))
             continue;
         const auto value = report.value(key);
         parsed.scope[key.toStdString()] = value.isDouble() ? ParsedCell{ParsedCell::Kind::Number, value.toDouble(), {}}

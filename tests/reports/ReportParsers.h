@@ -12,6 +12,8 @@
 // value, a number or a text, so a test can check that the figures survived the trip;
 // the scope comes back by its field names (kind .. draws), from the text's title line,
 // the CSV's report_ columns (which must agree in every row) or the JSON object's keys.
+// A report's tests are left out: their sentences after the text's rows, their CSV
+// columns, the JSON array "tests".
 struct ParsedCell {
     enum class Kind { None, Number, Text } kind = Kind::None;
     double number = 0;
