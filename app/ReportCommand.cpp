@@ -32,6 +32,8 @@ const QString kSort = QStringLiteral("sort");
 const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
 const QString kTop = QStringLiteral("top");
+const QString kSeed = QStringLiteral("seed");
+constexpr std::uint64_t kDefaultSeed = 1;
 constexpr int kDefaultTop = 10;
 
 // What a report offers on the command line. A window's report is named after the window
@@ -41,6 +43,12 @@ struct ReportOffer {
     int lastPeriod;
     bool takesNumber;
     DateRange dates;
+};
+
+// What a statistic takes besides its draws.
+struct StatisticOptions {
+    int top = kDefaultTop;
+    std::uint64_t seed = kDefaultSeed;
 };
 
 // A report of a window's figures, computed as the window computes them, or one of its own.
@@ -56,8 +64,10 @@ struct ReportKind {
     bool newestDrawFirst = false;
     // A statistic beside a fair draw: over a period or a span of dates, and for the
     // combinations the count of the most and least frequent listed.
-    ReportTable (*statistic)(const DrawHistory& history, const ReportScope& scope, int top) = nullptr;
+    ReportTable (*statistic)(const DrawHistory& history, const ReportScope& scope,
+                             const StatisticOptions& options) = nullptr;
     bool takesTop = false;
+    bool takesSeed = false;
 
     std::string Subject() const { return "the " + std::string(offer.name) + " report"; }
 };
@@ -72,12 +82,19 @@ ReportKind WindowReport(ViewCode code, bool newestDrawFirst = false)
             newestDrawFirst};
 }
 
-ReportKind Statistic(std::string_view name, ReportTable (*statistic)(const DrawHistory&, const ReportScope&, int),
-                     bool takesTop = false)
+enum class StatisticTakes : std::uint8_t { Draws, Top, Seed };
+
+ReportKind Statistic(std::string_view name,
+                     ReportTable (*statistic)(const DrawHistory&, const ReportScope&, const StatisticOptions&),
+                     StatisticTakes takes = StatisticTakes::Draws)
 {
     ReportKind kind{{name, kLastPeriod, false, DateRange::None}, nullptr, nullptr};
     kind.statistic = statistic;
-    kind.takesTop = takesTop;
+    kind.takesTop = takes == StatisticTakes::Top;
+    kind.takesSeed = takes == StatisticTakes::Seed;
+    // Play needs two years before each draw, so by default it runs over every draw.
+    if (kind.takesSeed)
+        kind.startPeriod = kLastPeriod;
     return kind;
 }
 
@@ -103,29 +120,35 @@ const std::vector<ReportKind>& ReportKinds()
          },
          kLastPeriod},
         Statistic("balance", [](const DrawHistory& history, const ReportScope& scope,
-                                int) { return BalanceReport(history, scope); }),
-        Statistic("sums",
-                  [](const DrawHistory& history, const ReportScope& scope, int) { return SumsReport(history, scope); }),
-        Statistic("runs",
-                  [](const DrawHistory& history, const ReportScope& scope, int) { return RunsReport(history, scope); }),
+                                const StatisticOptions&) { return BalanceReport(history, scope); }),
+        Statistic("sums", [](const DrawHistory& history, const ReportScope& scope,
+                             const StatisticOptions&) { return SumsReport(history, scope); }),
+        Statistic("runs", [](const DrawHistory& history, const ReportScope& scope,
+                             const StatisticOptions&) { return RunsReport(history, scope); }),
         Statistic("groups", [](const DrawHistory& history, const ReportScope& scope,
-                               int) { return GroupsReport(history, scope); }),
+                               const StatisticOptions&) { return GroupsReport(history, scope); }),
         Statistic("repeats", [](const DrawHistory& history, const ReportScope& scope,
-                                int) { return RepeatsReport(history, scope); }),
+                                const StatisticOptions&) { return RepeatsReport(history, scope); }),
         Statistic(
             "pairs",
-            [](const DrawHistory& history, const ReportScope& scope, int top) {
-                return CombinationsReport(history, scope, CombinationSize::Pairs, top);
+            [](const DrawHistory& history, const ReportScope& scope, const StatisticOptions& options) {
+                return CombinationsReport(history, scope, CombinationSize::Pairs, options.top);
             },
-            true),
+            StatisticTakes::Top),
         Statistic(
             "triples",
-            [](const DrawHistory& history, const ReportScope& scope, int top) {
-                return CombinationsReport(history, scope, CombinationSize::Triples, top);
+            [](const DrawHistory& history, const ReportScope& scope, const StatisticOptions& options) {
+                return CombinationsReport(history, scope, CombinationSize::Triples, options.top);
             },
-            true),
-        Statistic("gaps",
-                  [](const DrawHistory& history, const ReportScope& scope, int) { return GapsReport(history, scope); }),
+            StatisticTakes::Top),
+        Statistic("gaps", [](const DrawHistory& history, const ReportScope& scope,
+                             const StatisticOptions&) { return GapsReport(history, scope); }),
+        Statistic(
+            "strategies",
+            [](const DrawHistory& history, const ReportScope& scope, const StatisticOptions& options) {
+                return StrategiesReport(history, scope, options.seed);
+            },
+            StatisticTakes::Seed),
     };
     return kinds;
 }
@@ -148,13 +171,13 @@ struct StatisticScope {
     std::string problem; // empty when the options name a stretch of draws
 };
 
-// The period, or the span --from and --to name; two years when neither is given.
-StatisticScope ReadStatisticScope(const QCommandLineParser& parser, std::optional<int> period,
+// The period, or the span --from and --to name; the kind's own period when neither is given.
+StatisticScope ReadStatisticScope(const QCommandLineParser& parser, std::optional<int> period, int startPeriod,
                                   const DrawHistory& history)
 {
     const bool span = parser.isSet(kFrom) || parser.isSet(kTo);
     if (!span)
-        return {ReportScope::OfPeriod(history, period.value_or(kFirstPeriod)), {}};
+        return {ReportScope::OfPeriod(history, period.value_or(startPeriod)), {}};
     if (period)
         return {{}, "--period and --from or --to name the draws twice; give a period or a span of dates"};
     StatisticScope result;
@@ -219,6 +242,8 @@ void AddOptions(QCommandLineParser& parser)
                       QStringLiteral("(pairs, triples) How many of the most and of the least frequent to list; 10 "
                                      "when left out."),
                       QStringLiteral("N")});
+    parser.addOption({kSeed, QStringLiteral("(strategies) Fixes the random tickets' generator; 1 when left out."),
+                      QStringLiteral("N")});
     parser.addOption({kSort,
                       QStringLiteral("Order the rows by this column: the first from smallest up, any other from "
                                      "largest down (numbers --sort drawn: the most drawn first)."),
@@ -253,6 +278,8 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
                 kind->Subject() + " takes no --from or --to; they are for " + NameSuggestion::Listed(StatisticNames())};
     if (!kind->takesTop && parser.isSet(kTop))
         return {ExitCode::Usage, kind->Subject() + " takes no --top; it is for pairs and triples"};
+    if (!kind->takesSeed && parser.isSet(kSeed))
+        return {ExitCode::Usage, kind->Subject() + " takes no --seed; it is for strategies"};
     FigureSetting setting;
     setting.period = reading.setting.period.value_or(kind->startPeriod);
     setting.number = reading.setting.number.value_or(setting.number);
@@ -260,17 +287,25 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     const QString target = arguments.size() == 2 ? arguments[1] : QStringLiteral("-");
     std::optional<ReportTable> figures;
     if (kind->statistic != nullptr) {
-        const StatisticScope scope = ReadStatisticScope(parser, reading.setting.period, *held.history);
+        const StatisticScope scope =
+            ReadStatisticScope(parser, reading.setting.period, kind->startPeriod, *held.history);
         if (!scope.problem.empty())
             return {ExitCode::Usage, scope.problem};
-        int top = kDefaultTop;
+        StatisticOptions options;
         if (parser.isSet(kTop)) {
             const std::string text = ArgumentBytes::Of(parser.value(kTop));
-            const auto result = std::from_chars(text.data(), text.data() + text.size(), top);
-            if (result.ec != std::errc() || result.ptr != text.data() + text.size() || top < 1 || top > kMostListed)
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), options.top);
+            if (result.ec != std::errc() || result.ptr != text.data() + text.size() || options.top < 1
+                || options.top > kMostListed)
                 return {ExitCode::Usage, "--top '" + ShownName(text) + "' is not a count from 1 to 13244"};
         }
-        figures = kind->statistic(*held.history, scope.scope, top);
+        if (parser.isSet(kSeed)) {
+            const std::string text = ArgumentBytes::Of(parser.value(kSeed));
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+            if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+                return {ExitCode::Usage, "--seed '" + ShownName(text) + "' is not a whole number from 0 up"};
+        }
+        figures = kind->statistic(*held.history, scope.scope, options);
     } else {
         figures = kind->window != nullptr ? WindowFigures::ReportOf(*kind->window, *held.history, setting)
                                           : kind->build(*held.history, setting);

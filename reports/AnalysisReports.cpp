@@ -15,6 +15,7 @@
 #include "analysis/OverdueRatings.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/PeriodRegression.h"
+#include "analysis/PlayingRecord.h"
 #include "analysis/SkipTable.h"
 #include "analysis/TicketCheck.h"
 #include "analysis/TrendSeries.h"
@@ -424,5 +425,43 @@ ReportTable GapsReport(const DrawHistory& history, const ReportScope& scope)
     finding.meaning += " " + std::to_string(gaps.totalRuns) + " gaps sat out " + Figure(gaps.meanLength, 2)
                        + " draws on average; a fair draw gives " + Figure(gaps.fairMeanLength, 2) + ".";
     table.findings.push_back(std::move(finding));
+    return table;
+}
+
+ReportTable StrategiesReport(const DrawHistory& history, const ReportScope& scope, std::uint64_t seed)
+{
+    constexpr int kFewestCounted = 3;
+    ReportTable table{{"strategy", "matched", "draws", "expected", "spread"}, {}, scope};
+    table.scope.seed = seed;
+    const PlayingRecord record = PlayRules(history.DrawArchive(), scope.firstDraw, scope.lastDraw, seed);
+    if (record.played == 0) {
+        table.findings.push_back(
+            {"play", std::nullopt,
+             "No draw of these " + std::to_string(scope.Draws()) + " has the " + std::to_string(kPlayingLookBack)
+                 + " draws before it that the rules look back over; play starts at the "
+                 + std::to_string(kPlayingLookBack + 1) + "th draw, "
+                 + (history.TotalDraws() > kPlayingLookBack ? HistoryFile::DateField(kPlayingLookBack)
+                                                            : std::string("which the history does not hold yet"))
+                 + "."});
+        return table;
+    }
+    table.scope.firstDraw = record.firstPlayed;
+    table.findings.push_back({"play", std::nullopt,
+                              "Play starts at draw " + std::to_string(record.firstPlayed + 1) + ", "
+                                  + HistoryFile::DateField(record.firstPlayed) + ", the first with "
+                                  + std::to_string(kPlayingLookBack)
+                                  + " draws before it to look back over: " + std::to_string(record.played)
+                                  + (record.played == 1 ? " draw" : " draws") + " played."});
+    for (std::size_t rule = 0; rule < kPlayingRules.size(); ++rule) {
+        const RuleRecord& played = record.rules[rule];
+        for (int matched = kFewestCounted; matched <= kDrawnNumbers; ++matched)
+            table.rows.push_back({std::string(kPlayingRules[rule].name), Whole(matched),
+                                  Whole(played.draws[static_cast<std::size_t>(matched)]),
+                                  FixedPoint{record.expected[static_cast<std::size_t>(matched)], 3},
+                                  FixedPoint{FairMatchSpread(record.played, matched), 3}});
+        table.findings.push_back({std::string(kPlayingRules[rule].name), played.fit.pValue,
+                                  FitVerdict("the matches of " + std::string(kPlayingRules[rule].words), record.played,
+                                             played.fit.pValue, "any ticket gets in a fair draw")});
+    }
     return table;
 }

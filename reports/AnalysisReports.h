@@ -63,3 +63,6 @@ ReportTable RepeatsReport(const DrawHistory& history, const ReportScope& scope);
 ReportTable CombinationsReport(const DrawHistory& history, const ReportScope& scope, CombinationSize size, int top);
 // The runs of draws a number sat out between two of its drawings, pooled, by length.
 ReportTable GapsReport(const DrawHistory& history, const ReportScope& scope);
+// One ticket a draw by each playing rule, from the scope's first draw with two years
+// before it; per rule, the draws matching 3..6 beside a fair ticket's, with the spread.
+ReportTable StrategiesReport(const DrawHistory& history, const ReportScope& scope, std::uint64_t seed);

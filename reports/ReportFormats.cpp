@@ -61,7 +61,7 @@ std::vector<std::pair<std::string, ReportCell>> ScopeFields(const ReportScope& s
     const auto textOrNone = [](std::string_view text) {
         return text.empty() ? ReportCell(NoValue{}) : ReportCell(std::string(text));
     };
-    return {
+    std::vector<std::pair<std::string, ReportCell>> fields = {
         {"kind", textOrNone(scope.kind)},
         {"period", textOrNone(scope.PeriodName())},
         {"period_words", textOrNone(scope.PeriodWords())},
@@ -70,6 +70,10 @@ std::vector<std::pair<std::string, ReportCell>> ScopeFields(const ReportScope& s
         {"last_draw", HistoryFile::DateField(scope.lastDraw)},
         {"draws", std::int64_t{scope.Draws()}},
     };
+    // Only a report that draws random numbers has a seed, so no other gains a column.
+    if (scope.seed)
+        fields.emplace_back("seed", std::to_string(*scope.seed));
+    return fields;
 }
 
 void AppendPadded(std::string& line, const std::string& text, std::size_t width, bool rightAligned)
@@ -239,6 +243,8 @@ std::string ReportTitleLine(const ReportScope& scope)
         title += ", number " + std::to_string(*scope.number);
     if (scope.period != 0)
         title += ", " + std::string(scope.PeriodWords()) + " (" + std::string(scope.PeriodName()) + ")";
+    if (scope.seed)
+        title += ", seed " + std::to_string(*scope.seed);
     return title + ": " + ReportSpan(scope) + '\n';
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ struct ReportScope {
     std::optional<int> number; // the tested number
     int firstDraw = 0;         // draw indices, oldest and newest covered
     int lastDraw = 0;
+    std::optional<std::uint64_t> seed; // the random generator's, for a report that draws
 
     int Draws() const { return lastDraw - firstDraw + 1; }
     std::string_view PeriodName() const { return PeriodNameOf(period); }

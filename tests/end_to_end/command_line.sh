@@ -87,7 +87,7 @@ an option with its value mistyped|2|report frequency --formt=csv|lotto-analyzer:
 an option without its value|2|report frequency --format|lotto-analyzer: option '--format' needs a value (see 'lotto-analyzer report --help')
 a flag with a value|2|import --dry-run=yes good.csv|lotto-analyzer: option '--dry-run' takes no value (see 'lotto-analyzer import --help')
 a kind mistyped|2|report frequncy|lotto-analyzer: unknown report 'frequncy'; did you mean 'frequency'? (see 'lotto-analyzer report --help')
-a kind unlike any|2|report zebra|lotto-analyzer: unknown report 'zebra'; one of: frequency, regression, conjunction, overdue, skipping, frequency-chart, trend, fair-draw, numbers, balance, sums, runs, groups, repeats, pairs, triples, gaps (see 'lotto-analyzer report --help')
+a kind unlike any|2|report zebra|lotto-analyzer: unknown report 'zebra'; one of: frequency, regression, conjunction, overdue, skipping, frequency-chart, trend, fair-draw, numbers, balance, sums, runs, groups, repeats, pairs, triples, gaps, strategies (see 'lotto-analyzer report --help')
 a format mistyped|2|report overdue --format jsn|lotto-analyzer: --format 'jsn' is not one of text, csv, json; did you mean 'json'? (see 'lotto-analyzer report --help')
 a period mistyped|2|report frequency --period 1-yaer|lotto-analyzer: --period '1-yaer' is not a period the frequency report offers; did you mean '1-year'? (see 'lotto-analyzer report --help')
 a window mistyped|2|picture paterns x.png|lotto-analyzer: unknown window 'paterns'; did you mean 'patterns'? (see 'lotto-analyzer picture --help')
