@@ -7,6 +7,7 @@
 #include "frame/DrawFiles.h"
 #include "frame/HistoryUndo.h"
 #include "frame/PictureShortcuts.h"
+#include "frame/StatisticsWindow.h"
 #include "frame/UserGuide.h"
 #include "frame/WindowFigures.h"
 #include "frame/WindowKeys.h"
@@ -43,6 +44,7 @@ const std::vector<ContextMenu::Entry>& ContextMenu::Entries()
         {Group::Draws, "Browse draws…", "Ctrl+D", [](AnalyzerFrame& frame) { frame.Browser().Open(); }, nullptr},
         {Group::Draws, "Check numbers…", "Ctrl+K", [](AnalyzerFrame& frame) { CheckNumbersDialog::Open(frame); },
          nullptr},
+        {Group::Draws, "Statistics…", "Ctrl+T", [](AnalyzerFrame& frame) { StatisticsWindow::Open(frame); }, nullptr},
         {Group::Draws, "Undo last change", "Ctrl+Z", [](AnalyzerFrame& frame) { frame.Undo().UndoLastChange(); },
          nullptr},
         {Group::Picture, "Save picture…", "Ctrl+S", [](AnalyzerFrame& frame) { frame.Pictures().SavePicture(); },

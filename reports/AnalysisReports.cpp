@@ -104,7 +104,7 @@ void AddNumbersFindings(ReportTable& table, const NumberRecords& records)
     const bool enough = fit.expected >= kFewestExpected;
     table.findings.push_back(
         {"fair_draw", enough ? std::optional(fit.pValue) : std::nullopt,
-         FitVerdict("the counts of all 44 numbers", draws, enough ? std::optional(fit.pValue) : std::nullopt)});
+         FitVerdict("the spread of the 44 numbers' counts", draws, enough ? std::optional(fit.pValue) : std::nullopt)});
     const int most = counts[static_cast<std::size_t>(largest)];
     const double tail = LargestCountTail(most, draws, 6.0 / kHighestNumber, kHighestNumber);
     table.findings.push_back(

@@ -76,19 +76,13 @@ TEST(ContextMenu, RightClickMenuKeyAndShiftF10ShowEveryEntryWithItsShortcut)
         const char* text;
         const char* shortcut;
     };
-    const Entry expected[] = {{"Import results…", "Ctrl+O"},
-                              {"Export draws…", "Ctrl+E"},
-                              {"Browse draws…", "Ctrl+D"},
-                              {"Check numbers…", "Ctrl+K"},
-                              {"Undo last change", "Ctrl+Z"},
-                              {"Save picture…", "Ctrl+S"},
-                              {"Copy picture", "Ctrl+C"},
-                              {"Copy figures", "Ctrl+Shift+C"},
-                              {"Print…", "Ctrl+P"},
-                              {"Help on this window", "F1"},
-                              {"User's guide", ""},
-                              {"Close window", "Esc"},
-                              {"Quit", "Ctrl+Q"}};
+    const Entry expected[] = {{"Import results…", "Ctrl+O"},    {"Export draws…", "Ctrl+E"},
+                              {"Browse draws…", "Ctrl+D"},      {"Check numbers…", "Ctrl+K"},
+                              {"Statistics…", "Ctrl+T"},        {"Undo last change", "Ctrl+Z"},
+                              {"Save picture…", "Ctrl+S"},      {"Copy picture", "Ctrl+C"},
+                              {"Copy figures", "Ctrl+Shift+C"}, {"Print…", "Ctrl+P"},
+                              {"Help on this window", "F1"},    {"User's guide", ""},
+                              {"Close window", "Esc"},          {"Quit", "Ctrl+Q"}};
     for (const auto& shown : running.shownMenus) {
         ASSERT_EQ(shown.size(), std::size(expected));
         for (std::size_t index = 0; index < shown.size(); ++index)
