@@ -10,15 +10,12 @@
 #include "analysis/DrawSums.h"
 #include "analysis/GapLengths.h"
 #include "analysis/PlayingRecord.h"
+#include "bench/FairHistory.h"
 #include "history/DrawHistory.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <numeric>
-#include <random>
 
 namespace {
 
@@ -26,18 +23,7 @@ constexpr int kDraws = 9000;
 
 const DrawHistory& NineThousandDraws()
 {
-    static const DrawHistory history = [] {
-        std::mt19937 engine(9000);
-        std::array<std::uint8_t, kHighestNumber> pool{};
-        std::iota(pool.begin(), pool.end(), std::uint8_t{1});
-        std::vector<DrawNumbers> draws(kDraws);
-        for (auto& draw : draws) {
-            std::shuffle(pool.begin(), pool.end(), engine);
-            std::copy_n(pool.begin(), draw.size(), draw.begin());
-            std::sort(draw.begin(), draw.end());
-        }
-        return DrawHistory::FromArchive(std::move(draws));
-    }();
+    static const DrawHistory history = FairHistory(kDraws);
     return history;
 }
 
