@@ -217,10 +217,18 @@ std::string KindNames()
 std::string PeriodsWhenLeftOut()
 {
     std::string text = PeriodWhenLeftOut(kFirstPeriod);
-    for (const ReportKind& kind : ReportKinds())
-        if (kind.startPeriod != kFirstPeriod)
-            text +=
-                ", " + std::string(PeriodNumbered(kind.startPeriod).option) + " for " + std::string(kind.offer.name);
+    // "all for numbers and strategies": the kinds that start elsewhere, by their period.
+    for (int period = kFirstPeriod + 1; period <= kLastPeriod; ++period) {
+        std::vector<std::string_view> names;
+        for (const ReportKind& kind : ReportKinds())
+            if (kind.startPeriod == period)
+                names.push_back(kind.offer.name);
+        for (std::size_t name = 0; name < names.size(); ++name)
+            text += (name == 0                  ? ", " + std::string(PeriodNumbered(period).option) + " for "
+                     : name + 1 == names.size() ? std::string(" and ")
+                                                : std::string(", "))
+                    + std::string(names[name]);
+    }
     return text;
 }
 
@@ -231,13 +239,14 @@ void AddOptions(QCommandLineParser& parser)
                                  QStringLiteral("[FILE|-]"));
     AddSettingOptions(parser, PeriodsWhenLeftOut());
     AddFormatOption(parser, QStringLiteral("text (aligned columns), csv or json."));
-    parser.addOption({kFrom,
-                      QStringLiteral("(balance .. gaps) The first draw weighed, by its date, instead of a period; "
-                                     "the first draw of the history when only --to is given."),
-                      QStringLiteral("DATE")});
-    parser.addOption({kTo,
-                      QStringLiteral("(balance .. gaps) The last draw weighed, by its date; the newest when left out."),
-                      QStringLiteral("DATE")});
+    parser.addOption(
+        {kFrom,
+         QStringLiteral("(balance .. strategies) The first draw weighed, by its date, instead of a period; "
+                        "the first draw of the history when only --to is given."),
+         QStringLiteral("DATE")});
+    parser.addOption(
+        {kTo, QStringLiteral("(balance .. strategies) The last draw weighed, by its date; the newest when left out."),
+         QStringLiteral("DATE")});
     parser.addOption({kTop,
                       QStringLiteral("(pairs, triples) How many of the most and of the least frequent to list; 10 "
                                      "when left out."),

@@ -54,8 +54,8 @@ assert [row["ticket"] for row in check["rows"]] == ["6 8 17 19 34 41"] * 4 + ["1
 assert check["rows"][0]["dates"] is None and check["rows"][1]["dates"] == "", check
 ' || fail "check as JSON"
 run "check with a format it does not offer" 2 "--format 'xml' is not one of text, csv, json" check --format xml 1 2 3 4 5 6
-"$program" report --help | tr -s ' \n' '  ' | grep -qF "; 2-years when left out, all for numbers." \
-  || fail "report --help does not say that numbers takes every draw without --period"
+"$program" report --help | tr -s ' \n' '  ' | grep -qF "; 2-years when left out, all for numbers and strategies." \
+  || fail "report --help does not say that numbers and strategies take every draw without --period"
 cp good.csv $'r\xe9sultats.csv'
 run "a results file named in no UTF-8 is a file: the windows open on it" 1 "there is no display" $'r\xe9sultats.csv'
 run "import help" 0 "--dry-run" import --help
