@@ -74,10 +74,15 @@ QString PictureShortcuts::SuggestedPath(const QString& caption)
 
 void PictureShortcuts::SavePicture()
 {
-    const QString path = m_fileChooser(&m_frame, SuggestedPath(m_frame.windowTitle()));
+    SaveImage(m_frame.BackingImage(), m_frame.windowTitle());
+}
+
+void PictureShortcuts::SaveImage(const QImage& picture, const QString& caption)
+{
+    const QString path = m_fileChooser(&m_frame, SuggestedPath(caption));
     if (path.isEmpty())
         return;
-    const PngSaving saving = SavePng(m_frame.BackingImage(), path);
+    const PngSaving saving = SavePng(picture, path);
     if (saving.outcome == PngOutcome::Failed) {
         m_frame.ShowMessage(MessageKind::Warning, "Picture not saved", saving.problem.toStdString());
         return;

@@ -8,6 +8,7 @@
 
 class AnalyzerFrame;
 class QDate;
+class QImage;
 class QPrinter;
 class QWidget;
 
@@ -29,6 +30,8 @@ public:
     void SetPrintChooser(PrintChooser chooser) { m_printChooser = std::move(chooser); }
 
     void SavePicture();
+    // Any other picture saved the same way, offered under the caption as a file name.
+    void SaveImage(const QImage& picture, const QString& caption);
     void CopyPicture();
     void PrintPicture();
 

@@ -2,6 +2,7 @@
 
 #include "analysis/CombinationCounts.h"
 #include "frame/AnalyzerFrame.h"
+#include "frame/PictureShortcuts.h"
 #include "frame/StatisticsChart.h"
 #include "history/Period.h"
 #include "reports/AnalysisReports.h"
@@ -166,12 +167,14 @@ StatisticsWindow::StatisticsWindow(AnalyzerFrame& frame)
     m_figures->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     auto* copy = new QPushButton(QStringLiteral("Copy &chart"), this);
+    auto* save = new QPushButton(QStringLiteral("&Save chart…"), this);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("&Period:"), this));
     qobject_cast<QLabel*>(top->itemAt(0)->widget())->setBuddy(m_period);
     top->addWidget(m_period);
     top->addWidget(m_scope, 1);
     top->addWidget(copy);
+    top->addWidget(save);
     auto* chartSide = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(chartSide);
     chartLayout->setContentsMargins(0, 0, 0, 0);
@@ -191,6 +194,7 @@ StatisticsWindow::StatisticsWindow(AnalyzerFrame& frame)
     connect(m_analyses, &QListWidget::currentRowChanged, this, [this] { Refresh(); });
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     connect(copy, &QPushButton::clicked, this, [this] { CopyChart(); });
+    connect(save, &QPushButton::clicked, this, [this] { SaveChart(); });
     m_heard = frame.Application().Changes().Listen([this](const HistoryChange&) { Refresh(); });
     Refresh();
 }
@@ -235,4 +239,11 @@ void StatisticsWindow::Refresh()
 void StatisticsWindow::CopyChart() const
 {
     QGuiApplication::clipboard()->setImage(m_chart->grab().toImage());
+}
+
+void StatisticsWindow::SaveChart() const
+{
+    const QListWidgetItem* chosen = m_analyses->currentItem();
+    m_frame.Pictures().SaveImage(m_chart->grab().toImage(),
+                                 QStringLiteral("Statistics - ") + (chosen != nullptr ? chosen->text() : QString()));
 }

@@ -35,6 +35,8 @@ public:
     void ChooseAnalysis(std::string_view name);
     // Puts the chart on the clipboard as a picture.
     void CopyChart() const;
+    // Saves the chart as PNG where the frame's file dialog says, as a window's picture is.
+    void SaveChart() const;
 
     QListWidget& Analyses() const { return *m_analyses; }
     QComboBox& Period() const { return *m_period; }

@@ -1,6 +1,7 @@
 #include "frame/RunningFrame.h"
 #include "frame/StatisticsChart.h"
 #include "frame/StatisticsWindow.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,24 @@ TEST(StatisticsWindow, TheChartDrawsItsBarsInThePalette)
         for (int x = 0; x < image.width(); ++x)
             barPixels += image.pixelColor(x, y) == bars ? 1 : 0;
     EXPECT_GT(barPixels, 1000) << "no bars drawn in the highlight colour";
+}
+
+TEST(StatisticsWindow, SavesItsChartAsAWindowsPictureIsSaved)
+{
+    RunningFrame running;
+    ScratchFolder folder;
+    QString offered;
+    running.frame.Pictures().SetFileChooser([&](QWidget*, const QString& suggested) {
+        offered = suggested;
+        return QString::fromStdString(folder.Path("chart.png"));
+    });
+    StatisticsWindow& window = StatisticsWindow::Open(running.frame);
+    window.ChooseAnalysis("sums");
+    window.SaveChart();
+    EXPECT_TRUE(offered.endsWith(QStringLiteral("Statistics - Sums.png"))) << offered.toStdString();
+    const QImage saved(QString::fromStdString(folder.Path("chart.png")));
+    ASSERT_FALSE(saved.isNull()) << "no picture written";
+    EXPECT_EQ(saved.size(), window.Chart().grab().toImage().size());
 }
 
 // With LOTTO_STATISTICS_SHOTS set to a folder the window's pictures are kept there to
