@@ -17,6 +17,9 @@ class QTableWidget;
 // above the tables, which it leaves empty. A change of the history checks the ticket
 // shown again, so the figures are always the running history's.
 class CheckNumbersDialog final : public QDialog {
+    // Its own meta-object, so the frame's search for its one dialog finds no other.
+    Q_OBJECT
+
 public:
     explicit CheckNumbersDialog(AnalyzerFrame& frame);
 

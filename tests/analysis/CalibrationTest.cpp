@@ -106,8 +106,9 @@ TEST(Calibration, FairHistoriesGiveEvenlySpreadPValues)
         // corrected for how many were tested, conservative by design: their fair
         // p-values lean to 1, so only their false alarms are bounded.
         const std::string name = Tests()[test].name;
-        if (name != "Pairs" && name != "Groups")
+        if (name != "Pairs" && name != "Groups") {
             EXPECT_LT(distance, 0.08) << Tests()[test].name << ": Kolmogorov-Smirnov distance " << distance;
+        }
         EXPECT_LT(falseAlarms, 0.08) << Tests()[test].name << ": p < 0.05 in " << falseAlarms;
         std::printf("%-8s KS distance %.3f, p < 0.05 in %.3f of %d fair histories\n", Tests()[test].name, distance,
                     falseAlarms, kHistories);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -22,12 +23,15 @@ std::vector<std::string> Row(const QTableWidget& table, int row)
 TEST(CheckNumbersDialog, OpensFromTheContextMenuOfEveryWindow)
 {
     RunningFrame running;
+    // Another dialog of the frame is not taken for it.
+    const auto* other = new QDialog(&running.frame);
     QAction* action = running.frame.ContextMenus().Action("Check numbers…");
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isEnabled());
     action->trigger();
     auto* dialog = running.frame.findChild<CheckNumbersDialog*>();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(static_cast<const QObject*>(dialog), other);
     EXPECT_TRUE(dialog->isVisible());
     action->trigger();
     EXPECT_EQ(running.frame.findChildren<CheckNumbersDialog*>().size(), 1) << "a second trigger made a second dialog";

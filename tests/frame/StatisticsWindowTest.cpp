@@ -50,8 +50,9 @@ TEST(StatisticsWindow, ShowsEachAnalysisAsTheReportFiguresIt)
     };
     for (const auto& row : cases) {
         window.ChooseAnalysis(row.name);
-        if (row.bars > 0)
+        if (row.bars > 0) {
             EXPECT_EQ(window.Chart().Bars().size(), row.bars) << row.name;
+        }
         EXPECT_EQ(static_cast<std::size_t>(window.Figures().rowCount()), window.Chart().Bars().size()) << row.name;
         EXPECT_EQ(window.Verdict().text().toStdString().rfind(row.verdictStart, 0), 0U)
             << row.name << ": " << window.Verdict().text().toStdString();

@@ -394,8 +394,9 @@ TEST(WindowKeys, UpPlusDownAndMinusStepTheTestedNumberAsTheNumberButtons)
             byButton.Click(*testCase.sameAs);
         EXPECT_EQ(byKey.State().TestedNumber, byButton.State().TestedNumber) << testCase.name;
         EXPECT_EQ(byKey.ViewState(), byButton.ViewState()) << testCase.name;
-        if (testCase.sameAs)
+        if (testCase.sameAs) {
             EXPECT_NE(byKey.State().TestedNumber, 20) << testCase.name;
+        }
         EXPECT_EQ(byKey.frame.BackingImage(), byButton.frame.BackingImage()) << testCase.name;
     }
 }
