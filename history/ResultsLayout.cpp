@@ -76,6 +76,80 @@ bool IsDateName(std::string_view name)
     return HoldsAny(Normalized(name), {"date", "datum", "fecha", "data", "day"});
 }
 
+bool SettlesColumns(std::string_view name)
+{
+    return IsBonusName(name) || NumberPlaceOf(name) > 0;
+}
+
+// The header's name over each column. A header with a field for every column names
+// them in turn; one with fewer, in a table aligned with blanks, names each column by
+// the heading that stands over it in every row (a heading's words are one blank apart,
+// headings more). Words that would settle the columns but stand over no single column,
+// or a header that can be placed neither way, leave the columns in doubt.
+struct HeaderNames {
+    std::vector<std::string> names;
+    bool doubtful = false;
+};
+
+struct Heading {
+    std::string text;
+    int start = 0;
+    int end = 0;
+};
+
+HeaderNames NamesOf(const ResultsRecord& header, std::span<const ResultsRecord> rows, std::size_t fieldCount)
+{
+    HeaderNames found;
+    found.names.resize(fieldCount);
+    if (header.fields.size() == fieldCount) {
+        std::copy(header.fields.begin(), header.fields.end(), found.names.begin());
+        return found;
+    }
+    std::vector<Heading> headings;
+    for (std::size_t at = 0; at < header.spans.size(); ++at) {
+        const FieldSpan& span = header.spans[at];
+        if (headings.empty() || span.apart)
+            headings.push_back({header.fields[at], span.start, span.end});
+        else
+            headings.back() = {headings.back().text + ' ' + header.fields[at], headings.back().start, span.end};
+    }
+    constexpr int kUnplaced = -1;
+    constexpr int kInDoubt = -2;
+    std::vector<int> headingOf(fieldCount, kUnplaced);
+    for (const ResultsRecord& row : rows) {
+        for (std::size_t column = 0; column < row.spans.size() && column < fieldCount; ++column) {
+            const FieldSpan& span = row.spans[column];
+            int over = kUnplaced;
+            for (std::size_t at = 0; at < headings.size(); ++at) {
+                if (span.start < headings[at].end && headings[at].start < span.end)
+                    over = over == kUnplaced ? static_cast<int>(at) : kInDoubt;
+            }
+            int& placed = headingOf[column];
+            if (over == kInDoubt || (over >= 0 && placed != kUnplaced && placed != over))
+                placed = kInDoubt;
+            else if (over >= 0 && placed == kUnplaced)
+                placed = over;
+        }
+    }
+    if (headings.empty()) {
+        found.doubtful = std::any_of(header.fields.begin(), header.fields.end(), SettlesColumns);
+        return found;
+    }
+    // A bonus or a numbered place names one column; over several, or none, it names none.
+    std::vector<bool> dropped(headings.size());
+    for (std::size_t at = 0; at < headings.size(); ++at) {
+        const auto under = std::count(headingOf.begin(), headingOf.end(), static_cast<int>(at));
+        dropped[at] = SettlesColumns(headings[at].text) && under != 1;
+        found.doubtful = found.doubtful || dropped[at];
+    }
+    for (std::size_t column = 0; column < fieldCount; ++column) {
+        const int heading = headingOf[column];
+        if (heading >= 0 && !dropped[Column(heading)])
+            found.names[column] = headings[Column(heading)].text;
+    }
+    return found;
+}
+
 // What the sample's column holds in every row.
 struct ColumnShape {
     bool numbers = true; // whole numbers of one or two digits
@@ -183,12 +257,12 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
         fieldCount = std::max(fieldCount, row.fields.size());
     // The first record's words, once it is known to be a header.
     bool header = false;
-    const auto headerName = [&first, &header](int column) {
-        return header && Column(column) < first.fields.size() ? std::string_view(first.fields[Column(column)])
-                                                              : std::string_view{};
+    const HeaderNames names = NamesOf(first, rows, fieldCount);
+    const auto headerName = [&names, &header](int column) {
+        return header ? std::string_view(names.names[Column(column)]) : std::string_view{};
     };
-    const auto isDateName = [&first, &sample](int column) {
-        return !sample.empty() && Column(column) < first.fields.size() && IsDateName(first.fields[Column(column)]);
+    const auto isDateName = [&names, &sample](int column) {
+        return !sample.empty() && IsDateName(names.names[Column(column)]);
     };
 
     // The date: the first column (or run of columns) whose values all read as dates,
@@ -266,6 +340,14 @@ ResultsLayoutFinding ResultsLayout::Find(const ResultsRecord& first, std::span<c
         std::find_if(candidates.begin(), candidates.end(), [&columns](int column) { return column > columns.date; });
     if (std::none_of(named.begin(), named.end(), [](int column) { return column < 0; })) {
         columns.numbers = named;
+    } else if (header && names.doubtful && candidates.size() > kPlaces) {
+        std::copy(candidates.begin(), candidates.begin() + kPlaces, columns.numbers.begin());
+        finding.columns = columns;
+        finding.header = header;
+        finding.line = first.line;
+        finding.problem = "the six numbers may be in " + Readings(candidates, 0, candidates.size() - kPlaces)
+                          + ": the header's words do not stand over single columns, so they do not say which";
+        return finding;
     } else if (candidates.end() - after >= static_cast<long>(kPlaces)) {
         std::copy(after, after + kPlaces, columns.numbers.begin());
     } else if (candidates.size() == kPlaces) {

@@ -35,7 +35,9 @@ struct ResultsLayoutFinding {
 // the first whose values all read as dates; the numbers are six columns of whole numbers
 // after it (the first six, so a bonus column after them is left out), else six anywhere,
 // else one field holding six numbers. Header words settle a choice (numbers named "n1",
-// "Ball 1", "Zahl 1", "1" and the like; bonus words are never main numbers). A first
+// "Ball 1", "Zahl 1", "1" and the like; bonus words are never main numbers), each word
+// matched to the column it stands over, and a header whose words stand over no single
+// column leaves a choice it would settle refused, naming both readings. A first
 // record that does not read as data under the columns found is a header, whatever its words.
 class ResultsLayout {
 public:

@@ -28,6 +28,35 @@ ControlByte FirstControlByte(std::string_view text)
     return {};
 }
 
+// Where the fields of a blank-separated line stand, splitting as libcsv does: runs of
+// blanks apart, a quoted field up to its closing quote.
+void BlankSpans(std::string_view line, std::vector<FieldSpan>& spans)
+{
+    spans.clear();
+    std::size_t at = 0;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (at < line.size()) {
+        const std::size_t gap = at;
+        bool tab = false;
+        while (at < line.size() && isBlank(line[at]))
+            tab = tab || line[at++] == '\t';
+        if (at == line.size())
+            break;
+        const std::size_t start = at;
+        if (line[at] == '"') {
+            for (++at; at < line.size(); ++at) {
+                if (line[at] == '"' && (at + 1 == line.size() || line[at + 1] != '"'))
+                    break;
+                if (line[at] == '"')
+                    ++at;
+            }
+        }
+        while (at < line.size() && !isBlank(line[at]))
+            ++at;
+        spans.push_back({static_cast<int>(start), static_cast<int>(at), tab || start - gap >= 2});
+    }
+}
+
 } // namespace
 
 // libcsv pushes fields and record ends into callbacks; the table pulls records, so it
@@ -127,6 +156,7 @@ struct ResultsTable::Parser {
                                                              + " characters; it is probably never closed"};
                 return false;
             }
+            const std::string_view original = content;
             if (separator == kBlanks) {
                 // Tabs separate fields as spaces do.
                 blanked.assign(content);
@@ -148,6 +178,12 @@ struct ResultsTable::Parser {
                 problem = {recordLine, "the row holds more than " + std::to_string(kMaxFields)
                                            + " fields; a results row holds a date and six numbers"};
                 return false;
+            }
+            pending.spans.clear();
+            if (separator == kBlanks && recordLine == line) {
+                BlankSpans(original, pending.spans);
+                if (pending.spans.size() != pending.fields.size())
+                    pending.spans.clear();
             }
             pending.line = recordLine;
             recordLine = 0;
@@ -233,5 +269,6 @@ bool ResultsTable::Next(ResultsRecord& record)
         return false;
     record.line = m_parser->pending.line;
     record.fields.swap(m_parser->pending.fields);
+    record.spans.swap(m_parser->pending.spans);
     return true;
 }

@@ -6,10 +6,22 @@
 #include <string_view>
 #include <vector>
 
-// One record of a results file: its fields, trimmed, and the line it starts on.
+// Where a field stands in its line, in bytes from the line's start. `apart` tells that
+// a tab or two blanks or more stand before it: in a table aligned with blanks, that
+// ends a heading, while one blank joins the words of a heading ("Draw Date").
+struct FieldSpan {
+    int start = 0;
+    int end = 0;
+    bool apart = false;
+};
+
+// One record of a results file: its fields, trimmed, and the line it starts on. A
+// record of a blank-separated table that stands on one line also keeps where each of
+// its fields stands, so that header words can be matched to columns by position.
 struct ResultsRecord {
     int line = 0;
     std::vector<std::string> fields;
+    std::vector<FieldSpan> spans; // one per field, or none
 };
 
 // Why a results file cannot be split into records, with its line (0 for the file

@@ -415,6 +415,12 @@ std::string Utf16(const std::string& text, bool bigEndian, bool mark)
     return bytes;
 }
 
+// The text right-aligned in `width` characters, as tables aligned with blanks set figures.
+std::string Pad(const std::string& text, std::size_t width)
+{
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
 std::string Iso(const RowParts& p)
 {
     return std::to_string(p.date.year) + "-" + Two(p.date.month) + "-" + Two(p.date.day);
@@ -534,6 +540,23 @@ TEST(ResultsImport, ImportsTheShapesWebsitesAndSpreadsheetsPublish)
         {"UTF-16 big endian without a mark",
          Utf16(ShapeFile("", [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); }), true, false),
          "date from column 1, numbers from columns 2\u20137"},
+        {"a table aligned with blanks under headings of two words",
+         ShapeFile("Draw Date    Winning numbers      Bonus",
+                   [](const RowParts& p) {
+                       std::string numbers = Joined(p.numbers, " ");
+                       numbers.resize(21, ' ');
+                       return Iso(p) + "   " + numbers + std::to_string(p.index % 44 + 1);
+                   }),
+         "date from column 1, numbers from columns 2\u20137, column 8 left out"},
+        {"a table aligned with blanks, the bonus heading before the numbered ones",
+         ShapeFile("Draw Date   Bonus  Ball 1  Ball 2  Ball 3  Ball 4  Ball 5  Ball 6",
+                   [](const RowParts& p) {
+                       std::string text = Iso(p) + "   " + Pad(std::to_string(p.index % 44 + 1), 5);
+                       for (auto number : p.numbers)
+                           text += "  " + Pad(std::to_string(number), 6);
+                       return text;
+                   }),
+         "date from column 1, numbers from columns 3\u20138, column 2 left out"},
         {"Windows-1252 words and a prize in euros",
          ShapeFile("Ziehung am;Gewinnzahlen 1;2;3;4;5;6;Gewinn in \x80",
                    [](const RowParts& p) { return Iso(p) + ";" + Joined(p.numbers, ";") + ";1.000\xA0\x80"; }),
@@ -595,6 +618,15 @@ TEST(ResultsImport, SettlesOrRefusesTheAmbiguousCases)
         {"seven number columns before the date, no header",
          "15,18,20,41,43,44,7,1997-04-02\n3,12,17,25,31,40,9,1997-04-05\n", ImportOutcome::Refused,
          "the six numbers may be in columns 1\u20136 or columns 2\u20137"},
+        {"a header of fewer fields than the rows that names a bonus",
+         "Date,Numbers,Bonus\n1997-04-02,15,18,20,41,43,44,7\n1997-04-05,3,12,17,25,31,40,9\n", ImportOutcome::Refused,
+         "the six numbers may be in columns 2\u20137 or columns 3\u20138: the header's words do not stand over"},
+        {"a bonus heading over several blank-separated columns",
+         "Date Numbers Bonus\n1997-04-02 15 18 20 41 43 44 7\n1997-04-05 3 12 17 25 31 40 9\n", ImportOutcome::Refused,
+         "the six numbers may be in columns 2\u20137 or columns 3\u20138: the header's words do not stand over"},
+        {"a header of fewer fields naming no bonus",
+         "Date,Numbers\n1997-04-02,15,18,20,41,43,44,7\n1997-04-05,3,12,17,25,31,40,9\n", ImportOutcome::Ready,
+         "date from column 1, numbers from columns 2\u20137, column 8 left out"},
         {"both day/month readings on draw days", "03/12/1997,5,17,21,24,25,30\n07/05/1997,1,2,3,4,5,6\n",
          ImportOutcome::Refused, "may be day/month or month/day"},
         {"dates that are draw days in different orders", "04/05/1997,3,12,17,25,31,40\n09/04/1997,1,2,3,4,5,6\n",
