@@ -24,8 +24,8 @@ std::string FieldCountFault(const ResultsRecord& record, const std::optional<Res
     if (columns) {
         const std::size_t needed = static_cast<std::size_t>(columns->LastColumn()) + 1;
         if (count < needed)
-            return "the row has " + std::to_string(count) + " fields; the date and the six numbers need "
-                   + std::to_string(needed);
+            return "the row has " + std::to_string(count) + (count == 1 ? " field" : " fields")
+                   + "; the date and the six numbers need " + std::to_string(needed);
         return {};
     }
     if (count == 7)
@@ -171,8 +171,10 @@ std::optional<Layout> FindLayout(ResultsTable& table, const ImportOptions& optio
         return tableFault("the file holds no draws");
     std::vector<ResultsRecord> sample;
     ResultsRecord record;
-    while (sample.size() < ResultsLayout::kSampleRecords && table.Next(record))
-        sample.push_back(std::move(record));
+    while (sample.size() < ResultsLayout::kSampleRecords && table.Next(record)) {
+        if (ResultsLayout::LooksLikeDrawRow(record))
+            sample.push_back(std::move(record));
+    }
     if (!table.Problem().text.empty())
         return tableFault("");
     Layout layout;
@@ -235,7 +237,8 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
     bool orderSettled = options.dateOrder != DateOrder::Unstated;
     std::vector<ResultsRow> rows;
     std::vector<int> lineOfDraw(DrawHistory::kMaxTotalDraws, 0);
-    while (table.Next(record)) {
+    // The row of a record, or its fault.
+    const auto read = [&](const ResultsRecord& record) -> std::optional<ResultsRow> {
         if (std::string problem = FieldCountFault(record, layout->columns); !problem.empty()) {
             fault = {record.line, std::move(problem)};
             return std::nullopt;
@@ -264,10 +267,35 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
             return std::nullopt;
         }
         seen = record.line;
+        return row;
+    };
+    // Lines that do not look like draws are left out once no draw follows them; the
+    // first of them, where a draw follows, is read as a row and its fault named.
+    ResultsRecord notDraw;
+    int notDraws = 0;
+    while (table.Next(record)) {
+        if (!ResultsLayout::LooksLikeDrawRow(record)) {
+            if (notDraws++ == 0)
+                notDraw = std::move(record);
+            continue;
+        }
+        if (notDraws > 0) {
+            if (!read(notDraw))
+                return std::nullopt;
+            notDraws = 0;
+        }
+        const std::optional<ResultsRow> row = read(record);
+        if (!row)
+            return std::nullopt;
         if (plan.preview.size() < ImportPlan::kPreviewRows)
-            plan.preview.push_back(row);
-        rows.push_back(row);
+            plan.preview.push_back(*row);
+        rows.push_back(*row);
     }
+    if (notDraws > 0 && rows.empty() && !read(notDraw))
+        return std::nullopt;
+    plan.header = layout->header;
+    plan.linesBefore = table.LinesLeftOutBefore();
+    plan.linesAfter = notDraws;
     if (!table.Problem().text.empty()) {
         fault = {table.Problem().line, table.Problem().text};
         return std::nullopt;
@@ -303,6 +331,9 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
         ImportPlan kept = Refused(why);
         kept.columns = plan.columns;
         kept.fieldCount = plan.fieldCount;
+        kept.header = plan.header;
+        kept.linesBefore = plan.linesBefore;
+        kept.linesAfter = plan.linesAfter;
         kept.preview = std::move(plan.preview);
         return kept;
     };
@@ -374,5 +405,17 @@ std::string ResultsImport::Summary(const ImportPlan& plan, std::size_t listed)
 
 std::string ResultsImport::ColumnsTaken(const ImportPlan& plan)
 {
-    return plan.columns ? ResultsLayout::Description(*plan.columns, plan.fieldCount) : std::string();
+    if (!plan.columns)
+        return {};
+    std::string text = ResultsLayout::Description(*plan.columns, plan.fieldCount);
+    const auto lines = [](int count) { return Count(count) + (count == 1 ? " line" : " lines"); };
+    const std::string before = plan.header ? " before the header" : " before the draws";
+    if (plan.linesBefore > 0 && plan.linesAfter > 0)
+        text +=
+            "; " + lines(plan.linesBefore) + before + " and " + Count(plan.linesAfter) + " after the draws left out";
+    else if (plan.linesBefore > 0)
+        text += "; " + lines(plan.linesBefore) + before + " left out";
+    else if (plan.linesAfter > 0)
+        text += "; " + lines(plan.linesAfter) + " after the draws left out";
+    return text;
 }

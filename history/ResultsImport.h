@@ -60,6 +60,9 @@ struct ImportPlan {
     std::vector<DrawNumbers> merged;
     std::optional<ResultsColumns> columns; // the columns read, once they are known
     int fieldCount = 0;                    // the fields of the file's rows
+    bool header = false;                   // the file's table has a header line
+    int linesBefore = 0;                   // lines of text before the table, left out
+    int linesAfter = 0;                    // lines after the last draw (totals, a copyright), left out
     static constexpr std::size_t kPreviewRows = 5;
     std::vector<ResultsRow> preview; // the first rows as read, in the file's order
 
@@ -84,8 +87,9 @@ public:
     // then a line per conflict, at most `listed` of them.
     static std::string Summary(const ImportPlan& plan, std::size_t listed = kListedConflicts);
 
-    // "date from column 4, numbers from columns 5–10, columns 1–3 and 11 left out", or
-    // "" when no columns were found.
+    // "date from column 4, numbers from columns 5–10, columns 1–3 and 11 left out", and
+    // "; 3 lines before the header and 2 after the draws left out" when there were; ""
+    // when no columns were found.
     static std::string ColumnsTaken(const ImportPlan& plan);
 
     // "1,234"

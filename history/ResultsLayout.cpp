@@ -1,5 +1,6 @@
 #include "history/ResultsLayout.h"
 
+#include "history/DrawNumbers.h"
 #include "history/ResultsDate.h"
 
 #include <algorithm>
@@ -215,6 +216,28 @@ std::vector<std::string_view> ResultsLayout::NumberParts(std::string_view field)
             parts.push_back(field.substr(start, at - start));
     }
     return parts;
+}
+
+bool ResultsLayout::LooksLikeDrawRow(const ResultsRecord& record)
+{
+    constexpr std::size_t kDrawLikeNumbers = 3;
+    std::size_t numbers = 0;
+    for (std::size_t first = 0; first < record.fields.size(); ++first) {
+        std::string joined;
+        for (std::size_t count = 0; count < Column(kMostDateFields) && first + count < record.fields.size(); ++count) {
+            joined += (count == 0 ? "" : " ") + record.fields[first + count];
+            if (ResultsDate::LooksLikeDate(joined))
+                return true;
+        }
+        for (std::string_view part : NumberParts(record.fields[first])) {
+            int value = 0;
+            const auto [stop, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+            if (error == std::errc{} && stop == part.data() + part.size() && value >= kLowestNumber
+                && value <= kHighestNumber)
+                ++numbers;
+        }
+    }
+    return numbers >= kDrawLikeNumbers;
 }
 
 int ResultsColumns::LastColumn() const

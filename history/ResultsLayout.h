@@ -49,6 +49,11 @@ public:
     // Whether the record has the date and the numbers where the columns say, in shape.
     static bool Fits(const ResultsRecord& record, const ResultsColumns& columns);
 
+    // Whether the record has the look of a draw, right or wrong: a date in a field or
+    // across a few, or three numbers of 1..44. Any other line after the draws (a total, a
+    // copyright) is no part of the table.
+    static bool LooksLikeDrawRow(const ResultsRecord& record);
+
     // The parts of a field that holds several numbers: "3 12 17 25 31 40", "3-12-...", "3,12,...".
     static std::vector<std::string_view> NumberParts(std::string_view field);
 

@@ -1,8 +1,13 @@
 #include "history/ResultsTable.h"
 
+#include "history/DrawNumbers.h"
+#include "history/ResultsDate.h"
+
 #include <csv.h>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,84 @@ void BlankSpans(std::string_view line, std::vector<FieldSpan>& spans)
             ++at;
         spans.push_back({static_cast<int>(start), static_cast<int>(at), tab || start - gap >= 2});
     }
+}
+
+bool IsContent(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && line[first] != '#';
+}
+
+// The separator a spreadsheet states on the file's first line: "sep=;".
+std::optional<char> StatedSeparator(std::string_view line)
+{
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        line = line.substr(1, line.size() - 2);
+    constexpr std::string_view kStated = "sep=";
+    if (line.size() != kStated.size() + 1 || !line.starts_with(kStated))
+        return std::nullopt;
+    return line.back();
+}
+
+// Whether a line holds a date in one of its fields, whatever splits them, or across
+// words split by blanks or by the separator ("Sat, April 5th, 1997").
+bool LineHoldsDate(std::string_view line)
+{
+    const auto pieces = [line](std::string_view marks) {
+        std::vector<std::string_view> found;
+        std::size_t at = 0;
+        while (at < line.size()) {
+            while (at < line.size() && marks.find(line[at]) != std::string_view::npos)
+                ++at;
+            const std::size_t start = at;
+            while (at < line.size() && marks.find(line[at]) == std::string_view::npos)
+                ++at;
+            if (at > start)
+                found.push_back(line.substr(start, at - start));
+        }
+        return found;
+    };
+    for (std::string_view field : pieces(",;\t|\"")) {
+        const std::size_t first = field.find_first_not_of(' ');
+        if (first != std::string_view::npos
+            && ResultsDate::LooksLikeDate(field.substr(first, field.find_last_not_of(' ') - first + 1)))
+            return true;
+    }
+    const std::vector<std::string_view> words = pieces(" \t\"|");
+    constexpr std::size_t kMostWords = 4; // "Saturday", "April", "5,", "1997"
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        std::string joined;
+        for (std::size_t count = 0; count < kMostWords && first + count < words.size(); ++count) {
+            std::string_view word = words[first + count];
+            // A word that runs on into the next field ends at the separator: "1997,3,12".
+            if (const std::size_t mark = word.find_first_of(",;"); mark + 1 < word.size())
+                word = word.substr(0, mark);
+            joined += (count == 0 ? "" : " ") + std::string(word);
+            if (ResultsDate::LooksLikeDate(joined))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a line reads as a draw row: a date and the six numbers, whatever splits them.
+// A title that names a date or two ("Results of 1997-04-05") has fewer small numbers.
+bool IsDrawLine(std::string_view line)
+{
+    constexpr int kSmallNumbers = 5;
+    int small = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        if (line[at] < '0' || line[at] > '9') {
+            ++at;
+            continue;
+        }
+        int value = 0;
+        std::size_t digits = 0;
+        for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits)
+            value = digits < 3 ? value * 10 + (line[at] - '0') : value;
+        small += digits <= 2 && value >= kLowestNumber && value <= kHighestNumber ? 1 : 0;
+    }
+    return small >= kSmallNumbers && LineHoldsDate(line);
 }
 
 } // namespace
@@ -212,18 +295,16 @@ ResultsTable::ResultsTable(std::string_view text)
     }
     // The lines before the first record are skipped once, whatever the separator.
     Start(',');
-    while (m_parser->at < m_text.size()) {
-        const std::size_t from = m_parser->at;
-        const std::string_view content = m_parser->NextLine();
-        const std::size_t first = content.find_first_not_of(" \t");
-        if (first != std::string_view::npos && content[first] != '#') {
-            m_parser->at = from;
-            --m_parser->line;
-            break;
-        }
+    const std::optional<char> stated = StatedSeparator(m_parser->NextLine());
+    if (!stated) {
+        m_parser->at = 0;
+        m_parser->line = 0;
     }
-    m_firstRecordAt = m_parser->at;
-    m_linesBefore = m_parser->line;
+    FindTableStart();
+    if (stated) {
+        Start(*stated == ' ' ? kBlanks : *stated);
+        return;
+    }
     // Blanks separate only when no other separator splits the first record into a
     // date and six numbers and they do.
     constexpr std::size_t kRowFields = 7;
@@ -247,6 +328,45 @@ ResultsTable::ResultsTable(std::string_view text)
 }
 
 ResultsTable::~ResultsTable() = default;
+
+void ResultsTable::FindTableStart()
+{
+    struct Place {
+        std::size_t at = 0;
+        int line = 0; // the line before it
+    };
+    std::optional<Place> firstContent;
+    std::optional<Place> previous;
+    bool previousDated = false;
+    // The table starts at its first draw row, or at the line above it, its header; a
+    // line above that names a date is a title.
+    std::optional<Place> tableStart;
+    while (m_parser->at < m_text.size()) {
+        const Place here{m_parser->at, m_parser->line};
+        const std::string_view content = m_parser->NextLine();
+        if (!IsContent(content))
+            continue;
+        if (!firstContent)
+            firstContent = here;
+        if (IsDrawLine(content)) {
+            tableStart = previous && !previousDated ? *previous : here;
+            break;
+        }
+        previous = here;
+        previousDated = LineHoldsDate(content);
+    }
+    const Place start = tableStart.value_or(firstContent.value_or(Place{m_parser->at, m_parser->line}));
+    if (firstContent) {
+        m_parser->at = firstContent->at;
+        m_parser->line = firstContent->line;
+        while (m_parser->at < start.at) {
+            if (IsContent(m_parser->NextLine()))
+                ++m_linesLeftOut;
+        }
+    }
+    m_firstRecordAt = start.at;
+    m_linesBefore = start.line;
+}
 
 void ResultsTable::Start(char separator)
 {

@@ -60,15 +60,20 @@ public:
 
     const ResultsTableProblem& Problem() const { return m_problem; }
 
+    // The lines of text before the table (a title, a note; comments aside) that were left out.
+    int LinesLeftOutBefore() const { return m_linesLeftOut; }
+
 private:
     struct Parser;
 
     void Start(char separator);
+    void FindTableStart();
 
     std::string_view m_text;
     char m_separator = ',';          // the separator the table splits at, ' ' for runs of blanks
     std::size_t m_firstRecordAt = 0; // after the blank and comment lines the file starts with
     int m_linesBefore = 0;
+    int m_linesLeftOut = 0;
     std::unique_ptr<Parser> m_parser;
     ResultsTableProblem m_problem;
 };

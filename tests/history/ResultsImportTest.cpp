@@ -142,6 +142,12 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         {"a short row under a header", header + "1997-04-05,3,12,17\n", 2, "found a date and 3 numbers, expected six"},
         {"a short row after others", header + newRow + "1997-04-09,3,12,17\n", 3,
          "found a date and 3 numbers, expected six"},
+        {"a line of words between draws", header + "1997-04-02,15,18,20,41,43,44\nsee the note\n" + newRow, 3,
+         "the row has 1 field; the date and the six numbers need 7"},
+        {"a broken last row under totals", header + newRow + "Total: 1 draw\n1997-04-09,3,12,17,25,31\n", 3,
+         "found one field, expected a date and six numbers"},
+        {"a broken last row", header + newRow + "1997-04-09,3,12,17\n\u00A9 2026\n", 3,
+         "found a date and 3 numbers, expected six"},
         {"a gap after the newest held draw", newRow + "1997-04-12,1,2,3,4,5,6\n", 2,
          "no draw is given for Wednesday April 9, 1997, the draw after Saturday April 5, 1997"},
         {"a file that starts later", "1998-01-03,1,2,3,4,5,6\n", 1,
@@ -557,6 +563,23 @@ TEST(ResultsImport, ImportsTheShapesWebsitesAndSpreadsheetsPublish)
                        return text;
                    }),
          "date from column 1, numbers from columns 3\u20138, column 2 left out"},
+        {"a spreadsheet's sep= line above the header",
+         "sep=;\n"
+             + ShapeFile("Date;Ball 1;Ball 2;Ball 3;Ball 4;Ball 5;Ball 6",
+                         [](const RowParts& p) { return Iso(p) + ";" + Joined(p.numbers, ";"); }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"a title, a blank line and a note above the header, totals and a copyright below",
+         "Velmora Lotto 6/44\n\nAll results, newest last\n"
+             + ShapeFile("Date,Ball,Ball,Ball,Ball,Ball,Ball",
+                         [](const RowParts& p) { return Iso(p) + "," + Joined(p.numbers, ","); })
+             + "\nTotal: 320 draws\n\u00A9 2026 Velmora Lottery\n",
+         "date from column 1, numbers from columns 2\u20137; 2 lines before the header and 2 after the draws left "
+         "out"},
+        {"a dated title above a table without a header",
+         "Results as of 1997-12-24\n"
+             + ShapeFile("", [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); })
+             + "Page 1 of 1\n",
+         "date from column 1, numbers from columns 2\u20137; 1 line before the draws and 1 after the draws left out"},
         {"Windows-1252 words and a prize in euros",
          ShapeFile("Ziehung am;Gewinnzahlen 1;2;3;4;5;6;Gewinn in \x80",
                    [](const RowParts& p) { return Iso(p) + ";" + Joined(p.numbers, ";") + ";1.000\xA0\x80"; }),
