@@ -79,6 +79,28 @@ std::string NumbersFault(const ResultsRecord& record, const ResultsColumns& colu
     return {};
 }
 
+// The draws from `missing` up to the row's would be missing: where the history ends,
+// what the file covers, and how to get past it.
+std::string GapFault(int missing, int heldCount, int rowIndex, int fileFirst, int fileLast)
+{
+    const int count = rowIndex - missing;
+    const std::string draws = count == 1
+                                  ? "the draw of " + ResultsDate::Words(missing)
+                                  : "the " + ResultsImport::Count(count) + " draws from " + ResultsDate::Words(missing)
+                                        + " to " + ResultsDate::Words(rowIndex - 1);
+    if (missing > heldCount)
+        return "the file skips " + draws + ", before this row's " + ResultsDate::Words(rowIndex)
+               + ": add the missing rows to the file, or enter the missing draws first";
+    const std::string ends = heldCount > 0 ? "the history ends with " + ResultsDate::Words(heldCount - 1)
+                                           : std::string("the history holds no draws");
+    const std::string covers = fileFirst == fileLast ? "the file holds only " + ResultsDate::Words(fileFirst)
+                                                     : "the file covers " + ResultsDate::Words(fileFirst) + " to "
+                                                           + ResultsDate::Words(fileLast);
+    return ends + " and " + covers + ", so " + draws + " would be" + " missing: import a file that reaches back to "
+           + ResultsDate::Words(missing) + " (a complete results archive since " + ResultsDate::Words(0)
+           + " imports as it is), or enter the missing draws first";
+}
+
 std::string AtLine(int line, const std::string& problem)
 {
     return line > 0 ? "line " + std::to_string(line) + ": " + problem : problem;
@@ -357,13 +379,9 @@ ImportPlan ResultsImport::Plan(std::string_view text, std::span<const DrawNumber
             continue;
         }
         const int expected = static_cast<int>(plan.merged.size());
-        if (row.index != expected) {
-            const std::string after =
-                expected > 0 ? ", the draw after " + ResultsDate::Words(expected - 1) : std::string();
-            return refused({row.line, "the history would have a gap: no draw is given for "
-                                          + ResultsDate::Words(expected) + after + ", before this row's "
-                                          + ResultsDate::Words(row.index)});
-        }
+        if (row.index != expected)
+            return refused(
+                {row.line, GapFault(expected, heldCount, row.index, rows->front().index, rows->back().index)});
         plan.merged.push_back(row.numbers);
         plan.newest = row.index;
         ++plan.added;

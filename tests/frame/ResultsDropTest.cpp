@@ -261,7 +261,8 @@ TEST(ResultsDrop, AFaultyFileIsReportedAndChangesNothing)
     };
     const Case cases[] = {
         {"a number out of range", "1997-04-05,3,12,17,25,31,45\n", "line 1: the number 45 lies outside 1..44"},
-        {"a gap", "1997-04-09,3,12,17,25,31,40\n", "no draw is given for Saturday April 5, 1997"},
+        {"a gap", "1997-04-09,3,12,17,25,31,40\n",
+         "would be missing: import a file that reaches back to Saturday April 5, 1997"},
         {"not text", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "the file is not text"},
         {"a quoted field never closed",
          "1997-04-05,3,12,17,25,31,40\r\"1997-04-09,1,2,3,4,5,6\r1997-04-12,1,2,3,4,5,7\r",
@@ -293,7 +294,9 @@ TEST(ResultsDrop, AsksHowSlashedDatesAreWrittenWhenNoDateSettlesIt)
     // 03/12/1997 is March 12, a held draw, month first; December 3, after a gap, day first.
     const Case cases[] = {
         {"month first", {Order(DateOrder::MonthFirst)}, "1 row: 1 already held, 0 new"},
-        {"day first", {Order(DateOrder::DayFirst)}, "no draw is given for Saturday April 5, 1997"},
+        {"day first",
+         {Order(DateOrder::DayFirst)},
+         "would be missing: import a file that reaches back to Saturday April 5, 1997"},
         {"the order shown once chosen", {Order(DateOrder::DayFirst)}, "Slashed dates: Day first (DD/MM/YYYY)"},
         {"cancelled", {}, ""},
     };

@@ -149,9 +149,16 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         {"a broken last row", header + newRow + "1997-04-09,3,12,17\n\u00A9 2026\n", 3,
          "found a date and 3 numbers, expected six"},
         {"a gap after the newest held draw", newRow + "1997-04-12,1,2,3,4,5,6\n", 2,
-         "no draw is given for Wednesday April 9, 1997, the draw after Saturday April 5, 1997"},
+         "the file skips the draw of Wednesday April 9, 1997, before this row's Saturday April 12, 1997: add the "
+         "missing rows to the file, or enter the missing draws first"},
         {"a file that starts later", "1998-01-03,1,2,3,4,5,6\n", 1,
-         "no draw is given for Saturday April 5, 1997, the draw after Wednesday April 2, 1997"},
+         "the history ends with Wednesday April 2, 1997 and the file holds only Saturday January 3, 1998, so the 78 "
+         "draws from Saturday April 5, 1997 to Wednesday December 31, 1997 would be missing: import a file that "
+         "reaches back to Saturday April 5, 1997 (a complete results archive since Wednesday March 8, 1995 imports "
+         "as it is), or enter the missing draws first"},
+        {"a file of later draws, one missing", "1997-04-12,1,2,3,4,5,6\n1997-04-09,1,2,3,4,5,7\n", 2,
+         "the history ends with Wednesday April 2, 1997 and the file covers Wednesday April 9, 1997 to Saturday "
+         "April 12, 1997, so the draw of Saturday April 5, 1997 would be missing: import a file that reaches back"},
         {"a draw given twice", newRow + "05.04.1997,3,12,17,25,31,40\n", 2,
          "the draw of Saturday April 5, 1997 is given twice, on lines 1 and 2"},
         {"slashed dates nothing settles", "03/12/1997,5,17,21,24,25,30\n", 1, "no date of the file settles it"},
