@@ -31,7 +31,8 @@ std::string FieldCountFault(const ResultsRecord& record, const std::optional<Res
     if (count == 7)
         return {};
     if (count >= 2 && count < 7)
-        return "found a date and " + std::to_string(count - 1) + " numbers, expected six";
+        return "found a date and " + std::to_string(count - 1) + (count == 2 ? " number" : " numbers")
+               + ", expected six";
     if (count > 7)
         return "found a date and " + std::to_string(count - 1) + " numbers, expected six, and no column of dates";
     return "found one field, expected a date and six numbers";
@@ -51,7 +52,8 @@ std::string NumberFields(const ResultsRecord& record, const ResultsColumns& colu
     const std::size_t count = parts.size();
     std::copy_n(parts.begin(), std::min(count, fields.size()), fields.begin());
     if (count != fields.size())
-        return "the field " + QuotedField(field) + " holds " + std::to_string(count) + " numbers, expected six";
+        return "the field " + QuotedField(field) + " holds " + std::to_string(count)
+               + (count == 1 ? " number" : " numbers") + ", expected six";
     return {};
 }
 
@@ -261,6 +263,12 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
     std::vector<int> lineOfDraw(DrawHistory::kMaxTotalDraws, 0);
     // The row of a record, or its fault.
     const auto read = [&](const ResultsRecord& record) -> std::optional<ResultsRow> {
+        // Without columns the row is read from its first field on, so a date that does
+        // not read is named before the count of the fields after it.
+        if (!layout->columns && record.fields.size() > 1 && !ResultsDate::LooksLikeDate(record.fields.front())) {
+            fault = {record.line, ResultsDate::Read(record.fields.front(), DateOrder::DayFirst).problem};
+            return std::nullopt;
+        }
         if (std::string problem = FieldCountFault(record, layout->columns); !problem.empty()) {
             fault = {record.line, std::move(problem)};
             return std::nullopt;
