@@ -1,5 +1,6 @@
 #include "history/ResultsDate.h"
 
+#include "history/DateWords.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "history/QuotedField.h"
@@ -103,7 +104,7 @@ Words WordsOf(std::string_view text)
         const std::size_t start = at;
         while (at < text.size() && !isMark(text[at]))
             ++at;
-        if (at > start) {
+        if (at > start && !DateWords::IsFiller(text.substr(start, at - start))) {
             if (words.count < Words::kMost)
                 words.words[words.count] = text.substr(start, at - start);
             ++words.count;
@@ -112,64 +113,45 @@ Words WordsOf(std::string_view text)
     return words;
 }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameLetters(std::string_view word, std::string_view name)
 {
-    return word.size() == name.size()
-           && std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) { return Lower(a) == Lower(b); });
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return word.size() == name.size() && std::equal(word.begin(), word.end(), name.begin(), [&lower](char a, char b) {
+               return lower(a) == lower(b);
+           });
 }
 
-// The index of the name the word is, in full or cut to its first three letters
-// ("Mar", "wed"; "Sept" too), in any case; -1 when it is none.
-template <std::size_t N>
-int NameIndex(const std::array<std::string_view, N>& names, std::string_view word)
-{
-    if (word.size() < 3)
-        return -1;
-    for (std::size_t at = 0; at < names.size(); ++at) {
-        const std::string_view name = names[at];
-        if (name.empty() || Lower(name[0]) != Lower(word[0]))
-            continue;
-        if (SameLetters(word, name) || SameLetters(word, name.substr(0, 3))
-            || (name == "September" && SameLetters(word, "Sept")))
-            return static_cast<int>(at);
-    }
-    return -1;
-}
-
-// A date with its month's English name: "Wednesday March 8, 1995", "8 March 1995",
-// "08-Mar-95", "Mar 8, 1995", "1995-Mar-08", a weekday before any of them.
+// A date with its month's name in any language DateWords knows: "Wednesday March 8,
+// 1995", "8 March 1995", "08-Mar-95", "Mar 8, 1995", "1995-Mar-08", "Mittwoch, 8. März
+// 1995", "sábado 11 de marzo de 1995", a weekday before any of them.
 bool SplitNamed(std::string_view field, SplitDate& date)
 {
     const Words split = WordsOf(field);
     std::span<const std::string_view> words(split.words.data(), std::min(split.count, Words::kMost));
     if (split.count == Words::kMost) {
-        if (NameIndex(DayNames, words[0]) < 0)
+        if (DateWords::Weekday(words[0]) < 0)
             return false;
         date.weekday = words[0];
         words = words.subspan(1);
     }
     if (split.count < 3 || split.count > Words::kMost)
         return false;
-    int month = NameIndex(MonthNames, words[0]);
+    int month = DateWords::Month(words[0]);
     std::string_view dayWord;
     std::string_view yearWord;
     if (month > 0) {
         dayWord = words[1];
         yearWord = words[2];
-    } else if ((month = NameIndex(MonthNames, words[1])) > 0) {
-        const bool yearFirst = words[0].size() == 4;
+    } else if ((month = DateWords::Month(words[1])) > 0) {
+        int year = 0;
+        const bool yearFirst = Digits(words[0], 4, 4, year);
         dayWord = yearFirst ? words[2] : words[0];
         yearWord = yearFirst ? words[0] : words[2];
     } else {
         return false;
     }
-    // "8th", "1st", "22nd", "3rd": the day without its ordinal ending.
-    for (std::string_view ending : {"st", "nd", "rd", "th"}) {
+    // "8th", "1st", "22nd", "3rd", "1er": the day without its ordinal ending.
+    for (std::string_view ending : {"st", "nd", "rd", "th", "er"}) {
         if (dayWord.size() > 2 && SameLetters(dayWord.substr(dayWord.size() - 2), ending))
             dayWord.remove_suffix(2);
     }
@@ -179,9 +161,36 @@ bool SplitNamed(std::string_view field, SplitDate& date)
     return true;
 }
 
+bool IsTimeOfDay(std::string_view word)
+{
+    return word.size() >= 4 && word[0] >= '0' && word[0] <= '9' && word.find(':') != std::string_view::npos
+           && word.find_first_not_of("0123456789:.+-Z") == std::string_view::npos;
+}
+
+// The date without a time of day after it: "1995-03-08 20:30:00", "1995-03-08T20:30:00Z",
+// "08.03.1995 20:30 Uhr".
+std::string_view WithoutTime(std::string_view field)
+{
+    constexpr std::size_t kIsoLength = 10;
+    if (field.size() > kIsoLength && field[kIsoLength] == 'T' && IsTimeOfDay(field.substr(kIsoLength + 1)))
+        return field.substr(0, kIsoLength);
+    for (std::string_view after : {" Uhr", " h", " hrs"}) {
+        if (field.size() > after.size() && SameLetters(field.substr(field.size() - after.size()), after))
+            field.remove_suffix(after.size());
+    }
+    const std::size_t blank = field.find_last_of(' ');
+    if (blank != std::string_view::npos && IsTimeOfDay(field.substr(blank + 1))) {
+        field = field.substr(0, blank);
+        while (!field.empty() && (field.back() == ' ' || field.back() == ','))
+            field.remove_suffix(1);
+    }
+    return field;
+}
+
 SplitDate Split(std::string_view field)
 {
     SplitDate date;
+    field = WithoutTime(field);
     // The year first reads one way only, whatever joins the parts.
     if (SplitNumeric(field, '-', true, date) || SplitNumeric(field, '.', true, date)
         || SplitNumeric(field, '/', true, date))
@@ -268,7 +277,7 @@ DateReading ResultsDate::Read(std::string_view field, DateOrder order)
     if (!date.ok())
         return Fault("the date " + QuotedField(field, kShownDateLength) + " is not a day of the calendar");
     if (!parts.weekday.empty()
-        && NameIndex(DayNames, parts.weekday) != static_cast<int>(weekday{sys_days{date}}.c_encoding()))
+        && DateWords::Weekday(parts.weekday) != static_cast<int>(weekday{sys_days{date}}.c_encoding()))
         return Fault("the date " + QuotedField(field, kShownDateLength) + " names the wrong weekday: that day is a "
                      + WeekdayName(date));
     const auto days = (sys_days{date} - sys_days{kFirstDraw}).count();

@@ -21,12 +21,13 @@ struct DateReading {
 enum class SlashedEvidence : std::uint8_t { NotSlashed, Either, DayFirst, MonthFirst, Neither };
 
 // The dates a results file may use: 1995-03-08 (also with dots or slashes, the year
-// first), 19950308, 08.03.1995, 03/08/1995 (month
-// first), 08/03/1995 (day first), English month names in full or cut to three letters
-// ("8 March 1995", "08-Mar-1995", "Mar 8th, 1995", a weekday before them, as in the
-// analyzer's own "Wednesday March 8, 1995"), and two-digit years (95 for 1995, 24 for 2024).
-// A date must fall on a draw day, from the first draw to the last one a history can
-// hold; its draw index follows from the date.
+// first), 19950308, 08.03.1995, 03/08/1995 (month first), 08/03/1995 (day first), month
+// names in full or cut short in the languages DateWords knows ("8 March 1995",
+// "08-Mar-1995", "Mar 8th, 1995", "sábado 11 de marzo de 1995", a weekday before them, as
+// in the analyzer's own "Wednesday March 8, 1995"), two-digit years (95 for 1995, 24 for
+// 2024), and any of them with a time of day after it, which is left out. A date must
+// fall on a draw day, from the first draw to the last one a history can hold; its draw
+// index follows from the date.
 class ResultsDate {
 public:
     static DateReading Read(std::string_view field, DateOrder order);

@@ -129,6 +129,8 @@ TEST(ResultsImport, RefusesAFaultyFileNamingTheLineAndTheFault)
         {"not a draw day", header + newRow + "1997-04-08,1,2,3,4,5,6\n", 3,
          "\"1997-04-08\" is a Tuesday, not a draw day"},
         {"the wrong weekday", "\"Friday April 5, 1997\",3,12,17,25,31,40\n", 1, "names the wrong weekday"},
+        {"the wrong weekday in German", "\"Dienstag, 5. April 1997\",3,12,17,25,31,40\n", 1,
+         "names the wrong weekday: that day is a Saturday"},
         {"before the first draw", "1995-03-04,3,12,17,25,31,40\n", 1,
          "comes before the first draw, Wednesday March 8, 1995"},
         {"beyond the largest history", header + "2084-11-11,3,12,17,25,31,40\n", 2,
@@ -431,6 +433,55 @@ std::string Utf16(const std::string& text, bool bigEndian, bool mark)
     return bytes;
 }
 
+// A draw's weekday and month in another language, as a results file in it writes them.
+struct Language {
+    const char* wednesday;
+    const char* saturday;
+    std::array<const char*, 12> months;
+};
+
+const Language kGerman{"Mittwoch",
+                       "Samstag",
+                       {"Januar", "Februar", "M\u00E4rz", "April", "Mai", "Juni", "Juli", "August", "September",
+                        "Oktober", "November", "Dezember"}};
+const Language kFrench{"mercredi",
+                       "samedi",
+                       {"janvier", "f\u00E9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\u00FBt", "septembre",
+                        "octobre", "novembre", "d\u00E9cembre"}};
+const Language kSpanish{"mi\u00E9rcoles",
+                        "s\u00E1bado",
+                        {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+                         "octubre", "noviembre", "diciembre"}};
+const Language kItalian{"mercoled\u00EC",
+                        "sabato",
+                        {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre",
+                         "ottobre", "novembre", "dicembre"}};
+const Language kDutch{"woensdag",
+                      "zaterdag",
+                      {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september",
+                       "oktober", "november", "december"}};
+const Language kPortuguese{"quarta-feira",
+                           "s\u00E1bado",
+                           {"janeiro", "fevereiro", "mar\u00E7o", "abril", "maio", "junho", "julho", "agosto",
+                            "setembro", "outubro", "novembro", "dezembro"}};
+
+std::string WeekdayIn(const Language& language, const RowParts& p)
+{
+    return p.index % 2 == 0 ? language.wednesday : language.saturday;
+}
+
+std::string MonthIn(const Language& language, const RowParts& p)
+{
+    return language.months[static_cast<std::size_t>(p.date.month - 1)];
+}
+
+std::string Ordinal(int day)
+{
+    const int last = day % 10;
+    const bool teen = day / 10 == 1;
+    return std::to_string(day) + (teen || last > 3 || last == 0 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd");
+}
+
 // The text right-aligned in `width` characters, as tables aligned with blanks set figures.
 std::string Pad(const std::string& text, std::size_t width)
 {
@@ -590,6 +641,61 @@ TEST(ResultsImport, ImportsTheShapesWebsitesAndSpreadsheetsPublish)
              + ShapeFile("", [](const RowParts& p) { return Iso(p) + "\t" + Joined(p.numbers, "\t"); })
              + "Page 1 of 1\n",
          "date from column 1, numbers from columns 2\u20137; 1 line before the draws and 1 after the draws left out"},
+        {"German weekdays and months, the date split by the commas",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return WeekdayIn(kGerman, p) + ", " + std::to_string(p.date.day) + ". " + MonthIn(kGerman, p)
+                              + " " + std::to_string(p.date.year) + "," + Joined(p.numbers, ",");
+                   }),
+         "date from column 2, numbers from columns 3\u20138, column 1 left out"},
+        {"French, in capitals",
+         ShapeFile("DATE;B1;B2;B3;B4;B5;B6",
+                   [](const RowParts& p) {
+                       std::string date = WeekdayIn(kFrench, p) + " " + std::to_string(p.date.day) + " "
+                                          + MonthIn(kFrench, p) + " " + std::to_string(p.date.year);
+                       for (char& c : date)
+                           c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                       return date + ";" + Joined(p.numbers, ";");
+                   }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"Spanish with \"de\"",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return "\"" + WeekdayIn(kSpanish, p) + " " + std::to_string(p.date.day) + " de "
+                              + MonthIn(kSpanish, p) + " de " + std::to_string(p.date.year) + "\","
+                              + Joined(p.numbers, ",");
+                   }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"Italian months cut short, no weekday",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return std::to_string(p.date.day) + "-" + std::string(MonthIn(kItalian, p)).substr(0, 3) + "-"
+                              + std::to_string(p.date.year) + "\t" + Joined(p.numbers, "\t");
+                   }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"Dutch and Portuguese weekdays",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       const Language& language = p.index % 3 == 0 ? kDutch : kPortuguese;
+                       const char* between = &language == &kDutch ? " " : " de ";
+                       return "\"" + WeekdayIn(language, p) + ", " + std::to_string(p.date.day) + between
+                              + MonthIn(language, p) + between + std::to_string(p.date.year) + "\";"
+                              + Joined(p.numbers, ";");
+                   }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"a time of day after the date",
+         ShapeFile("", [](const RowParts& p) { return Iso(p) + " 20:30:00," + Joined(p.numbers, ","); }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"a time of day in ISO 8601",
+         ShapeFile("", [](const RowParts& p) { return Iso(p) + "T20:30:00Z;" + Joined(p.numbers, ";"); }),
+         "date from column 1, numbers from columns 2\u20137"},
+        {"an ordinal day before the month, every day",
+         ShapeFile("",
+                   [](const RowParts& p) {
+                       return "\"" + std::string(p.index % 2 == 0 ? "Wednesday " : "Saturday ") + Ordinal(p.date.day)
+                              + " " + p.month + " " + std::to_string(p.date.year) + "\"," + Joined(p.numbers, ",");
+                   }),
+         "date from column 1, numbers from columns 2\u20137"},
         {"Windows-1252 words and a prize in euros",
          ShapeFile("Ziehung am;Gewinnzahlen 1;2;3;4;5;6;Gewinn in \x80",
                    [](const RowParts& p) { return Iso(p) + ";" + Joined(p.numbers, ";") + ";1.000\xA0\x80"; }),
