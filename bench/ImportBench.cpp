@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -53,8 +54,29 @@ void ImportResults(benchmark::State& state)
 BENCHMARK(ImportResults)->Unit(benchmark::kMillisecond);
 
 // The same 9,000 draws in the shapes websites and spreadsheets publish, each to be
-// imported within twice the time of the plain file above.
-enum class Published : std::uint8_t { OneField, German, MonthNames, Utf16, HistoryFile };
+// imported within twice the time of the plain file above; the shapes of tables copied
+// from elsewhere within 1.5 times.
+enum class Published : std::uint8_t {
+    OneField,
+    German,
+    MonthNames,
+    Utf16,
+    AlignedHeadings,
+    Bars,
+    FixedWidthRules,
+    SlashedNumbers,
+    LinesAround,
+    GermanWords,
+    TimeOfDay,
+    HistoryFile
+};
+
+// The text padded with blanks to `width` characters.
+std::string Padded(std::string text, std::size_t width)
+{
+    text.resize(std::max(width, text.size()), ' ');
+    return text;
+}
 
 std::string Two(int value)
 {
@@ -66,8 +88,21 @@ std::string PublishedText(Published shape)
     const DrawHistory history = LargeHistory(kDraws);
     if (shape == Published::HistoryFile)
         return HistoryFile::Text(history);
-    std::string text =
-        shape == Published::German ? "Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n" : "";
+    std::string text;
+    switch (shape) {
+    case Published::German: text = "Spiel;Ziehung;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n"; break;
+    case Published::AlignedHeadings: text = "Draw Date    Winning numbers      Bonus\n"; break;
+    case Published::Bars: text = "| Date | Numbers | Bonus |\n|---|---|---|\n"; break;
+    case Published::FixedWidthRules:
+        text = "Date        Numbers             Bonus\n----------  ------------------  -----\n";
+        break;
+    case Published::SlashedNumbers: text = "Date,Winning Numbers,Bonus\n"; break;
+    case Published::LinesAround: text = "sep=,\nVelmora Lotto 6/44\n\nDate,Ball,Ball,Ball,Ball,Ball,Ball\n"; break;
+    default: break;
+    }
+    static constexpr const char* kMittwochSamstag[] = {"Mittwoch", "Samstag"};
+    static constexpr const char* kMonate[] = {"",     "Januar", "Februar",   "M\u00E4rz", "April",    "Mai",     "Juni",
+                                              "Juli", "August", "September", "Oktober",   "November", "Dezember"};
     for (int index = history.TotalDraws() - 1; index >= 0; --index) {
         const DrawDate date = DrawDateOf(index);
         const auto& draw = history.DrawArchive()[static_cast<std::size_t>(index)];
@@ -89,9 +124,21 @@ std::string PublishedText(Published shape)
             text += "\"" + std::string(MonthNames[static_cast<std::size_t>(date.month)]).substr(0, 3) + " "
                     + std::to_string(date.day) + ", " + std::to_string(date.year) + "\"\t" + numbers("\t") + "\r\n";
             break;
+        case Published::AlignedHeadings: text += iso + "   " + Padded(numbers(" "), 21) + "7\n"; break;
+        case Published::Bars: text += "| " + iso + " | " + numbers(" ") + " | 7 |\n"; break;
+        case Published::FixedWidthRules: text += iso + "  " + Padded(numbers(" "), 18) + "  7\n"; break;
+        case Published::SlashedNumbers: text += iso + "," + numbers("/") + ",7\n"; break;
+        case Published::LinesAround: text += iso + "," + numbers(",") + "\n"; break;
+        case Published::GermanWords:
+            text += "\"" + std::string(kMittwochSamstag[index % 2]) + ", " + std::to_string(date.day) + ". "
+                    + kMonate[date.month] + " " + std::to_string(date.year) + "\";" + numbers(";") + "\n";
+            break;
+        case Published::TimeOfDay: text += iso + "T20:30:00Z," + numbers(",") + "\n"; break;
         case Published::HistoryFile: break;
         }
     }
+    if (shape == Published::LinesAround)
+        text += "Total: 9,000 draws\n\u00A9 2026 Velmora Lottery\n";
     if (shape != Published::Utf16)
         return text;
     std::string bytes = "\xFF\xFE";

@@ -1,6 +1,7 @@
 #include "history/DateWords.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,8 +57,9 @@ std::string Folded(std::string_view word)
     std::string text;
     for (std::size_t at = 0; at < word.size();) {
         const char c = word[at];
-        if (c >= 'A' && c <= 'Z') {
-            text += static_cast<char>(c - 'A' + 'a');
+        if (static_cast<unsigned char>(c) < 0x80) {
+            if (c != '.')
+                text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
             ++at;
             continue;
         }
@@ -70,28 +72,44 @@ std::string Folded(std::string_view word)
                 break;
             }
         }
-        if (!folded) {
-            if (c != '.')
-                text += c;
-            ++at;
-        }
+        if (!folded)
+            text += word[at++];
     }
     return text;
+}
+
+// Every language's names, folded once.
+template <std::size_t N>
+using FoldedNames = std::vector<std::array<std::string, N>>;
+
+template <std::size_t N>
+FoldedNames<N> FoldedAll(std::array<std::string_view, N> DateLanguage::*names)
+{
+    FoldedNames<N> folded;
+    for (const DateLanguage& language : kLanguages) {
+        std::array<std::string, N> row;
+        for (std::size_t place = 0; place < N; ++place)
+            row[place] = Folded((language.*names)[place]);
+        folded.push_back(std::move(row));
+    }
+    return folded;
 }
 
 // The place of the name the word is or begins, in one list of every language, when
 // all the names it fits stand in one place; -1 otherwise.
 template <std::size_t N>
-int PlaceOf(std::string_view word, std::size_t shortest, std::array<std::string_view, N> DateLanguage::*names)
+int PlaceOf(std::string_view word, std::size_t shortest, const FoldedNames<N>& names)
 {
+    // Names start with a letter; a number is none, and most words of a row are numbers.
+    if (word.empty() || (word[0] >= '0' && word[0] <= '9'))
+        return -1;
     const std::string folded = Folded(word);
     if (folded.size() < shortest)
         return -1;
     int found = -1;
-    for (const DateLanguage& language : kLanguages) {
-        const auto& list = language.*names;
+    for (const auto& list : names) {
         for (std::size_t place = 0; place < N; ++place) {
-            if (!Folded(list[place]).starts_with(folded))
+            if (!list[place].starts_with(folded))
                 continue;
             if (found >= 0 && found != static_cast<int>(place))
                 return -1;
@@ -107,18 +125,23 @@ int DateWords::Month(std::string_view word)
 {
     // Three letters at least: "ma" could be any of several months.
     constexpr std::size_t kShortestMonth = 3;
-    return PlaceOf(word, kShortestMonth, &DateLanguage::months) + 1;
+    static const FoldedNames<12> kMonths = FoldedAll(&DateLanguage::months);
+    return PlaceOf(word, kShortestMonth, kMonths) + 1;
 }
 
 int DateWords::Weekday(std::string_view word)
 {
     // Two letters are the usual short weekdays in German and Dutch ("Mi", "Sa", "wo").
     constexpr std::size_t kShortestWeekday = 2;
-    return PlaceOf(word, kShortestWeekday, &DateLanguage::weekdays);
+    static const FoldedNames<7> kWeekdays = FoldedAll(&DateLanguage::weekdays);
+    return PlaceOf(word, kShortestWeekday, kWeekdays);
 }
 
 bool DateWords::IsFiller(std::string_view word)
 {
+    constexpr std::size_t kLongestFiller = 5;
+    if (word.size() > kLongestFiller || word.empty() || (word[0] >= '0' && word[0] <= '9'))
+        return false;
     const std::string folded = Folded(word);
     for (std::string_view filler : kFillers) {
         if (folded == filler)

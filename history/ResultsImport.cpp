@@ -304,19 +304,23 @@ std::optional<std::vector<ResultsRow>> Rows(std::string_view text, const ImportO
     ResultsRecord notDraw;
     int notDraws = 0;
     while (table.Next(record)) {
-        if (!ResultsLayout::LooksLikeDrawRow(record)) {
-            if (notDraws++ == 0)
-                notDraw = std::move(record);
-            continue;
-        }
         if (notDraws > 0) {
+            if (!ResultsLayout::LooksLikeDrawRow(record)) {
+                ++notDraws;
+                continue;
+            }
             if (!read(notDraw))
                 return std::nullopt;
             notDraws = 0;
         }
         const std::optional<ResultsRow> row = read(record);
-        if (!row)
-            return std::nullopt;
+        if (!row) {
+            if (ResultsLayout::LooksLikeDrawRow(record))
+                return std::nullopt;
+            notDraw = std::move(record);
+            notDraws = 1;
+            continue;
+        }
         if (plan.preview.size() < ImportPlan::kPreviewRows)
             plan.preview.push_back(*row);
         rows.push_back(*row);

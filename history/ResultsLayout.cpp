@@ -205,7 +205,7 @@ std::vector<std::string_view> ResultsLayout::NumberParts(std::string_view field)
 {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
-    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';'; };
+    const auto isMark = [](char c) { return c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';' || c == '/'; };
     while (at < field.size()) {
         while (at < field.size() && isMark(field[at]))
             ++at;

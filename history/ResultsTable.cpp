@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kBlanks = ' ';
+constexpr char kBars = '|'; // a table copied from a wiki or a Markdown page: "| 1997-04-05 | 3 |"
 
 // The first control byte outside tab, line feed and carriage return, with its line.
 struct ControlByte {
@@ -62,10 +63,18 @@ void BlankSpans(std::string_view line, std::vector<FieldSpan>& spans)
     }
 }
 
+// A rule drawn under a header or around a table: "----", "|---|:--:|", "+====+".
+bool IsRule(std::string_view line)
+{
+    return line.find_first_of("-=") != std::string_view::npos
+           && line.find_first_not_of(" \t-=+|:") == std::string_view::npos;
+}
+
+// Whether a line is part of the table: not blank, no comment, no rule.
 bool IsContent(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(" \t");
-    return first != std::string_view::npos && line[first] != '#';
+    return first != std::string_view::npos && line[first] != '#' && !IsRule(line);
 }
 
 // The separator a spreadsheet states on the file's first line: "sep=;".
@@ -212,6 +221,18 @@ struct ResultsTable::Parser {
         return content;
     }
 
+    // "| a | b |" splits into an empty field before the first bar and after the last.
+    void DropOuterBars(std::string_view line)
+    {
+        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t last = line.find_last_not_of(" \t");
+        auto& fields = pending.fields;
+        if (!fields.empty() && last != std::string_view::npos && line[last] == kBars && fields.back().empty())
+            fields.pop_back();
+        if (!fields.empty() && first != std::string_view::npos && line[first] == kBars && fields.front().empty())
+            fields.erase(fields.begin());
+    }
+
     // Feeds lines until a record is complete: true with it in `pending`, false at the end.
     bool Feed(ResultsTableProblem& problem)
     {
@@ -219,8 +240,7 @@ struct ResultsTable::Parser {
         while (at < text.size()) {
             std::string_view content = NextLine();
             if (recordLine == 0) {
-                const std::size_t first = content.find_first_not_of(" \t");
-                if (first == std::string_view::npos || content[first] == '#')
+                if (!IsContent(content))
                     continue;
                 recordLine = line;
                 fieldCount = 0;
@@ -262,6 +282,8 @@ struct ResultsTable::Parser {
                                            + " fields; a results row holds a date and six numbers"};
                 return false;
             }
+            if (separator == kBars)
+                DropOuterBars(original);
             pending.spans.clear();
             if (separator == kBlanks && recordLine == line) {
                 BlankSpans(original, pending.spans);
@@ -316,12 +338,17 @@ ResultsTable::ResultsTable(std::string_view text)
     };
     char best = kBlanks;
     std::size_t mostFields = 1;
-    for (char separator : {',', ';', '\t'}) {
+    for (char separator : {',', ';', '\t', kBars}) {
         if (const std::size_t fields = firstFields(separator); fields > mostFields) {
             mostFields = fields;
             best = separator;
         }
     }
+    // A table drawn with bars starts its rows with one, and its bars are no fields.
+    const std::size_t lead = m_text.find_first_not_of(" \t", m_firstRecordAt);
+    const bool barred = lead != std::string_view::npos && m_text[lead] == kBars;
+    if (barred && best == kBars)
+        mostFields = kRowFields;
     if (mostFields < kRowFields && firstFields(kBlanks) >= kRowFields)
         best = kBlanks;
     Start(best);

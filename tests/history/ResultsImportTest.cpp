@@ -696,6 +696,38 @@ TEST(ResultsImport, ImportsTheShapesWebsitesAndSpreadsheetsPublish)
                               + " " + p.month + " " + std::to_string(p.date.year) + "\"," + Joined(p.numbers, ",");
                    }),
          "date from column 1, numbers from columns 2\u20137"},
+        {"a table copied from a Markdown page",
+         ShapeFile("| Date | Numbers | Bonus |\n|------|:-------:|------:|",
+                   [](const RowParts& p) {
+                       return "| " + Iso(p) + " | " + Joined(p.numbers, " ") + " | " + std::to_string(p.index % 44 + 1)
+                              + " |";
+                   }),
+         "date from column 1, numbers from column 2, column 3 left out"},
+        {"a wiki table with a column per ball between rules",
+         "+------------+----+----+----+----+----+----+\n"
+             + ShapeFile("| Draw date  | B1 | B2 | B3 | B4 | B5 | B6 |\n+============+====+====+====+====+====+====+",
+                         [](const RowParts& p) {
+                             std::string text = "| " + Iso(p) + " |";
+                             for (auto number : p.numbers)
+                                 text += " " + Pad(std::to_string(number), 2) + " |";
+                             return text;
+                         })
+             + "+------------+----+----+----+----+----+----+\n",
+         "date from column 1, numbers from columns 2\u20137"},
+        {"a fixed-width table with a rule under its header",
+         ShapeFile("Date        Numbers             Bonus\n----------  ------------------  -----",
+                   [](const RowParts& p) {
+                       std::string numbers = Joined(p.numbers, " ");
+                       numbers.resize(18, ' ');
+                       return Iso(p) + "  " + numbers + "  " + std::to_string(p.index % 44 + 1);
+                   }),
+         "date from column 1, numbers from columns 2\u20137, column 8 left out"},
+        {"numbers joined by slashes",
+         ShapeFile("Date,Winning Numbers,Bonus",
+                   [](const RowParts& p) {
+                       return Iso(p) + "," + Joined(p.numbers, "/") + "," + std::to_string(p.index % 44 + 1);
+                   }),
+         "date from column 1, numbers from column 2, column 3 left out"},
         {"Windows-1252 words and a prize in euros",
          ShapeFile("Ziehung am;Gewinnzahlen 1;2;3;4;5;6;Gewinn in \x80",
                    [](const RowParts& p) { return Iso(p) + ";" + Joined(p.numbers, ";") + ";1.000\xA0\x80"; }),
