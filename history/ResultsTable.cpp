@@ -44,8 +44,8 @@ void BlankSpans(std::string_view line, std::vector<FieldSpan>& spans)
     while (at < line.size()) {
         const std::size_t gap = at;
         bool tab = false;
-        while (at < line.size() && isBlank(line[at]))
-            tab = tab || line[at++] == '\t';
+        for (; at < line.size() && isBlank(line[at]); ++at)
+            tab = tab || line[at] == '\t';
         if (at == line.size())
             break;
         const std::size_t start = at;
