@@ -33,11 +33,14 @@ struct ResultsTableProblem {
 
 // Splits a results file into records with libcsv, one record at a time, so that
 // reading a file costs memory for one record, never for all of them. The separator is
-// a comma, a semicolon, a tab or runs of blanks, whichever splits the first record into
-// the most fields; fields may be quoted. Lines end with LF, CR LF or a lone CR, in any
-// mix. Blank lines and lines starting with '#' are skipped, a UTF-8 byte order mark is
-// dropped, and a file holding control bytes is refused as not text, as is a quoted
-// field that is never closed.
+// the one a first line "sep=X" states, else a comma, a semicolon, a tab, a bar (a table
+// drawn with bars, whose outer bars are no fields) or runs of blanks, whichever splits
+// the first record into the most fields; fields may be quoted. The table starts at its
+// first draw row or at the header line above it; lines of text before it are left out
+// and counted. Lines end with LF, CR LF or a lone CR, in any mix. Blank lines, rule
+// lines ("----", "|---|") and lines starting with '#' are skipped, a UTF-8 byte order
+// mark is dropped, and a file holding control bytes is refused as not text, as is a
+// quoted field that is never closed.
 class ResultsTable {
 public:
     // More fields than any results row needs, prizes and all; a row beyond it is refused.
