@@ -107,7 +107,6 @@ AnalyzerFrame::AnalyzerFrame(RandomSource& random, DrawHistory history)
     m_application = std::make_unique<AnalyzerApplication>(*this, random, std::move(history));
     m_application->Start(DescriptorOf(ViewCode::MainOnly));
     m_drop = new ResultsDrop(*this);
-    m_browser = new BrowseDrawsWindow(*this);
     m_undo = new HistoryUndo(*this);
     m_answer = new ActionAnswer(*this);
     m_quitAsker = ResultsDrop::FrameAsker(*this);
@@ -120,6 +119,13 @@ AnalyzerFrame::~AnalyzerFrame()
     delete m_browser;
     m_browser = nullptr;
     m_application.reset();
+}
+
+BrowseDrawsWindow& AnalyzerFrame::Browser()
+{
+    if (m_browser == nullptr)
+        m_browser = new BrowseDrawsWindow(*this);
+    return *m_browser;
 }
 
 const QImage& AnalyzerFrame::BackingImage()

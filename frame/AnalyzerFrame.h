@@ -57,7 +57,8 @@ public:
     ContextMenu& ContextMenus() const { return *m_contextMenu; }
     // Import results… and Export draws… through a file dialog.
     DrawFiles& Files() const { return *m_files; }
-    BrowseDrawsWindow& Browser() const { return *m_browser; }
+    // Built when first asked for: a start does not show it.
+    BrowseDrawsWindow& Browser();
     // Typed numbers and the keys that move, save and reach the menu bar.
     WindowKeys& Keys() const { return *m_keys; }
     // The short message that answers an action that succeeded.
