@@ -2,10 +2,21 @@
 
 #include "history/HistoryFile.h"
 #include "history/ShownName.h"
+#include "storage/HistoryFileStore.h"
 #include "storage/PathName.h"
 #include "storage/TextFile.h"
 
 HeldHistory HeldHistory::Read(const std::string& historyPath)
+{
+    return Read(historyPath, nullptr);
+}
+
+HeldHistory HeldHistory::Read(HistoryFileStore& store)
+{
+    return Read(store.FilePath(), &store);
+}
+
+HeldHistory HeldHistory::Read(const std::string& historyPath, HistoryFileStore* store)
 {
     const std::string path = ShownName(historyPath);
     const FileReading file = TextFile::Read(historyPath, HistoryFile::kMaxFileBytes);
@@ -23,5 +34,7 @@ HeldHistory HeldHistory::Read(const std::string& historyPath)
         return {std::nullopt, "the history file " + path + where + " cannot be used: " + reading.problem
                                   + " (the analyzer would set it aside when it starts)"};
     }
+    if (store != nullptr)
+        store->Remember(file.text, reading.draws);
     return {DrawHistory::FromArchive(std::move(reading.draws)), {}};
 }

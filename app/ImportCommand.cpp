@@ -129,7 +129,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     // The lock keeps other copies of the analyzer out, not a text editor: a history file
     // changed between its reading and the save is read again and the import planned anew.
     for (int reading = 1;; ++reading) {
-        HeldHistory held = HeldHistory::Read(store.FilePath());
+        HeldHistory held = HeldHistory::Read(store);
         if (!held.history)
             return {ExitCode::Refused, held.problem + "; nothing imported"};
 

@@ -52,7 +52,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
     // A history file changed between its reading and the save (by a text editor: the
     // lock keeps other copies out) is read again and the removal planned anew.
     for (int reading = 1;; ++reading) {
-        HeldHistory held = HeldHistory::Read(store.FilePath());
+        HeldHistory held = HeldHistory::Read(store);
         if (!held.history)
             return {ExitCode::Refused, held.problem + "; nothing removed"};
         const DrawHistory& history = *held.history;

@@ -74,22 +74,26 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
     if (named.size() > 1)
         return {ExitCode::Usage, "'" + ShownName(word) + "' is the time of " + std::to_string(named.size())
                                      + " versions; name one by its id, as 'lotto-analyzer versions' lists them"};
-    const HistoryVersion* version = named.front();
-    if (!version->history)
-        return {ExitCode::Refused, version->problem + "; nothing restored"};
+    const HistoryVersion* listed = named.front();
+    if (!listed->problem.empty())
+        return {ExitCode::Refused, listed->problem + "; nothing restored"};
     if (std::string refused =
             ChangeLock::Take(store, "close it and restore again", "restore again", "Nothing restored");
         !refused.empty())
         return {ExitCode::Refused, refused};
+    // Read whole once, under the lock: the draws planned on are the bytes written.
+    const HistoryVersion whole = store.ReadWhole(*listed);
+    if (!whole.history)
+        return {ExitCode::Refused, whole.problem + "; nothing restored"};
     // A history file that cannot be used is what a restore may be for: the version is
     // put back over it, and the file is kept as a version in turn. One that another
     // program changed between its reading and the save is read again.
     for (int reading = 1;; ++reading) {
-        HeldHistory held = HeldHistory::Read(store.FilePath());
+        HeldHistory held = HeldHistory::Read(store);
         const auto stored = held.history ? HistoryChanges::Stored::AsRunning : HistoryChanges::Stored::Unreadable;
         DrawHistory running = held.history ? std::move(*held.history) : DrawHistory::BuiltIn();
         HistoryChanges changes(running, &store, stored);
-        const PlannedChange planned = changes.PlanRestore(*version);
+        const PlannedChange planned = changes.PlanRestore(whole);
         if (!planned.change)
             return {ExitCode::Refused, planned.problem + "; nothing restored"};
         const CommitResult saved = changes.Commit(*planned.change);
@@ -99,10 +103,10 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
             return {ExitCode::Refused,
                     saved.problem.starts_with("Nothing") ? saved.problem : saved.problem + " Nothing restored"};
     }
-    const int total = version->history->TotalDraws();
-    (void)StandardStreams::WriteOutput("restored the history as it was before " + version->change + " ("
-                                       + (version->id > 0 ? VersionFolder::ShownId(version->id) + ", " : std::string())
-                                       + version->time + "): " + std::to_string(total) + " draws, the newest on "
+    const int total = whole.history->TotalDraws();
+    (void)StandardStreams::WriteOutput("restored the history as it was before " + whole.change + " ("
+                                       + (whole.id > 0 ? VersionFolder::ShownId(whole.id) + ", " : std::string())
+                                       + whole.time + "): " + std::to_string(total) + " draws, the newest on "
                                        + HistoryFile::DateField(total - 1) + "\n");
     return {};
 }

@@ -99,7 +99,7 @@ std::string StatusText(const Status& status)
     for (const HistoryVersion& version : status.versions) {
         const std::string id = version.id > 0 ? VersionFolder::ShownId(version.id) : "-";
         text += "  " + id + "  " + version.time + "  before the " + version.change
-                + (version.history ? "" : " (" + version.problem + ")") + "\n";
+                + (version.problem.empty() ? "" : " (" + version.problem + ")") + "\n";
     }
     return text;
 }
@@ -131,8 +131,8 @@ std::string StatusJson(const Status& status)
         kept.insert("id", version.id > 0 ? QJsonValue(Json(VersionFolder::ShownId(version.id))) : QJsonValue());
         kept.insert("time", Json(version.time));
         kept.insert("change", Json(version.change));
-        kept.insert("draws", version.history ? QJsonValue(version.history->TotalDraws()) : QJsonValue());
-        kept.insert("problem", version.history ? QJsonValue() : QJsonValue(Json(version.problem)));
+        kept.insert("draws", version.problem.empty() ? QJsonValue(version.draws) : QJsonValue());
+        kept.insert("problem", version.problem.empty() ? QJsonValue() : QJsonValue(Json(version.problem)));
         versions.append(kept);
     }
     object.insert("versions", versions);

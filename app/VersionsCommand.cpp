@@ -36,14 +36,13 @@ CommandResult Run(const QCommandLineParser& /*parser*/, const QStringList& argum
         for (const HistoryVersion& version : versions) {
             ++number;
             const std::string id = version.id > 0 ? VersionFolder::ShownId(version.id) : "-";
-            if (!version.history) {
+            if (!version.problem.empty()) {
                 text += Row(std::to_string(number), id, version.time, "-", "-",
                             version.change + " (" + version.problem + ")");
                 continue;
             }
-            const int total = version.history->TotalDraws();
-            text += Row(std::to_string(number), id, version.time, std::to_string(total),
-                        HistoryFile::DateField(total - 1), version.change);
+            text += Row(std::to_string(number), id, version.time, std::to_string(version.draws),
+                        HistoryFile::DateField(version.draws - 1), version.change);
         }
     }
     if (std::string problem = StandardStreams::WriteOutput(text); !problem.empty())

@@ -85,24 +85,27 @@ PlannedChange HistoryChanges::PlanUndo() const
                 PlanRefusal::NothingToDo};
     // A version whose draws are the ones running now stands for a change that never
     // took effect (a save cut off after its version was kept): undoing it would do
-    // nothing, so the undo reaches back to the change before it.
+    // nothing, so the undo reaches back to the change before it. Only the versions it
+    // looks at are read whole.
     const auto current = m_live.DrawArchive();
-    const auto undoable = std::find_if(versions.begin(), versions.end(), [current](const HistoryVersion& version) {
-        return !version.history || !HistoryDifference::Between(version.history->DrawArchive(), current).IsEmpty();
-    });
-    if (undoable == versions.end())
-        return {std::nullopt, "There is no change to undo: every kept version holds the draws the analyzer has now.",
-                PlanRefusal::NothingToDo};
-    if (!undoable->history)
-        return {std::nullopt, "The last change cannot be undone: " + undoable->problem + "."};
-    HistoryDifference difference = HistoryDifference::Between(current, undoable->history->DrawArchive());
-    return {HistoryChange{ChangeKind::Undo, m_generation, *undoable->history, "undo of " + undoable->change, difference,
-                          *undoable},
-            {}};
+    for (const HistoryVersion& listed : versions) {
+        const HistoryVersion version = listed.history ? listed : m_store->ReadWhole(listed);
+        if (!version.history)
+            return {std::nullopt, "The last change cannot be undone: " + version.problem + "."};
+        HistoryDifference difference = HistoryDifference::Between(current, version.history->DrawArchive());
+        if (difference.IsEmpty())
+            continue;
+        return {HistoryChange{ChangeKind::Undo, m_generation, *version.history, "undo of " + version.change, difference,
+                              version},
+                {}};
+    }
+    return {std::nullopt, "There is no change to undo: every kept version holds the draws the analyzer has now.",
+            PlanRefusal::NothingToDo};
 }
 
-PlannedChange HistoryChanges::PlanRestore(const HistoryVersion& version) const
+PlannedChange HistoryChanges::PlanRestore(const HistoryVersion& listed) const
 {
+    const HistoryVersion version = listed.history || m_store == nullptr ? listed : m_store->ReadWhole(listed);
     if (!version.history)
         return {std::nullopt, version.problem};
     HistoryDifference difference = HistoryDifference::Between(m_live.DrawArchive(), version.history->DrawArchive());

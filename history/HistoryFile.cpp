@@ -302,3 +302,25 @@ HistoryFileReading HistoryFile::Read(std::string_view text)
     reading.outcome = ReadOutcome::Read;
     return reading;
 }
+
+std::optional<HistoryFile::LastDraw> HistoryFile::ReadLastDraw(std::string_view lines)
+{
+    if (lines.starts_with(kByteOrderMark))
+        lines.remove_prefix(kByteOrderMark.size());
+    std::optional<LineFields> last;
+    std::size_t at = 0;
+    while (at < lines.size()) {
+        const LineFields fields = NextLine(lines, at);
+        if (!fields.Skipped())
+            last = fields;
+    }
+    if (!last || last->count != LineFields::kKept)
+        return std::nullopt;
+    LastDraw draw;
+    if (!ParseWhole(last->Field(0), draw.index) || draw.index < DrawHistory::kMinTotalDraws - 1
+        || draw.index >= DrawHistory::kMaxTotalDraws)
+        return std::nullopt;
+    if (!CheckLine(*last, draw.index, DateField(draw.index), draw.numbers).empty())
+        return std::nullopt;
+    return draw;
+}

@@ -4,6 +4,7 @@
 #include "history/DrawNumbers.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,14 @@ public:
     // last draw at the end; a file without any starts with a short header instead.
     static std::string Text(const DrawHistory& history, std::string_view replaced = {});
     static HistoryFileReading Read(std::string_view text);
+    // The last line of `lines` that is neither blank nor a comment, as the last draw of
+    // a history: an index a history may end on, that index's date, six numbers. None
+    // when that line is no such draw, or there is none. `lines` holds whole lines.
+    struct LastDraw {
+        int index = 0;
+        DrawNumbers numbers{};
+    };
+    static std::optional<LastDraw> ReadLastDraw(std::string_view lines);
 
     // "1995-03-08", the date the file writes for a draw index.
     static std::string DateField(int index);

@@ -17,14 +17,19 @@ struct HistorySaving {
     std::string problem; // why a save failed, in words for the user
 };
 
-// The history as it was before one change, kept so the change can be undone.
+// The history as it was before one change, kept so the change can be undone. A
+// listing reads only the end of each version, its newest draw; one read whole holds
+// its draws and its very bytes as well.
 struct HistoryVersion {
     std::string name;                   // its name among the versions, which also says when and what
     std::string time;                   // "2026-12-25 17:08:03", when the change was saved
     std::string change;                 // "import of results.csv", what the change was
-    std::optional<DrawHistory> history; // none when the version cannot be read
-    std::string problem;                // why not, then
+    std::optional<DrawHistory> history; // once read whole; none when it cannot be used
+    std::string problem;                // why it cannot be used
     int id = 0;                         // its own number for its life, which only grows; 0 for none
+    int draws = 0;                      // how many draws it holds, by its newest draw
+    DrawNumbers newest{};               // its newest draw's numbers
+    std::string bytes;                  // once read whole: the bytes its draws were read from
 };
 
 // Where the user's history is kept between runs. The application saves the whole
@@ -41,8 +46,13 @@ public:
     virtual HistorySaving Save(const DrawHistory& history, std::string_view change = {},
                                std::span<const DrawNumbers> onto = {}) = 0;
 
-    // The kept versions, newest first.
+    // The kept versions, newest first, as a listing reads them.
     virtual std::vector<HistoryVersion> Versions() const = 0;
+
+    // A listed version read whole: its draws and bytes, or its problem, which says so
+    // when it no longer holds the draws it was listed with. A store whose listing reads
+    // every version whole gives it back as it is.
+    virtual HistoryVersion ReadWhole(const HistoryVersion& listed) const { return listed; }
 
     // Puts a version back, byte for byte, as a change of its own that keeps a version
     // of what it replaces, so it can be undone in turn.

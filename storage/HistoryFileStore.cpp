@@ -171,6 +171,7 @@ HistoryLoading HistoryFileStore::Load()
         const std::string where = reading.line > 0 ? "line " + std::to_string(reading.line) + ": " : std::string();
         return RejectFile(where + reading.problem);
     }
+    Remember(file.text, reading.draws);
     return {LoadOutcome::Loaded, DrawHistory::FromArchive(std::move(reading.draws)), {}};
 }
 
@@ -287,26 +288,22 @@ std::vector<HistoryVersion> HistoryFileStore::Versions() const
     return VersionsFolder().List();
 }
 
+HistoryVersion HistoryFileStore::ReadWhole(const HistoryVersion& listed) const
+{
+    return VersionsFolder().ReadWhole(listed);
+}
+
 HistorySaving HistoryFileStore::Restore(const HistoryVersion& version, std::string_view change,
                                         std::span<const DrawNumbers> onto)
 {
     if (HistorySaving refused = SaveRefusal(); refused.outcome == SaveOutcome::Failed)
         return refused;
-    const VersionFolder versions = VersionsFolder();
-    // The id outlives the name when a version of the earlier form has been numbered
-    // since it was listed.
-    const std::string now = versions.NameOf(version.id);
     // Read once: the bytes checked are the bytes written.
-    const VersionFolder::Reading reading = versions.ReadOnce(now.empty() ? version.name : now);
-    const std::optional<DrawHistory>& checked = reading.version.history;
-    if (!checked)
-        return {SaveOutcome::Failed, "Nothing was restored: " + reading.version.problem + "."};
-    if (!version.history || !std::ranges::equal(version.history->DrawArchive(), checked->DrawArchive()))
-        return {SaveOutcome::Failed, "Nothing was restored: the version " + ShownName(version.name)
-                                         + " holds other draws than when it was listed; list the versions again and "
-                                           "choose one."};
+    const HistoryVersion whole = version.history && !version.bytes.empty() ? version : ReadWhole(version);
+    if (!whole.history)
+        return {SaveOutcome::Failed, "Nothing was restored: " + whole.problem + "."};
     const FileReading replaced = TextFile::Read(FilePath(), HistoryFile::kMaxFileBytes);
-    return Replace(replaced, reading.bytes, checked->DrawArchive(), change, onto, Unchanged::SameBytes);
+    return Replace(replaced, whole.bytes, whole.history->DrawArchive(), change, onto, Unchanged::SameBytes);
 }
 
 VersionFolder HistoryFileStore::VersionsFolder() const
@@ -343,7 +340,10 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
     // No file yet: the history it replaces is the built-in one the analyzer started on.
     const std::string before =
         replaced.outcome == FileOutcome::Read ? replaced.text : HistoryFile::Text(DrawHistory::BuiltIn());
-    const HistoryFileReading old = HistoryFile::Read(before);
+    // Bytes the store last read or wrote are not parsed again.
+    const bool known = m_known && m_known->bytes == before;
+    const HistoryFileReading old =
+        known ? HistoryFileReading{ReadOutcome::Read, m_known->draws, 0, {}} : HistoryFile::Read(before);
     // The lock keeps other copies of the analyzer out, but not a text editor: a file
     // that no longer holds the draws the change was planned on is not saved over.
     if (!onto.empty() && !std::equal(onto.begin(), onto.end(), old.draws.begin(), old.draws.end()))
@@ -367,5 +367,11 @@ HistorySaving HistoryFileStore::Replace(const FileReading& replaced, const std::
         return {SaveOutcome::Failed, "The history file " + shown + " cannot be written: " + problem + "."};
     }
     versions.Prune(kept.name);
+    Remember(text, draws);
     return {SaveOutcome::Saved, {}};
+}
+
+void HistoryFileStore::Remember(std::string bytes, std::span<const DrawNumbers> draws)
+{
+    m_known = KnownFile{std::move(bytes), std::vector<DrawNumbers>(draws.begin(), draws.end())};
 }

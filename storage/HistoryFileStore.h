@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class LoadOutcome : std::uint8_t { Loaded, Missing, Damaged, Unreadable };
 
@@ -68,6 +70,10 @@ public:
     HistorySaving Save(const DrawHistory& history, std::string_view change = {},
                        std::span<const DrawNumbers> onto = {}) override;
     std::vector<HistoryVersion> Versions() const override;
+    // The bytes the history file was just read as, and the draws they hold: a save onto
+    // the file checks what it holds without parsing it again while its bytes are these.
+    void Remember(std::string bytes, std::span<const DrawNumbers> draws);
+    HistoryVersion ReadWhole(const HistoryVersion& listed) const override;
     HistorySaving Restore(const HistoryVersion& version, std::string_view change,
                           std::span<const DrawNumbers> onto = {}) override;
 
@@ -97,6 +103,12 @@ private:
     // copy may be saving into the folder. Empty while saves go ahead.
     std::string m_saveBlocked;
     std::string m_lockNotice;
+    struct KnownFile {
+        std::string bytes;
+        std::vector<DrawNumbers> draws;
+    };
+    // What the store last read from or wrote to its file.
+    std::optional<KnownFile> m_known;
     bool m_mayRemoveLeftovers = true;
     bool m_locked = false;
 };

@@ -2,6 +2,7 @@
 
 #include "storage/FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -25,6 +26,11 @@ FileReading Unreadable(int error)
 
 FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
 {
+    return ReadEnd(path, maxBytes, maxBytes);
+}
+
+FileReading TextFile::ReadEnd(const std::string& path, std::int64_t maxBytes, std::int64_t endBytes)
+{
     // Non-blocking, so opening a FIFO does not wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Get() < 0 && errno == ENOENT)
@@ -42,10 +48,13 @@ FileReading TextFile::Read(const std::string& path, std::int64_t maxBytes)
         return Refused("it is " + std::to_string(status.st_size) + " bytes long, more than the "
                        + std::to_string(maxBytes) + " it may be");
     FileReading reading;
-    reading.text.resize(static_cast<std::size_t>(status.st_size));
+    reading.fileBytes = status.st_size;
+    const std::int64_t start = std::max<std::int64_t>(0, status.st_size - endBytes);
+    reading.text.resize(static_cast<std::size_t>(status.st_size - start));
     std::size_t done = 0;
     while (done < reading.text.size()) {
-        const ssize_t count = ::read(file.Get(), reading.text.data() + done, reading.text.size() - done);
+        const ssize_t count = ::pread(file.Get(), reading.text.data() + done, reading.text.size() - done,
+                                      static_cast<off_t>(start + static_cast<std::int64_t>(done)));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)

@@ -10,7 +10,8 @@ enum class FileOutcome : std::uint8_t { Read, Missing, Refused, Unreadable };
 struct FileReading {
     FileOutcome outcome = FileOutcome::Refused;
     std::string text;
-    std::string problem; // why the file was refused, in words for the user
+    std::string problem;        // why the file was refused, in words for the user
+    std::int64_t fileBytes = 0; // the whole file's size when it was read
 };
 
 // Reads a file whole. Anything but a regular file (a directory, a FIFO, a device)
@@ -18,4 +19,6 @@ struct FileReading {
 class TextFile {
 public:
     static FileReading Read(const std::string& path, std::int64_t maxBytes);
+    // Only the file's last `endBytes` bytes (all of a shorter one), with the same checks.
+    static FileReading ReadEnd(const std::string& path, std::int64_t maxBytes, std::int64_t endBytes);
 };

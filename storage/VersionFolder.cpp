@@ -28,6 +28,8 @@ constexpr std::size_t kMostChangeBytes = 120;
 // Any more and a counter would not fit an int.
 constexpr std::size_t kMostCounterDigits = 9;
 constexpr int kLargestCounter = 999'999'999;
+// Enough of a version's end for its newest draw and any short comment after it.
+constexpr std::int64_t kGlancedBytes = 4096;
 
 bool IsDigit(char c)
 {
@@ -300,11 +302,64 @@ std::vector<HistoryVersion> VersionFolder::List() const
     const std::vector<Entry> entries = Scanned().versions;
     std::vector<HistoryVersion> versions;
     versions.reserve(entries.size());
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        versions.push_back(Read(entry->name));
-        versions.back().id = entry->id;
-    }
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        versions.push_back(Glance(*entry));
     return versions;
+}
+
+HistoryVersion VersionFolder::Glance(const Entry& entry) const
+{
+    FileReading end = TextFile::ReadEnd(JoinedPath(m_path, entry.name), HistoryFile::kMaxFileBytes, kGlancedBytes);
+    std::string_view lines = end.text;
+    // Only whole lines: the first one read is cut unless the file began there.
+    if (end.outcome == FileOutcome::Read && end.fileBytes > static_cast<std::int64_t>(lines.size()))
+        lines.remove_prefix(std::min(lines.size(), lines.find_first_of("\r\n") + 1));
+    const std::optional<HistoryFile::LastDraw> newest =
+        end.outcome == FileOutcome::Read ? HistoryFile::ReadLastDraw(lines) : std::nullopt;
+    if (!newest) {
+        // What is wrong, or a long comment after the newest draw, takes the whole file.
+        HistoryVersion version = Read(entry.name);
+        version.id = entry.id;
+        if (version.history) {
+            version.draws = version.history->TotalDraws();
+            version.newest = version.history->ArchiveDraw(version.draws - 1);
+            version.history.reset();
+        }
+        return version;
+    }
+    HistoryVersion version;
+    version.name = entry.name;
+    version.id = entry.id;
+    const NameParts parts = *Parsed(entry.name);
+    version.time = ShownTime(parts);
+    version.change = parts.change;
+    version.draws = newest->index + 1;
+    version.newest = newest->numbers;
+    return version;
+}
+
+HistoryVersion VersionFolder::ReadWhole(const HistoryVersion& listed) const
+{
+    // The id outlives the name when a version of the earlier form has been numbered
+    // since it was listed.
+    const std::string now = NameOf(listed.id);
+    Reading reading = ReadOnce(now.empty() ? listed.name : now);
+    HistoryVersion& version = reading.version;
+    version.id = listed.id;
+    if (!version.history)
+        return version;
+    version.draws = version.history->TotalDraws();
+    version.newest = version.history->ArchiveDraw(version.draws - 1);
+    const bool same = listed.history ? std::ranges::equal(listed.history->DrawArchive(), version.history->DrawArchive())
+                                     : listed.draws == version.draws && listed.newest == version.newest;
+    if (!same) {
+        version.history.reset();
+        version.problem = "the version " + ShownName(listed.name)
+                          + " holds other draws than when it was listed; list the versions again and choose one";
+        return version;
+    }
+    version.bytes = std::move(reading.bytes);
+    return version;
 }
 
 std::string VersionFolder::NameOf(int id) const

@@ -46,9 +46,14 @@ public:
     // Removes the oldest versions beyond kKept, never `kept`, the one just kept.
     void Prune(std::string_view kept) const;
 
-    // Every version, newest first, each read and checked. Changes nothing in the folder:
-    // versions of the earlier form show the ids the next Keep gives them.
+    // Every version, newest first, each by its name, its size and its newest draw: only
+    // the end of each file is read, unless that end is no history's, when it is read
+    // whole for the reason. Changes nothing in the folder: versions of the earlier form
+    // show the ids the next Keep gives them.
     std::vector<HistoryVersion> List() const;
+
+    // A listed version read whole, once, and checked to hold the draws it was listed with.
+    HistoryVersion ReadWhole(const HistoryVersion& listed) const;
 
     // The version of that name, read and checked; its problem says why not.
     HistoryVersion Read(const std::string& name) const;
@@ -85,6 +90,7 @@ private:
         int highestCounter = 0;      // of any name of the folder's form, whatever the file is
     };
     Scan Scanned() const;
+    HistoryVersion Glance(const Entry& entry) const;
     void NumberEarlierNames(const Scan& scan) const;
 
     std::string m_path;

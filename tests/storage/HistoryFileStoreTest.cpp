@@ -392,6 +392,48 @@ TEST(HistoryFileStore, AFileChangedByAnotherProgramIsNotSavedOver)
     EXPECT_EQ(store.Save(planned, "new draw of 1997-04-05", edited.DrawArchive()).outcome, SaveOutcome::Saved);
 }
 
+// The store knows the bytes it read and wrote, so a save onto them parses nothing; any
+// other bytes are read again, whatever the change is named: one that holds other draws
+// is not saved over, one that holds the same draws in other words is.
+TEST(HistoryFileStore, ASaveOntoBytesItDidNotWriteChecksTheirDraws)
+{
+    struct Case {
+        const char* name;
+        bool editorChangesDraws;
+        SaveOutcome outcome;
+    };
+    const Case cases[] = {
+        {"an editor changed a draw", true, SaveOutcome::Moved},
+        {"an editor added a comment", false, SaveOutcome::Saved},
+    };
+    for (const Case& each : cases) {
+        ScratchFolder folder;
+        HistoryFileStore store(folder.Path());
+        WriteAll(store.FilePath(), HistoryFile::Text(DrawHistory::BuiltIn()));
+        const HistoryLoading loading = store.Load();
+        ASSERT_EQ(loading.outcome, LoadOutcome::Loaded) << each.name;
+        DrawHistory first = loading.history;
+        first.StoreDraw(DrawHistory::kNextDrawRow, {3, 12, 17, 25, 31, 40});
+        ASSERT_EQ(store.Save(first, "new draw of 1997-04-05", loading.history.DrawArchive()).outcome,
+                  SaveOutcome::Saved)
+            << each.name << ": onto the bytes it read";
+        DrawHistory edited = first;
+        if (each.editorChangesDraws)
+            edited.StoreDraw(DrawHistory::kRecentRows, {1, 2, 3, 4, 5, 6});
+        const std::string editorBytes = "# mine\n" + HistoryFile::Text(edited);
+        WriteAll(store.FilePath(), editorBytes);
+
+        DrawHistory second = first;
+        second.StoreDraw(DrawHistory::kNextDrawRow, {4, 12, 17, 25, 31, 40});
+        const HistorySaving saving = store.Save(second, "new draw of 1997-04-09", first.DrawArchive());
+        EXPECT_EQ(saving.outcome, each.outcome) << each.name << ": " << saving.problem;
+        if (each.outcome == SaveOutcome::Moved)
+            EXPECT_EQ(ReadAll(store.FilePath()), editorBytes) << each.name;
+        else
+            EXPECT_EQ(ReadAll(store.FilePath()), "# mine\n" + HistoryFile::Text(second)) << each.name;
+    }
+}
+
 TEST(HistoryFileStore, CommentLinesSurviveASave)
 {
     ScratchFolder folder;
@@ -491,7 +533,9 @@ TEST(HistoryFileStore, EveryChangeKeepsOneVersionOfTheFileAsItWas)
     const std::string undoable = versionsFolder + "/" + store.Versions().front().name;
     ASSERT_EQ(KindOf(undoable), S_IFREG);
     EXPECT_EQ(ReadAll(undoable), removed) << "the restore can be undone";
-    EXPECT_EQ(store.Save(*versions.front().history).outcome, SaveOutcome::Saved);
+    const HistoryVersion whole = store.ReadWhole(versions.front());
+    ASSERT_TRUE(whole.history.has_value()) << whole.problem;
+    EXPECT_EQ(store.Save(*whole.history).outcome, SaveOutcome::Saved);
     EXPECT_EQ(store.Versions().size(), versions.size() + 1) << "a save that changes nothing keeps no version";
 }
 

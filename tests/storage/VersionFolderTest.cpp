@@ -122,8 +122,8 @@ TEST(VersionFolder, KeepsTheNewestTwentyAndOnlyRemovesItsOwn)
     EXPECT_EQ(listed.back().id, 2);
     EXPECT_EQ(listed.front().change, "change 21 of a_b");
     EXPECT_EQ(versions.ReadOnce(listed.front().name).bytes, Text(21));
-    ASSERT_TRUE(listed.back().history.has_value()) << listed.back().problem;
-    EXPECT_EQ(listed.back().history->TotalDraws(), 217);
+    EXPECT_TRUE(listed.back().problem.empty()) << listed.back().problem;
+    EXPECT_EQ(listed.back().draws, 217);
 }
 
 // Whatever the clock does between changes, the list runs in the order they were kept
@@ -294,6 +294,62 @@ TEST(VersionFolder, AnUnusableVersionIsNamedAndAFailedKeepSaysWhy)
         EXPECT_NE(kept.problem.find("File too large"), std::string::npos) << kept.problem;
     }
     EXPECT_EQ(ScratchFolder::Entries(versions.Path()), files) << "no half version is left";
+}
+
+// A listing reads a version's end: its newest draw gives the draws it shows. What only a
+// whole reading finds (a fault before the end) is found by the restore's reading, which
+// says where; an end that is no history's is read whole for its reason at once.
+TEST(VersionFolder, AListingReadsTheEndAndAWholeReadingFindsTheRest)
+{
+    const std::string builtIn = HistoryFile::Text(DrawHistory::BuiltIn());
+    std::string damagedInside = builtIn;
+    damagedInside.replace(damagedInside.find("\n5 ") + 1, 1, "7");
+    std::string windowsLines;
+    for (const char c : builtIn)
+        windowsLines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string longComment = builtIn + "# " + std::string(9000, 'x') + "\n";
+    std::string cutEnd = builtIn;
+    cutEnd.resize(cutEnd.size() - 3);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int listedDraws;           // 0: listed with a problem
+        const char* listedProblem; // the listing's problem, when it has one
+        const char* wholeProblem;  // the whole reading's, when it has one
+    };
+    const Case cases[] = {
+        {"a whole history", builtIn, 217, nullptr, nullptr},
+        {"lines that end as on Windows", windowsLines, 217, nullptr, nullptr},
+        {"a comment after the newest draw longer than the end read", longComment, 217, nullptr, nullptr},
+        {"a fault before the end", damagedInside, 217, nullptr, "line 8 cannot be used"},
+        {"a newest draw cut short", cutEnd, 0, "line 219 cannot be used", "line 219 cannot be used"},
+    };
+    for (const Case& each : cases) {
+        const ScratchFolder base;
+        const VersionFolder versions(base.Path("versions"));
+        const VersionFolder::Kept kept = versions.Keep(each.bytes, "import of x.csv", kNoon);
+        ASSERT_TRUE(kept.problem.empty()) << each.name << ": " << kept.problem;
+        const std::vector<HistoryVersion> listed = versions.List();
+        ASSERT_EQ(listed.size(), 1u) << each.name;
+        const HistoryVersion& version = listed.front();
+        EXPECT_FALSE(version.history.has_value()) << each.name << ": a listing reads no version whole";
+        EXPECT_EQ(version.draws, each.listedDraws) << each.name;
+        if (each.listedProblem != nullptr)
+            EXPECT_NE(version.problem.find(each.listedProblem), std::string::npos)
+                << each.name << ": " << version.problem;
+        else
+            EXPECT_EQ(version.problem, "") << each.name;
+
+        const HistoryVersion whole = versions.ReadWhole(version);
+        EXPECT_EQ(whole.history.has_value(), each.wholeProblem == nullptr) << each.name;
+        if (each.wholeProblem != nullptr) {
+            EXPECT_NE(whole.problem.find(each.wholeProblem), std::string::npos) << each.name << ": " << whole.problem;
+            EXPECT_TRUE(whole.bytes.empty()) << each.name;
+        } else {
+            EXPECT_EQ(whole.bytes, each.bytes) << each.name << ": the bytes its draws were read from";
+            EXPECT_EQ(whole.id, version.id) << each.name;
+        }
+    }
 }
 
 } // namespace
