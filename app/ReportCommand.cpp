@@ -7,7 +7,6 @@
 #include "app/NameSuggestion.h"
 #include "app/TextOutput.h"
 #include "app/WindowChoice.h"
-#include "frame/WindowFigures.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "history/Period.h"
@@ -17,6 +16,7 @@
 #include "reports/ReportSort.h"
 #include "storage/HistoryFileStore.h"
 #include "views/WindowRegistry.h"
+#include "views/WindowReports.h"
 
 #include <QCommandLineParser>
 
@@ -316,7 +316,7 @@ CommandResult Run(const QCommandLineParser& parser, const QStringList& arguments
         }
         figures = kind->statistic(*held.history, scope.scope, options);
     } else {
-        figures = kind->window != nullptr ? WindowFigures::ReportOf(*kind->window, *held.history, setting)
+        figures = kind->window != nullptr ? WindowReports::Of(*kind->window, *held.history, setting)
                                           : kind->build(*held.history, setting);
     }
     // The window offers only the periods it has figures for, so this is only a guard.
