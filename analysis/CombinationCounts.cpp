@@ -64,7 +64,8 @@ CombinationCounts CountCombinations(std::span<const DrawNumbers> draws, Combinat
                     continue;
                 }
                 for (std::size_t third = b + 1; third < draw.size(); ++third)
-                    ++counts.counts[static_cast<std::size_t>(pairRank + c[draw[third] - 1U][3])];
+                    ++counts.counts[static_cast<std::size_t>(pairRank)
+                                    + static_cast<std::size_t>(c[draw[third] - 1U][3])];
             }
         }
     }

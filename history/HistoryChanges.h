@@ -98,8 +98,9 @@ public:
     PlannedImport PlanImport(std::string_view text, const ImportOptions& options, std::string_view source) const;
     // The last change taken back: the newest kept version that differs from the history.
     PlannedChange PlanUndo() const;
-    // A kept version put back, named by its time.
-    PlannedChange PlanRestore(const HistoryVersion& version) const;
+    // A kept version put back, named by its time; a version listed without its draws
+    // is read whole from the store first.
+    PlannedChange PlanRestore(const HistoryVersion& listed) const;
 
     // Saves the change and runs on it, if the history is still the one it was planned
     // on; tells every listener once it runs. An entered draw that cannot be saved runs

@@ -78,7 +78,7 @@ ReportFinding FitFinding(std::string name, std::string_view subject, int draws, 
 }
 
 // Rows of draws by a count 0..6 (or 1..6), seen against expected.
-void AddDrawnRows(ReportTable& table, std::vector<ReportCell> leading, const DrawnCounts& draws,
+void AddDrawnRows(ReportTable& table, const std::vector<ReportCell>& leading, const DrawnCounts& draws,
                   const DrawnExpectation& expected, int first)
 {
     for (int count = first; count <= kDrawnNumbers; ++count) {

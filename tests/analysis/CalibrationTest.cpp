@@ -42,6 +42,7 @@ DrawNumbers WeightedDraw(std::mt19937_64& random, Weights weights)
 std::vector<DrawNumbers> History(std::mt19937_64& random, int draws, const Weights& weights)
 {
     std::vector<DrawNumbers> history;
+    history.reserve(static_cast<std::size_t>(draws));
     for (int draw = 0; draw < draws; ++draw)
         history.push_back(WeightedDraw(random, weights));
     return history;
