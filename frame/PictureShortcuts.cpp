@@ -100,18 +100,28 @@ std::string PictureShortcuts::SavedPlace(const QString& path)
 
 QString PictureShortcuts::PrintTitle(const QDate& printed) const
 {
-    QString title = m_frame.windowTitle();
-    const std::string scope = WindowFigures::Scope(m_frame.Application());
-    if (!scope.empty())
-        title += QStringLiteral(" \u2013 ") + QString::fromStdString(scope).simplified();
+    return PrintTitle(m_frame.windowTitle(), QString::fromStdString(WindowFigures::Scope(m_frame.Application())),
+                      printed);
+}
+
+QString PictureShortcuts::PrintTitle(const QString& caption, const QString& scope, const QDate& printed)
+{
+    QString title = caption;
+    if (!scope.isEmpty())
+        title += QStringLiteral(" \u2013 ") + scope.simplified();
     return title + QStringLiteral(" \u2013 printed ")
            + QLocale::c().toString(printed, QStringLiteral("dddd MMMM d, yyyy"));
 }
 
 QString PictureShortcuts::PdfName() const
 {
+    return PdfName(m_frame.windowTitle());
+}
+
+QString PictureShortcuts::PdfName(const QString& caption) const
+{
     const QString folder = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
-    return QDir(folder).filePath(CaptionFileName(m_frame.windowTitle()) + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(CaptionFileName(caption) + QStringLiteral(".pdf"));
 }
 
 void PictureShortcuts::CopyPicture()
@@ -122,8 +132,13 @@ void PictureShortcuts::CopyPicture()
 
 void PictureShortcuts::PrintPicture()
 {
+    PrintImage(m_frame.BackingImage(), m_frame.windowTitle(), PrintTitle(QDate::currentDate()));
+}
+
+void PictureShortcuts::PrintImage(const QImage& picture, const QString& caption, const QString& title)
+{
     QPrinter printer(QPrinter::HighResolution);
-    const QString pdfName = PdfName();
+    const QString pdfName = PdfName(caption);
     // The print dialog offers the file as the document's name in the current folder.
     printer.setDocName(QFileInfo(pdfName).completeBaseName());
     if (!m_lastFolder.isEmpty())
@@ -139,13 +154,11 @@ void PictureShortcuts::PrintPicture()
         m_frame.ShowMessage(MessageKind::Warning, "Picture not printed", problem);
         return;
     }
-    const QImage& picture = m_frame.BackingImage();
     QFont titleFont = m_frame.font();
     titleFont.setPointSizeF(kTitlePoints);
     const QRectF printable(painter.viewport());
     // A long title is set smaller until it fits the page's width, and cut short only
     // where even the smallest size does not fit.
-    const QString title = PrintTitle(QDate::currentDate());
     while (QFontMetricsF(titleFont, &printer).horizontalAdvance(title) > printable.width()
            && titleFont.pointSizeF() > kSmallestTitlePoints)
         titleFont.setPointSizeF(titleFont.pointSizeF() - kTitleStepPoints);

@@ -34,6 +34,9 @@ public:
     void SaveImage(const QImage& picture, const QString& caption);
     void CopyPicture();
     void PrintPicture();
+    // Any other picture printed the same way: the PDF offered under the caption, the
+    // title line above it.
+    void PrintImage(const QImage& picture, const QString& caption, const QString& title);
 
     // Where the file dialog starts: the pictures folder, the file named after the caption
     // as CaptionFileName names it.
@@ -41,10 +44,13 @@ public:
     // The line printed above the picture: the caption, what the window shows (its
     // period, number or date) and the day it was printed.
     QString PrintTitle(const QDate& printed) const;
+    // The same line for any picture, from its caption and what it shows (or nothing).
+    static QString PrintTitle(const QString& caption, const QString& scope, const QDate& printed);
     // The name a PDF is offered under: the caption as CaptionFileName makes it a file
     // name, "OVERDUE Chart.pdf", in the folder of the last picture saved, or else the
     // current folder.
     QString PdfName() const;
+    QString PdfName(const QString& caption) const;
     // "OVERDUE Chart.png in ~/Pictures": where a picture was written, as its answer says.
     static std::string SavedPlace(const QString& path);
 

@@ -11,12 +11,14 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -168,6 +170,7 @@ StatisticsWindow::StatisticsWindow(AnalyzerFrame& frame)
 
     auto* copy = new QPushButton(QStringLiteral("Copy &chart"), this);
     auto* save = new QPushButton(QStringLiteral("&Save chart…"), this);
+    auto* print = new QPushButton(QStringLiteral("P&rint chart…"), this);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("&Period:"), this));
     qobject_cast<QLabel*>(top->itemAt(0)->widget())->setBuddy(m_period);
@@ -175,6 +178,7 @@ StatisticsWindow::StatisticsWindow(AnalyzerFrame& frame)
     top->addWidget(m_scope, 1);
     top->addWidget(copy);
     top->addWidget(save);
+    top->addWidget(print);
     auto* chartSide = new QWidget(this);
     auto* chartLayout = new QVBoxLayout(chartSide);
     chartLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,6 +199,9 @@ StatisticsWindow::StatisticsWindow(AnalyzerFrame& frame)
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     connect(copy, &QPushButton::clicked, this, [this] { CopyChart(); });
     connect(save, &QPushButton::clicked, this, [this] { SaveChart(); });
+    connect(print, &QPushButton::clicked, this, [this] { PrintChart(); });
+    // The frame's Ctrl+P belongs to its own window; here it prints the chart.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] { PrintChart(); });
     m_heard = frame.Application().Changes().Listen([this](const HistoryChange&) { Refresh(); });
     Refresh();
 }
@@ -241,9 +248,20 @@ void StatisticsWindow::CopyChart() const
     QGuiApplication::clipboard()->setImage(m_chart->grab().toImage());
 }
 
-void StatisticsWindow::SaveChart() const
+QString StatisticsWindow::ChartCaption() const
 {
     const QListWidgetItem* chosen = m_analyses->currentItem();
-    m_frame.Pictures().SaveImage(m_chart->grab().toImage(),
-                                 QStringLiteral("Statistics - ") + (chosen != nullptr ? chosen->text() : QString()));
+    return QStringLiteral("Statistics - ") + (chosen != nullptr ? chosen->text() : QString());
+}
+
+void StatisticsWindow::SaveChart() const
+{
+    m_frame.Pictures().SaveImage(m_chart->grab().toImage(), ChartCaption());
+}
+
+void StatisticsWindow::PrintChart() const
+{
+    const QString caption = ChartCaption();
+    m_frame.Pictures().PrintImage(m_chart->grab().toImage(), caption,
+                                  PictureShortcuts::PrintTitle(caption, m_scope->text(), QDate::currentDate()));
 }

@@ -37,6 +37,8 @@ public:
     void CopyChart() const;
     // Saves the chart as PNG where the frame's file dialog says, as a window's picture is.
     void SaveChart() const;
+    // Prints the chart through the frame's print dialog, as a window's picture is.
+    void PrintChart() const;
 
     QListWidget& Analyses() const { return *m_analyses; }
     QComboBox& Period() const { return *m_period; }
@@ -46,6 +48,9 @@ public:
     QTableWidget& Figures() const { return *m_figures; }
 
 private:
+    // "Statistics - Sums": what the chart is offered and printed under.
+    QString ChartCaption() const;
+
     AnalyzerFrame& m_frame;
     HistoryChanges::Token m_heard;
     QListWidget* m_analyses;

@@ -1,3 +1,5 @@
+#include "frame/ActionAnswer.h"
+#include "frame/PictureShortcuts.h"
 #include "frame/RunningFrame.h"
 #include "frame/StatisticsChart.h"
 #include "frame/StatisticsWindow.h"
@@ -6,10 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -122,6 +129,59 @@ TEST(StatisticsWindow, SavesItsChartAsAWindowsPictureIsSaved)
     const QImage saved(QString::fromStdString(folder.Path("chart.png")));
     ASSERT_FALSE(saved.isNull()) << "no picture written";
     EXPECT_EQ(saved.size(), window.Chart().grab().toImage().size());
+}
+
+// The chart printed through the frame's print dialog, answered with a PDF file: by its
+// button and by Ctrl+P in the window (the frame's own Ctrl+P does not reach it).
+TEST(StatisticsWindow, PrintsItsChartAsAWindowsPictureIsPrinted)
+{
+    const struct {
+        const char* way;
+        void (*print)(StatisticsWindow& window);
+    } ways[] = {
+        {"button",
+         [](StatisticsWindow& window) {
+             for (QPushButton* button : window.findChildren<QPushButton*>())
+                 if (button->text() == QStringLiteral("P&rint chart…"))
+                     button->click();
+         }},
+        {"Ctrl+P",
+         [](StatisticsWindow& window) {
+             QApplication::setActiveWindow(&window);
+             QTest::keySequence(&window, QKeySequence::Print);
+         }},
+    };
+    for (const auto& way : ways) {
+        RunningFrame running;
+        ScratchFolder folder;
+        const QString pdf = QString::fromStdString(folder.Path("chart.pdf"));
+        QString offeredName;
+        running.frame.Pictures().SetPrintChooser([&](QWidget*, QPrinter& printer) {
+            offeredName = printer.docName();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+        StatisticsWindow& window = StatisticsWindow::Open(running.frame);
+        window.ChooseAnalysis("sums");
+        way.print(window);
+        EXPECT_EQ(offeredName.toStdString(), "Statistics - Sums") << way.way;
+        QFile written(pdf);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << way.way << ": no PDF written";
+        EXPECT_EQ(written.read(5).toStdString(), "%PDF-") << way.way;
+        EXPECT_EQ(running.frame.Answer().Shown().toStdString(), "Printed " + PictureShortcuts::SavedPlace(pdf))
+            << way.way;
+    }
+}
+
+// The chart's print title names the analysis and the draws it covers.
+TEST(StatisticsWindow, ThePrintTitleNamesTheAnalysisAndItsDraws)
+{
+    EXPECT_EQ(PictureShortcuts::PrintTitle(QStringLiteral("Statistics - Sums"),
+                                           QStringLiteral("208 draws, 1995-04-08 to 1997-04-02"), QDate(2026, 12, 25))
+                  .toStdString(),
+              "Statistics - Sums \u2013 208 draws, 1995-04-08 to 1997-04-02 \u2013 printed Friday December 25, 2026");
 }
 
 // With LOTTO_STATISTICS_SHOTS set to a folder the window's pictures are kept there to
