@@ -37,13 +37,7 @@ std::string UndoHint(ActionAnswer::Undoable undoable, const char* what)
 ActionAnswer::ActionAnswer(AnalyzerFrame& frame)
     : QObject(&frame)
     , m_frame(frame)
-    , m_label(new QLabel(frame.CanvasWidget()))
 {
-    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_label->setFocusPolicy(Qt::NoFocus);
-    m_label->setStyleSheet(QStringLiteral(
-        "QLabel { background-color: rgba(32, 32, 32, 220); color: white; border-radius: 4px; padding: 5px 12px; }"));
-    m_label->hide();
     m_timer.setSingleShot(true);
     m_timer.setInterval(kShownMs);
     connect(&m_timer, &QTimer::timeout, this, &ActionAnswer::Hide);
@@ -54,6 +48,22 @@ ActionAnswer::ActionAnswer(AnalyzerFrame& frame)
     });
 }
 
+// A styled label costs a style sheet's parse, which a start that answers nothing need
+// not pay.
+QLabel& ActionAnswer::Built()
+{
+    if (m_label == nullptr) {
+        m_label = new QLabel(m_frame.CanvasWidget());
+        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_label->setFocusPolicy(Qt::NoFocus);
+        m_label->setStyleSheet(
+            QStringLiteral("QLabel { background-color: rgba(32, 32, 32, 220); color: white; border-radius: 4px; "
+                           "padding: 5px 12px; }"));
+        m_label->hide();
+    }
+    return *m_label;
+}
+
 void ActionAnswer::Show(const std::string& text)
 {
     if (m_presenter) {
@@ -62,24 +72,27 @@ void ActionAnswer::Show(const std::string& text)
     }
     const QString shown = QString::fromStdString(text);
     EmbeddedFonts::Cover(shown);
-    m_label->setText(shown);
-    m_label->setAccessibleName(shown);
-    m_label->adjustSize();
+    QLabel& label = Built();
+    label.setText(shown);
+    label.setAccessibleName(shown);
+    label.adjustSize();
     Place();
-    m_label->show();
+    label.show();
     m_timer.start();
-    QAccessibleEvent alert(m_label, QAccessible::Alert);
+    QAccessibleEvent alert(&label, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
 QString ActionAnswer::Shown() const
 {
-    return m_label->isVisible() ? m_label->text() : QString();
+    return m_label != nullptr && m_label->isVisible() ? m_label->text() : QString();
 }
 
 void ActionAnswer::Hide()
 {
     m_timer.stop();
+    if (m_label == nullptr)
+        return;
     m_label->hide();
     m_label->clear();
     m_label->setAccessibleName({});
@@ -87,6 +100,8 @@ void ActionAnswer::Hide()
 
 void ActionAnswer::Place()
 {
+    if (m_label == nullptr)
+        return;
     // The buttons in the canvas's lower half are the button row; the answer stands above
     // its highest one, or at the canvas's foot in a window without one.
     const QWidget& canvas = *m_frame.CanvasWidget();

@@ -31,7 +31,8 @@ public:
     void Show(const std::string& text);
     // What is shown now; empty once it has gone.
     QString Shown() const;
-    QLabel& Label() const { return *m_label; }
+    // The label the answers are shown in, built with the first one; none before it.
+    const QLabel* Label() const { return m_label; }
     // Keeps the answer above the buttons of the window now on top.
     void Place();
     void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
@@ -43,6 +44,7 @@ public:
     static std::string ShownFolder(const QString& folder);
 
 private:
+    QLabel& Built();
     void Hide();
 
     AnalyzerFrame& m_frame;

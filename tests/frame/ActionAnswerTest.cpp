@@ -113,7 +113,8 @@ TEST(ActionAnswer, EverySuccessfulActionAnswersInWords)
         action.act(fixture);
         QCoreApplication::processEvents();
         EXPECT_EQ(fixture.Shown(), action.expected(fixture)) << action.name;
-        EXPECT_EQ(fixture.running.frame.Answer().Label().accessibleName().toStdString(), action.expected(fixture))
+        ASSERT_NE(fixture.running.frame.Answer().Label(), nullptr) << action.name;
+        EXPECT_EQ(fixture.running.frame.Answer().Label()->accessibleName().toStdString(), action.expected(fixture))
             << action.name;
     }
     EXPECT_TRUE(fixture.messages.empty()) << fixture.messages.front();
@@ -142,9 +143,12 @@ TEST(ActionAnswer, StandsAboveTheButtonsWithoutTakingTheMouseOrTheFocus)
     exit->setFocus();
     const QSize size = frame.size();
 
+    EXPECT_EQ(frame.Answer().Label(), nullptr) << "built before the first answer";
+    EXPECT_EQ(frame.Answer().Shown(), QString());
     frame.Answer().Show("Figures copied");
     QCoreApplication::processEvents();
-    const QLabel& label = frame.Answer().Label();
+    ASSERT_NE(frame.Answer().Label(), nullptr);
+    const QLabel& label = *frame.Answer().Label();
     EXPECT_TRUE(label.isVisible());
     EXPECT_LE(label.geometry().bottom(), exit->geometry().top()) << "over the buttons";
     EXPECT_GE(label.geometry().top(), 0);
