@@ -1,11 +1,14 @@
 #include "frame/CheckNumbersDialog.h"
 
+#include "analysis/TicketCheck.h"
 #include "frame/AnalyzerFrame.h"
 #include "history/Period.h"
 #include "history/TicketText.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportFormats.h"
 #include "windowing/AnalyzerApplication.h"
+#include "windowing/RandomSource.h"
+#include "windowing/ViewWindow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,11 +20,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QStringList CountHeaders()
 {
-    return {QStringLiteral("Matched"), QStringLiteral("Draws"), QStringLiteral("Fair draw")};
+    return {QStringLiteral("Matched"), QStringLiteral("Draws"), QStringLiteral("Expected in a fair draw")};
 }
 
 QStringList MatchHeaders()
@@ -46,6 +51,17 @@ void Fill(QTableWidget& table, const ReportTable& report)
         }
     }
     table.resizeColumnsToContents();
+}
+
+// A draw's six numbers, the ticket's among them in brackets: "3 [8] 12 [17] [19] [34]".
+QString MarkedNumbers(const DrawNumbers& draw, const std::vector<int>& matched)
+{
+    QStringList numbers;
+    for (const int number : draw) {
+        const bool isMatched = std::find(matched.begin(), matched.end(), number) != matched.end();
+        numbers << (isMatched ? QStringLiteral("[%1]") : QStringLiteral("%1")).arg(number);
+    }
+    return numbers.join(QLatin1Char(' '));
 }
 
 QTableWidget* NewTable(QWidget* parent, const QStringList& headers)
@@ -90,6 +106,11 @@ CheckNumbersDialog::CheckNumbersDialog(AnalyzerFrame& frame)
     layout->addWidget(new QLabel(QStringLiteral("Draws that matched 4 or more numbers:"), this));
     layout->addWidget(m_matches);
     layout->addWidget(buttons);
+    m_counts->horizontalHeaderItem(2)->setToolTip(
+        QStringLiteral("How many of these draws would match that many numbers on average if every set of six "
+                       "numbers were equally likely to be drawn"));
+    m_matches->horizontalHeaderItem(2)->setToolTip(
+        QStringLiteral("The draw's six numbers, those of the ticket in brackets"));
     resize(440, 480);
 
     connect(check, &QPushButton::clicked, this, &CheckNumbersDialog::Check);
@@ -106,6 +127,14 @@ CheckNumbersDialog& CheckNumbersDialog::Open(AnalyzerFrame& frame)
     auto* dialog = frame.findChild<CheckNumbersDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (dialog == nullptr)
         dialog = new CheckNumbersDialog(frame);
+    // Over the random generator the ticket is the set it shows, so that set is checked at once.
+    const AnalyzerApplication& application = frame.Application();
+    if (application.TopWindow().Descriptor().code == ViewCode::RandomGenerator) {
+        DrawNumbers shown = application.State().RandomSet;
+        SortRandomSet(shown);
+        dialog->Numbers().setText(QString::fromStdString(TicketText::Written(shown)));
+        dialog->Check();
+    }
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -131,4 +160,12 @@ void CheckNumbersDialog::Check()
                                 QString::fromStdString(ReportSpan(counts.scope))));
     Fill(*m_counts, counts);
     Fill(*m_matches, TicketMatchesReport(history, ticket.numbers, period));
+    // The report lists the matched numbers; the dialog shows the whole draw with them marked.
+    const TicketCheck check = CheckTicket(history, ticket.numbers, counts.scope.firstDraw, counts.scope.lastDraw);
+    for (std::size_t row = 0; row < check.listed.size() && static_cast<int>(row) < m_matches->rowCount(); ++row) {
+        const TicketMatch& match = check.listed[row];
+        m_matches->item(static_cast<int>(row), 2)
+            ->setText(MarkedNumbers(history.ArchiveDraw(match.draw), match.numbers));
+    }
+    m_matches->resizeColumnsToContents();
 }

@@ -48,12 +48,42 @@ TEST(CheckNumbersDialog, ShowsTheCheckCommandsFigures)
     EXPECT_EQ(Row(dialog.Counts(), 0), (std::vector<std::string>{"3", "3", "5.187"}));
     EXPECT_EQ(Row(dialog.Counts(), 3), (std::vector<std::string>{"6", "1", "0.000"}));
     ASSERT_EQ(dialog.Matches().rowCount(), 1);
-    EXPECT_EQ(Row(dialog.Matches(), 0), (std::vector<std::string>{"1995-03-08", "6", "6 8 17 19 34 41"}));
+    EXPECT_EQ(Row(dialog.Matches(), 0), (std::vector<std::string>{"1995-03-08", "6", "[6] [8] [17] [19] [34] [41]"}));
 
     dialog.Period().setCurrentIndex(4); // six weeks
     dialog.Check();
     EXPECT_EQ(dialog.Summary().text().toStdString(), "Ticket 6 8 17 19 34 41: 12 draws, 1997-02-22 to 1997-04-02");
     EXPECT_EQ(dialog.Matches().rowCount(), 0);
+}
+
+TEST(CheckNumbersDialog, MarksTheTicketsNumbersInTheWholeDraw)
+{
+    RunningFrame running;
+    CheckNumbersDialog& dialog = CheckNumbersDialog::Open(running.frame);
+    // Four of the first draw's numbers (6 8 17 19 34 41) and two it does not hold.
+    dialog.Numbers().setText(QStringLiteral("1 6 8 17 19 44"));
+    dialog.Check();
+    ASSERT_GE(dialog.Matches().rowCount(), 1);
+    EXPECT_EQ(Row(dialog.Matches(), 0), (std::vector<std::string>{"1995-03-08", "4", "[6] [8] [17] [19] 34 41"}));
+    const QTableWidgetItem* fair = dialog.Counts().horizontalHeaderItem(2);
+    EXPECT_EQ(fair->text().toStdString(), "Expected in a fair draw");
+    EXPECT_FALSE(fair->toolTip().isEmpty()) << "the fair column says what it is";
+}
+
+TEST(CheckNumbersDialog, OverTheRandomGeneratorStartsFromTheSetItShows)
+{
+    RunningFrame running;
+    CheckNumbersDialog& first = CheckNumbersDialog::Open(running.frame);
+    first.Numbers().setText(QStringLiteral("6 8 17 19 34 41"));
+    first.Check();
+    running.Click(ButtonId::RandomGenerator);
+    running.State().RandomSet = {41, 3, 30, 7, 19, 12}; // the view sorts it; the dialog does not rely on that
+    CheckNumbersDialog& dialog = CheckNumbersDialog::Open(running.frame);
+    EXPECT_EQ(&dialog, &first);
+    EXPECT_EQ(dialog.Numbers().text().toStdString(), "3 7 12 19 30 41") << "not the previous ticket";
+    EXPECT_EQ(dialog.Summary().text().toStdString().rfind("Ticket 3 7 12 19 30 41: ", 0), 0U)
+        << dialog.Summary().text().toStdString();
+    EXPECT_EQ(dialog.Counts().rowCount(), 4);
 }
 
 TEST(CheckNumbersDialog, NamesABadTicketAndShowsNoFigures)
