@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 
@@ -87,7 +88,7 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     setFont(QFont());
     m_table->setModel(m_filter);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(DrawTableModel::kIndexColumn, Qt::AscendingOrder);
+    m_table->sortByColumn(DrawTableModel::kIndexColumn, Qt::DescendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
     // Rows as high as a line of the desktop's font, so many draws show at once.
@@ -98,7 +99,9 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     m_numbers->setClearButtonEnabled(true);
     for (QDateEdit* edit : {m_from, m_to}) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        // The table's own style, its English weekday whatever the desktop's language.
+        edit->setLocale(QLocale::c());
+        edit->setDisplayFormat(QStringLiteral("ddd yyyy-MM-dd"));
     }
     auto* copy = new QPushButton(QStringLiteral("Copy Rows as CSV"), this);
     copy->setToolTip(QStringLiteral("The selected rows, or all shown, as CSV (Ctrl+C)"));
@@ -123,6 +126,8 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     buttons->addStretch();
     buttons->addWidget(m_remove);
     buttons->addWidget(copy);
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons, 4, 0, 1, 6);
     m_problem->hide();
     resize(620, 560);
@@ -131,6 +136,7 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
     connect(m_from, &QDateEdit::dateChanged, this, &BrowseDrawsWindow::DateRangeChanged);
     connect(m_to, &QDateEdit::dateChanged, this, &BrowseDrawsWindow::DateRangeChanged);
     connect(copy, &QPushButton::clicked, this, &BrowseDrawsWindow::CopySelectedRows);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_remove, &QPushButton::clicked, this, &BrowseDrawsWindow::RemoveNewestDraw);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BrowseDrawsWindow::SelectionChanged);
@@ -155,6 +161,7 @@ BrowseDrawsWindow::BrowseDrawsWindow(AnalyzerFrame& frame)
 void BrowseDrawsWindow::Open()
 {
     Refresh();
+    FitScreen();
     show();
     raise();
     activateWindow();
@@ -166,8 +173,6 @@ void BrowseDrawsWindow::Refresh()
     const int total = history.TotalDraws();
     m_model->Reset();
     m_table->resizeColumnsToContents();
-    const QString newest = QString::fromStdString(DrawDateText(total - 1)).simplified();
-    m_summary->setText(QStringLiteral("%1 draws, the newest on %2").arg(total).arg(newest));
     const QSignalBlocker blockFrom(m_from);
     const QSignalBlocker blockTo(m_to);
     m_from->setDateRange(kFirstDrawDate, DateOf(total - 1));
@@ -196,11 +201,43 @@ void BrowseDrawsWindow::SetNumberFilter(const QString& text)
     m_problem->setVisible(!wrong.isEmpty());
     m_problem->setText(QStringLiteral("Not a number from 1 to 44: %1").arg(wrong.join(QStringLiteral(", "))));
     m_filter->SetNumbers(std::move(numbers));
+    ShowSummary();
 }
 
 void BrowseDrawsWindow::DateRangeChanged()
 {
     m_filter->SetIndexRange(FirstDrawFrom(m_from->date()), LastDrawUpTo(m_to->date()));
+    ShowSummary();
+}
+
+void BrowseDrawsWindow::ShowSummary()
+{
+    const int total = m_frame.Application().State().history.TotalDraws();
+    const int shown = m_filter->rowCount();
+    const QString newest = DrawTableModel::DateText(total - 1);
+    if (shown == total)
+        m_summary->setText(QStringLiteral("%1 draws, the newest on %2").arg(total).arg(newest));
+    else
+        m_summary->setText(QStringLiteral("%1 of %2 draws shown, the newest on %3").arg(shown).arg(total).arg(newest));
+}
+
+// At a large scale the window's size would run past a small screen, its buttons out of
+// reach: it is held to the room the screen leaves, frame included.
+void BrowseDrawsWindow::FitScreen()
+{
+    const QScreen* at = isVisible() ? screen() : m_frame.screen();
+    if (at == nullptr)
+        return;
+    const QRect room = at->availableGeometry();
+    const QSize frameMargins = frameGeometry().size() - size();
+    resize(size().boundedTo(room.size() - frameMargins));
+    if (!isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    const QPoint inside(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() - outer.width() + 1)),
+                        std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1)));
+    if (inside != outer.topLeft())
+        move(inside);
 }
 
 std::vector<int> BrowseDrawsWindow::ShownDraws() const

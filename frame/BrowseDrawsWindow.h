@@ -18,9 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-// Every recorded draw in a table of the desktop's own style: index, date with its
-// weekday, the six numbers; sorted by any column, filtered by numbers and a date range,
-// the history's size and newest draw above it. Selected rows copy as CSV; a double click
+// Every recorded draw in a table of the desktop's own style, newest first: the draw
+// counted from 1, date with its weekday, the six numbers; sorted by any column, filtered
+// by numbers and a date range, the history's size (and how many of it are shown while
+// filtered) and newest draw above it. It opens no larger than its screen. Selected rows copy as CSV; a double click
 // opens the data entry on the draw, where the data entry's own windows correct it. The
 // newest draw, and only it, can be removed once confirmed (a draw entered for a day not
 // drawn yet); the history stays without gaps and keeps a version of itself first.
@@ -58,6 +59,8 @@ public:
 
 private:
     void DateRangeChanged();
+    void ShowSummary();
+    void FitScreen();
     void SelectionChanged();
 
     AnalyzerFrame& m_frame;

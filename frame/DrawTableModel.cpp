@@ -18,6 +18,13 @@ DrawTableModel::DrawTableModel(const DrawHistory& history, QObject* parent)
 {
 }
 
+QString DrawTableModel::DateText(int draw)
+{
+    const std::string_view weekday = DrawDateOf(draw).weekday.substr(0, 3);
+    return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) + QLatin1Char(' ')
+           + QString::fromStdString(HistoryFile::DateField(draw));
+}
+
 void DrawTableModel::Reset()
 {
     beginResetModel();
@@ -49,12 +56,9 @@ QVariant DrawTableModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(column == kDateColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                                                        : Qt::AlignRight | Qt::AlignVCenter));
     case Qt::DisplayRole:
-        if (column == kDateColumn) {
-            const std::string_view weekday = DrawDateOf(draw).weekday.substr(0, 3);
-            return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) + QLatin1Char(' ')
-                   + QString::fromStdString(HistoryFile::DateField(draw));
-        }
-        return QString::number(value);
+        if (column == kDateColumn)
+            return DateText(draw);
+        return QString::number(column == kIndexColumn ? value + 1 : value);
     default: return {};
     }
 }

@@ -5,8 +5,9 @@
 class DrawHistory;
 
 // The draws of the running history as table rows, read from the history when asked, so a
-// table of 9,359 draws costs no copy of them: the index, the date with its weekday and
-// the six numbers. Cells give their text for display and their value for sorting.
+// table of 9,359 draws costs no copy of them: the draw counted from 1 (as the charts
+// count draws; the history file's index starts at 0), the date with its weekday and the
+// six numbers. Cells give their text for display and their value for sorting.
 class DrawTableModel final : public QAbstractTableModel {
 public:
     static constexpr int kIndexColumn = 0;
@@ -16,6 +17,9 @@ public:
     static constexpr int kValueRole = Qt::UserRole + 1;
 
     DrawTableModel(const DrawHistory& history, QObject* parent);
+
+    // A draw's date as every part of the browse window writes it: "Sat 1995-03-11".
+    static QString DateText(int draw);
 
     // The history changed its draws: every view of the model reads it anew.
     void Reset();

@@ -99,7 +99,7 @@ TEST(ActionAnswer, EverySuccessfulActionAnswersInWords)
              BrowseDrawsWindow& browser = f.running.frame.Browser();
              browser.Open();
              QCoreApplication::processEvents();
-             browser.Table().selectRow(216);
+             browser.Table().selectRow(0); // the newest
              QCoreApplication::processEvents();
              browser.RemoveButton().click();
              browser.close();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -41,14 +43,51 @@ struct BrowseFrame : RunningFrame {
     BrowseDrawsWindow& browser() { return frame.Browser(); }
 };
 
-TEST(BrowseDraws, ShowsEveryDrawWithTheHistorysSizeAndNewestDraw)
+TEST(BrowseDraws, ShowsEveryDrawNewestFirstCountedFromOne)
 {
     BrowseFrame running;
     EXPECT_TRUE(running.browser().isVisible());
     EXPECT_EQ(running.browser().ShownDraws().size(), 208u);
-    EXPECT_EQ(running.browser().Summary().text().toStdString(), "208 draws, the newest on Saturday March 1, 1997");
-    const QModelIndex date = running.browser().Table().model()->index(1, 1);
-    EXPECT_EQ(date.data().toString().toStdString(), "Sat 1995-03-11");
+    EXPECT_EQ(running.browser().ShownDraws().front(), 207);
+    EXPECT_EQ(running.browser().Summary().text().toStdString(), "208 draws, the newest on Sat 1997-03-01");
+    const QAbstractItemModel& table = *running.browser().Table().model();
+    const struct {
+        int row;
+        const char* draw; // as the charts count draws, the first being 1
+        const char* date;
+    } rows[] = {{0, "208", "Sat 1997-03-01"}, {206, "2", "Sat 1995-03-11"}, {207, "1", "Wed 1995-03-08"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(table.index(row.row, 0).data().toString().toStdString(), row.draw) << row.row;
+        EXPECT_EQ(table.index(row.row, 1).data().toString().toStdString(), row.date) << row.row;
+    }
+    // The date fields write a date as the table does.
+    EXPECT_EQ(running.browser().ToDate().text().toStdString(), "Sat 1997-03-01");
+}
+
+TEST(BrowseDraws, HasACloseButton)
+{
+    BrowseFrame running;
+    QPushButton* close = nullptr;
+    for (QPushButton* button : running.browser().findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Close"))
+            close = button;
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(running.browser().isVisible());
+}
+
+TEST(BrowseDraws, OpensNoLargerThanItsScreen)
+{
+    BrowseFrame running;
+    BrowseDrawsWindow& browser = running.browser();
+    browser.close();
+    browser.resize(20000, 20000); // as a large scale makes it on a small screen
+    browser.Open();
+    QCoreApplication::processEvents();
+    const QRect room = browser.screen()->availableGeometry();
+    EXPECT_LE(browser.frameGeometry().width(), room.width());
+    EXPECT_LE(browser.frameGeometry().height(), room.height());
+    EXPECT_TRUE(room.contains(browser.frameGeometry())) << "its buttons within reach";
 }
 
 TEST(BrowseDraws, FiltersByNumbersAndDates)
@@ -61,16 +100,17 @@ TEST(BrowseDraws, FiltersByNumbersAndDates)
         std::vector<int> shown; // empty: count only
         std::size_t count;
         bool problem;
+        const char* summary;
     };
     const Case cases[] = {
         // Draws i with i % 39 == 0: 0, 39, 78, 117, 156, 195 hold 1.
-        {"OneNumber", "1", {}, {}, {0, 39, 78, 117, 156, 195}, 6, false},
+        {"OneNumber", "1", {}, {}, {195, 156, 117, 78, 39, 0}, 6, false, "6 of 208 draws shown"},
         // 1 and 6 stand together only where the draw starts at 1.
-        {"BothNumbers", "1, 6", {}, {}, {0, 39, 78, 117, 156, 195}, 6, false},
-        {"NeverTogether", "1 7", {}, {}, {}, 0, false},
-        {"DateRange", "", QDate(1995, 3, 11), QDate(1995, 3, 18), {1, 2, 3}, 3, false},
-        {"NumberInRange", "3", QDate(1995, 3, 8), QDate(1995, 3, 15), {0, 1, 2}, 3, false},
-        {"WrongWordFiltersNothing", "45 x", {}, {}, {}, 208, true},
+        {"BothNumbers", "1, 6", {}, {}, {195, 156, 117, 78, 39, 0}, 6, false, "6 of 208 draws shown"},
+        {"NeverTogether", "1 7", {}, {}, {}, 0, false, "0 of 208 draws shown"},
+        {"DateRange", "", QDate(1995, 3, 11), QDate(1995, 3, 18), {3, 2, 1}, 3, false, "3 of 208 draws shown"},
+        {"NumberInRange", "3", QDate(1995, 3, 8), QDate(1995, 3, 15), {2, 1, 0}, 3, false, "3 of 208 draws shown"},
+        {"WrongWordFiltersNothing", "45 x", {}, {}, {}, 208, true, "208 draws"},
     };
     for (const Case& testCase : cases) {
         BrowseFrame running;
@@ -86,6 +126,9 @@ TEST(BrowseDraws, FiltersByNumbersAndDates)
             EXPECT_EQ(shown, testCase.shown) << testCase.name;
         }
         EXPECT_EQ(!browser.FilterProblem().isHidden(), testCase.problem) << testCase.name;
+        EXPECT_EQ(browser.Summary().text().toStdString(),
+                  std::string(testCase.summary) + ", the newest on Sat 1997-03-01")
+            << testCase.name;
     }
 }
 
@@ -95,6 +138,8 @@ TEST(BrowseDraws, SortsByAnyColumnByValue)
     BrowseDrawsWindow& browser = running.browser();
     browser.Table().sortByColumn(0, Qt::DescendingOrder);
     EXPECT_EQ(browser.ShownDraws().front(), 207);
+    browser.Table().sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(browser.ShownDraws().front(), 0);
     // The last number: draw 38 holds 39..44, the largest; ties keep no order, so only the top is checked.
     browser.Table().sortByColumn(7, Qt::DescendingOrder);
     const int top = browser.ShownDraws().front();
@@ -110,10 +155,11 @@ TEST(BrowseDraws, CopiesRowsAsCsv)
     browser.SetNumberFilter(QStringLiteral("1"));
     EXPECT_EQ(browser.RowsCsv({0, 1}),
               "index,date,n1,n2,n3,n4,n5,n6\n"
-              "0,1995-03-08,1,2,3,4,5,6\n"
-              "39,1995-07-22,1,2,3,4,5,6\n");
-    browser.Table().selectRow(1);
+              "195,1997-01-18,1,2,3,4,5,6\n"
+              "156,1996-09-04,1,2,3,4,5,6\n");
+    browser.Table().selectRow(4);
     browser.CopySelectedRows();
+    // The index the history file gives the draw, counted from 0.
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "index,date,n1,n2,n3,n4,n5,n6\n39,1995-07-22,1,2,3,4,5,6\n");
 }
@@ -124,7 +170,7 @@ TEST(BrowseDraws, DoubleClickOpensTheDataEntryOnTheDraw)
     running.Click(ButtonId::OverdueChart);
     BrowseDrawsWindow& browser = running.browser();
     browser.SetNumberFilter(QStringLiteral("1"));
-    browser.EditShownRow(5); // draw 195
+    browser.EditShownRow(0); // draw 195
     EXPECT_EQ(running.ViewState(), ViewCode::DataEntry);
     EXPECT_EQ(running.State().SelectedDraw, 195);
     EXPECT_EQ(running.State().EntrySet, (DrawNumbers{1, 2, 3, 4, 5, 6}));
@@ -139,7 +185,7 @@ TEST(BrowseDraws, ADrawBeforeTheNewest208IsNotOpened)
     running.frame.SetMessagePresenter(
         [&](MessageKind, const std::string& title, const std::string&) { messages.push_back(title); });
     running.frame.Browser().Open();
-    running.frame.Browser().EditShownRow(10);
+    running.frame.Browser().EditShownRow(289); // draw 10, newest first
     EXPECT_EQ(running.ViewState(), ViewCode::MainOnly);
     EXPECT_EQ(messages, std::vector<std::string>{"Draw not opened"});
 }
@@ -172,7 +218,7 @@ TEST(BrowseDraws, RemovesTheNewestDrawOnlyOnceConfirmed)
     };
     select(5);
     EXPECT_FALSE(browser.RemoveButton().isEnabled()) << "an older draw cannot be removed";
-    select(216);
+    select(0);
     ASSERT_TRUE(browser.RemoveButton().isEnabled());
 
     browser.RemoveButton().click();
