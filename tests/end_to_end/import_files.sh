@@ -47,10 +47,12 @@ refuse "a quoted field never closed" \
   "unclosed.csv:2: a quoted field opened on line 2 is never closed; nothing imported" import unclosed.csv
 refuse "a line too long" "long.csv:1: the line is longer than 65536 characters" import long.csv
 # AddressSanitizer reserves far more address space than any limit leaves, so the
-# sanitizer build runs the file without one.
+# sanitizer build runs the file without one, and given the time its checks take over
+# eight million lines read to the end.
 limit=(ulimit -v 1500000)
-ldd "$program" | grep -q libasan && limit=(true)
-("${limit[@]}"; timeout 20 "$program" import ones.csv > out 2>&1; echo $? > status)
+seconds=20
+ldd "$program" | grep -q libasan && limit=(true) && seconds=600
+("${limit[@]}"; timeout "$seconds" "$program" import ones.csv > out 2>&1; echo $? > status)
 [ "$(cat status)" -eq 1 ] || fail "16 MiB of tiny lines under a memory limit: status $(cat status): $(head -3 out)"
 cmp -s before.txt "$history" || fail "16 MiB of tiny lines changed the history file"
 
